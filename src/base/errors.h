@@ -1,0 +1,57 @@
+// The error kinds of the user-interface framework, each with the framework's exact message.
+// The core raises them; only the framework's boundaries (creation handler, first-show handler, a
+// handler run for a window message) catch them and show the error report. Messages are
+// Windows-1250 text.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kolomir {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+  // The class name as the framework would report it ("EConvertError", ...).
+  virtual const char* ClassName() const { return "Exception"; }
+};
+
+#define KOLOMIR_ERROR_KIND(Name, Base)                           \
+  class Name : public Base {                                     \
+   public:                                                       \
+    using Base::Base;                                            \
+    const char* ClassName() const override { return #Name; }     \
+  }
+
+KOLOMIR_ERROR_KIND(EConvertError, Exception);
+KOLOMIR_ERROR_KIND(EOutOfMemory, Exception);
+KOLOMIR_ERROR_KIND(EStreamError, Exception);
+KOLOMIR_ERROR_KIND(EFOpenError, EStreamError);
+KOLOMIR_ERROR_KIND(EInvalidGraphic, Exception);
+
+#undef KOLOMIR_ERROR_KIND
+
+// A failed open, read or close of a file read line by line; the message follows the system error.
+class EInOutError : public Exception {
+ public:
+  explicit EInOutError(int systemError);
+  int ErrorCode() const { return errorCode_; }
+  const char* ClassName() const override { return "EInOutError"; }
+
+ private:
+  int errorCode_;
+};
+
+// "'%s' is not a valid integer value"
+EConvertError InvalidInteger(const std::string& word);
+// "Cannot open file %s"
+EFOpenError CannotOpenFile(const std::string& path);
+// "Out of memory"
+EOutOfMemory OutOfMemory();
+
+// The error report's text: the message, with "." appended when it is not empty and its last
+// character sorts after ".".
+std::string ReportText(const std::string& message);
+
+}  // namespace kolomir

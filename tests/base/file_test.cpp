@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "base/file.h"
+#include "support/temp_dir.h"
+
+namespace kolomir {
+namespace {
+
+using test::TempDir;
+
+TEST(InputFile, FindsPartsOfWindowsNamesWithoutRegardToLetterCase) {
+  TempDir disc;
+  disc.Write("CdMenu/Sounds/Klik.WAV", "RIFF");
+  disc.Write("CdMenu/\xC5\x81\xC4\x85ka.txt", "ok");  // "Łąka" in UTF-8 on disk
+
+  for (const char* name : {"cdmenu\\sounds\\klik.wav", "CDMENU\\SOUNDS\\KLIK.WAV",
+                           "CdMenu/Sounds/Klik.WAV"}) {
+    InputFile f = InputFile::Open(disc.dir() + name, InputFile::Sharing::Read);
+    ASSERT_TRUE(f.IsOpen()) << name;
+    char buf[8] = {};
+    EXPECT_EQ(f.Size(), 4);
+    EXPECT_EQ(f.Read(buf, sizeof buf), 4);
+    EXPECT_EQ(std::string(buf), "RIFF");
+  }
+  // The same name in Windows-1250 and in lower case: "łąka.txt".
+  EXPECT_TRUE(FileExists(disc.dir() + "cdmenu\\\xB3\xB9ka.txt"));
+}
+
+TEST(InputFile, FailuresCarryWindowsErrorNumbers) {
+  TempDir disc;
+  disc.Write("cdmenu/menu.ini", "x");
+  struct Case {
+    const char* name;
+    int error;
+  } cases[] = {
+      {"cdmenu\\missing.ini", 2},
+      {"nofolder\\menu.ini", 3},
+      {"cdmenu", 5},  // a folder cannot be opened as a file
+  };
+  for (const auto& c : cases) {
+    InputFile f = InputFile::Open(disc.dir() + c.name, InputFile::Sharing::Exclusive);
+    EXPECT_FALSE(f.IsOpen()) << c.name;
+    EXPECT_EQ(f.error(), c.error) << c.name;
+  }
+}
+
+TEST(FileExists, AnswersFalseForFolders) {
+  TempDir disc;
+  disc.Write("games/setup.exe", "MZ");
+  EXPECT_TRUE(FileExists(disc.dir() + "GAMES\\SETUP.EXE"));
+  EXPECT_FALSE(FileExists(disc.dir() + "games"));
+  EXPECT_FALSE(FileExists(disc.dir() + "games\\setup.exe /s"));
+  EXPECT_TRUE(FolderExists(disc.dir() + "Games\\"));
+}
+
+}  // namespace
+}  // namespace kolomir
