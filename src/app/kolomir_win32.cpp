@@ -1,0 +1,21 @@
+// The program entry: name the application, create the main window and then the info panel (its
+// creation reads what the main window's loaded), run the message loop, end.
+#include <windows.h>
+
+#include "app/main.h"
+#include "info/info.h"
+#include "menu/prefs.h"
+#include "menu/sound_player_win32.h"
+#include "ui/application.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  using namespace kolomir;
+  SetSoundPlayer(&Win32SoundPlayer());
+  ui::Application.Initialize();
+  ui::Application.SetTitle("Kolomir");
+  ui::Application.CreateForm(frmMain);
+  ui::Application.CreateForm(frmInfo);
+  ui::Application.Run();
+  ui::Application.DestroyForms();
+  return 0;
+}

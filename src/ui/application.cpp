@@ -1,0 +1,134 @@
+#include "ui/application.h"
+
+#include <new>
+
+#include "base/errors.h"
+#include "base/wide.h"
+#include "ui/form.h"
+
+namespace kolomir::ui {
+
+TApplication Application;
+
+void TApplication::Initialize() {
+  if (handle()) return;
+  // Zero-sized but visible: it owns the taskbar button and nothing of it is ever seen.
+  int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
+  CreateHandle(L"TApplication", 0, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
+               WS_MINIMIZEBOX, x, y, 0, 0, nullptr, 0);
+  SetWindowTextW(handle(), Widen(title_).c_str());
+  ShowWindow(handle(), SW_SHOWNOACTIVATE);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
+}
+
+void TApplication::CreateFormWindow(TForm* form) {
+  form->CreateWindowHandle(handle());
+  if (!mainForm_) mainForm_ = form;
+  form->DoCreate();
+}
+
+void TApplication::Run() {
+  if (mainForm_) mainForm_->Show();
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::HandleMessage() {
+  MSG msg;
+  BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    terminated_ = true;
+    return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+void TApplication::Minimize() {
+  if (IsIconic(handle())) return;
+  ShowOwnedPopups(handle(), FALSE);
+  ShowWindow(handle(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+  if (!IsIconic(handle())) return;
+  ShowWindow(handle(), SW_RESTORE);
+  ShowOwnedPopups(handle(), TRUE);
+  if (mainForm_ && mainForm_->handle()) SetForegroundWindow(mainForm_->handle());
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+  mainForm_ = nullptr;
+}
+
+std::string ErrorMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Exception& e) {
+    return e.Message();
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory().Message();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
+void TApplication::HandleException(std::exception_ptr error) { ShowException(ErrorMessage(error)); }
+
+void TApplication::ShowException(const std::string& message) {
+  MessageBox(ReportText(message), title_, MB_OK | MB_ICONERROR);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
+  HWND owner = GetActiveWindow();
+  if (!owner) owner = handle();
+  TaskWindowsDisabled disabled(nullptr);
+  return ::MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), flags);
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+          if (mainForm_) mainForm_->Close();
+          return 0;
+        case SC_MINIMIZE:
+          Minimize();
+          return 0;
+        case SC_RESTORE:
+          Restore();
+          return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (mainForm_) mainForm_->Close();
+      return 0;
+  }
+  return DefaultHandler(message, wParam, lParam);
+}
+
+TaskWindowsDisabled::TaskWindowsDisabled(HWND keep) : keep_(keep) {
+  EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(this));
+  for (HWND hwnd : disabled_) EnableWindow(hwnd, FALSE);
+}
+
+TaskWindowsDisabled::~TaskWindowsDisabled() {
+  for (HWND hwnd : disabled_)
+    if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
+}
+
+BOOL CALLBACK TaskWindowsDisabled::Collect(HWND hwnd, LPARAM self) {
+  auto* me = reinterpret_cast<TaskWindowsDisabled*>(self);
+  if (hwnd != me->keep_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+    me->disabled_.push_back(hwnd);
+  return TRUE;
+}
+
+}  // namespace kolomir::ui

@@ -1,0 +1,122 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "base/wide.h"
+#include "ui/application.h"
+#include "ui/gdi.h"
+#include "ui/image.h"
+
+namespace kolomir::ui {
+
+TForm::TForm(std::string caption, int left, int top, int width, int height, TPosition position)
+    : caption_(std::move(caption)), designBounds_{left, top, left + width, top + height},
+      position_(position) {}
+
+TForm::~TForm() = default;
+
+void TForm::CreateWindowHandle(HWND owner) {
+  CreateHandle(L"TKolomirForm", 0, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+               designBounds_.left, designBounds_.top, designBounds_.right - designBounds_.left,
+               designBounds_.bottom - designBounds_.top, owner);
+  SetWindowTextW(handle(), Widen(caption_).c_str());
+}
+
+void TForm::DoCreate() {
+  try {
+    FormCreate();
+  } catch (...) {
+    Application.HandleException(std::current_exception());
+  }
+}
+
+int TForm::Left() const { RECT r; GetWindowRect(handle(), &r); return r.left; }
+int TForm::Top() const { RECT r; GetWindowRect(handle(), &r); return r.top; }
+int TForm::Width() const { RECT r; GetWindowRect(handle(), &r); return r.right - r.left; }
+int TForm::Height() const { RECT r; GetWindowRect(handle(), &r); return r.bottom - r.top; }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Show() {
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    try {
+      FormShow();
+    } catch (...) {
+      Application.HandleException(std::current_exception());
+    }
+    if (position_ == TPosition::poScreenCenter) CenterOnScreen();
+  }
+  ShowWindow(handle(), SW_SHOW);
+  SetForegroundWindow(handle());
+}
+
+void TForm::CenterOnScreen() {
+  int x = (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2;
+  int y = (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2;
+  SetBounds(std::max(x, 0), std::max(y, 0), Width(), Height());
+}
+
+void TForm::Hide() { ShowWindow(handle(), SW_HIDE); }
+
+int TForm::ShowModal() {
+  ModalResult = mrNone;
+  modal_ = true;
+  {
+    TaskWindowsDisabled others(handle());
+    Show();
+    while (true) {
+      if (Application.Terminated()) ModalResult = mrCancel;
+      if (ModalResult != mrNone) break;
+      Application.HandleMessage();
+    }
+    Hide();
+  }
+  modal_ = false;
+  if (TForm* main = Application.MainForm(); main && main != this && main->Visible())
+    SetForegroundWindow(main->handle());
+  return ModalResult;
+}
+
+void TForm::Close() {
+  if (modal_) {
+    ModalResult = mrCancel;
+    return;
+  }
+  TCloseAction action = TCloseAction::caHide;
+  FormClose(action);
+  if (action == TCloseAction::caNone) return;
+  if (Application.MainForm() == this)
+    Application.Terminate();
+  else if (action == TCloseAction::caMinimize)
+    ShowWindow(handle(), SW_MINIMIZE);
+  else
+    Hide();
+}
+
+void TForm::Paint(HDC dc) {
+  RECT client;
+  GetClientRect(handle(), &client);
+  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  for (TImage* image : graphics_) image->Paint(dc);
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers everything
+    case WM_PAINT: {
+      PaintScope paint(handle());
+      Paint(paint.dc());
+      return 0;
+    }
+    case WM_CLOSE:
+      Close();
+      return 0;
+  }
+  return DefaultHandler(message, wParam, lParam);
+}
+
+}  // namespace kolomir::ui

@@ -1,0 +1,75 @@
+// A borderless form: client area = whole window, the button-face colour where nothing covers it,
+// optional centring on the screen at its first showing, modal showing with its own loop, and the
+// three handlers FormCreate, FormShow and FormClose. Windowless picture controls (TImage) are
+// painted by the form, so pressing on them is pressing on the form.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/window.h"
+
+namespace kolomir::ui {
+
+class TImage;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TPosition { poDesigned, poScreenCenter };
+
+constexpr int mrNone = 0;
+constexpr int mrCancel = 2;
+
+class TForm : public Window {
+ public:
+  // caption: the window text (never displayed); the size is the client size before anything loads.
+  TForm(std::string caption, int left, int top, int width, int height, TPosition position);
+  ~TForm() override;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+  bool Visible() const { return handle() && IsWindowVisible(handle()); }
+  const std::string& Caption() const { return caption_; }
+
+  // Shows the form; at its first showing FormShow runs first, then centring (poScreenCenter).
+  void Show();
+  void Hide();
+  // Shows the form modally and runs its own loop until ModalResult is set or the application ends.
+  int ShowModal();
+  // Runs FormClose; a modal form ends its loop, the main form ends the application, others hide.
+  void Close();
+  int ModalResult = mrNone;
+
+  void AddGraphicControl(TImage* image) { graphics_.push_back(image); }
+  void Invalidate() const { if (handle()) InvalidateRect(handle(), nullptr, TRUE); }
+
+  // Called by TApplication::CreateForm.
+  void CreateWindowHandle(HWND owner);
+  void DoCreate();
+
+ protected:
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  virtual void FormClose(TCloseAction& action) { (void)action; }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Paint(HDC dc);
+  void CenterOnScreen();
+  std::string caption_;
+  RECT designBounds_;
+  TPosition position_;
+  bool shownOnce_ = false;
+  bool modal_ = false;
+  std::vector<TImage*> graphics_;
+};
+
+}  // namespace kolomir::ui

@@ -1,0 +1,39 @@
+// TImage: a windowless picture control painted by its form. With AutoSize it takes the size of
+// the picture loaded into it.
+#pragma once
+
+#include <string>
+
+#include "ui/form.h"
+#include "ui/picture.h"
+
+namespace kolomir::ui {
+
+class TImage {
+ public:
+  TImage(TForm& owner, int left, int top, int width, int height)
+      : owner_(owner), left_(left), top_(top), width_(width), height_(height) {
+    owner.AddGraphicControl(this);
+  }
+  bool AutoSize = true;
+  TPicture Picture;
+
+  // Loads the picture (errors as TPicture::LoadFromFile) and, with AutoSize, takes its size.
+  void LoadFromFile(const std::string& path) {
+    Picture.LoadFromFile(path);
+    if (AutoSize) {
+      width_ = Picture.Width();
+      height_ = Picture.Height();
+    }
+    owner_.Invalidate();
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void Paint(HDC dc) const { Picture.Draw(dc, left_, top_); }
+
+ private:
+  TForm& owner_;
+  int left_, top_, width_, height_;
+};
+
+}  // namespace kolomir::ui

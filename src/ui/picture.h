@@ -1,0 +1,66 @@
+// A picture loaded by file extension, held as a 32-bit top-down DIB so that painting it is one
+// blit: "bmp" (Windows bitmap), "jpg"/"jpeg" (libjpeg), "ico" (icon), "wmf"/"emf" (metafiles,
+// played once at load). Icons and metafiles are drawn over the button-face colour.
+// Errors: "Unknown picture file extension (.%s)" before the file is opened, "Cannot open file %s",
+// then the decoder's own message for a damaged file.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/gdi.h"
+
+namespace kolomir::ui {
+
+// Pictures with more pixels than this are refused before anything is allocated.
+constexpr int64_t kMaxPicturePixels = 64ll * 1024 * 1024;
+
+class TPicture {
+ public:
+  TPicture() = default;
+  TPicture(const TPicture& other) { Assign(other); }
+  TPicture& operator=(const TPicture& other) {
+    if (this != &other) Assign(other);
+    return *this;
+  }
+
+  void LoadFromFile(const std::string& path);  // Windows-1250 path
+  void Assign(const TPicture& other);          // copies the pixels
+  void Clear();
+
+  bool Empty() const { return !bitmap_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  HBITMAP Handle() const { return bitmap_.get(); }
+  // The pixels, 0x00RRGGBB, top row first (empty when there is no picture).
+  std::vector<uint32_t> Pixels() const;
+  void Draw(HDC dc, int x, int y) const;
+
+  // Takes a decoded picture (used by the decoders and tests).
+  void SetBitmap(Bitmap bitmap, int width, int height);
+
+ private:
+  Bitmap bitmap_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// A 32-bit top-down DIB section of the given size; `bits` receives its pixels.
+Bitmap CreateDib32(int width, int height, uint32_t** bits);
+// Throws EInvalidGraphic when a picture of that size is too large to hold.
+void CheckPictureSize(int64_t width, int64_t height, const char* kind);
+
+// Decoders over the file's bytes; each throws EInvalidGraphic with its own message.
+void DecodeBitmap(const std::vector<uint8_t>& bytes, TPicture& out);
+void DecodeJpeg(const std::vector<uint8_t>& bytes, TPicture& out);
+void DecodeIcon(const std::vector<uint8_t>& bytes, TPicture& out);
+void DecodeEnhMetafile(const std::vector<uint8_t>& bytes, TPicture& out);
+void DecodeWinMetafile(const std::vector<uint8_t>& bytes, TPicture& out);
+
+// The extension of a file name without its dot ("" when none), as the name spells it.
+std::string PictureExtension(const std::string& path);
+
+}  // namespace kolomir::ui

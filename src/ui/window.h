@@ -1,0 +1,36 @@
+// One base class for every window of ours. `this` arrives through CreateWindowExW's last argument,
+// is stored at WM_NCCREATE and cleared at WM_NCDESTROY; HandleMessage dispatches to handlers.
+// The window procedure is a boundary that Windows calls: an error escaping a handler is caught
+// there and shown in the application's error report, and the message loop goes on.
+#pragma once
+
+#include <windows.h>
+
+namespace kolomir::ui {
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND handle() const { return hwnd_; }
+
+ protected:
+  // Registers the class once per name and creates the window with this object attached.
+  void CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, int x, int y, int width,
+                    int height, HWND parentOrOwner, UINT classStyle = CS_DBLCLKS);
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+  // Called when the window is being destroyed by Windows (not by our destructor).
+  virtual void OnHandleDestroyed() {}
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND hwnd_ = nullptr;
+};
+
+}  // namespace kolomir::ui
