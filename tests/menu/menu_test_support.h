@@ -1,0 +1,52 @@
+// Shared pieces of the menu tests: a fresh MenuConfig per test, a disc folder, a recording player.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/prefs.h"
+#include "support/temp_dir.h"
+
+namespace kolomir::test {
+
+// Remembers every call the sound bank makes, with the bytes it was asked to play.
+class RecordingPlayer : public SoundPlayer {
+ public:
+  void Play(const void* data, int32_t size) override {
+    const auto* bytes = static_cast<const char*>(data);
+    calls.push_back(data ? "play " + std::string(bytes, bytes + size) : "play none");
+  }
+  void Stop() override { calls.push_back("stop"); }
+  std::vector<std::string> calls;
+};
+
+// A disc folder with cdmenu\menu.ini; MenuConfig starts from zero as at program start.
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MenuConfig = TMenuConfig{};
+    MenuConfig.AppDir = disc.dir();
+    SetSoundPlayer(&player);
+  }
+  void TearDown() override { SetSoundPlayer(nullptr); }
+
+  std::string MenuPath() const { return disc.dir() + "cdmenu\\menu.ini"; }
+  // Writes menu.ini with the given bytes and loads it.
+  void LoadFile(const std::string& bytes) {
+    disc.Write("cdmenu/menu.ini", bytes);
+    LoadMenuConfig(MenuPath());
+  }
+  // A valid interface part, then "[SECTIONS]" and body (CR LF line ends are the caller's).
+  static std::string WithInterface(const std::string& body) {
+    return "[interface]\r\ninfo-close-image=1 2 c\r\ninfo-install-image=3 4 i\r\n"
+           "info-run-image=5 6 r\r\n[SECTIONS]\r\n" +
+           body;
+  }
+
+  TempDir disc;
+  RecordingPlayer player;
+};
+
+}  // namespace kolomir::test

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/errors.h"
+#include "menu_test_support.h"
+
+namespace kolomir::test {
+namespace {
+
+using SoundBankTest = MenuTest;
+
+TEST_F(SoundBankTest, NamesMatchAfterLocaleUpperCasing) {
+  disc.Write("cdmenu/klik.wav", "KLIK");
+  disc.Write("cdmenu/\xC5\x81\xC4\x85ka.wav", "LAKA");  // "Łąka" on disk, in UTF-8
+  EXPECT_EQ(AddSound("cdmenu\\klik.wav"), 1);
+  EXPECT_EQ(AddSound("CDMENU\\KLIK.WAV"), 1);
+  EXPECT_EQ(AddSound("cdmenu\\\xA3\xB9ka.wav"), 2);  // "Łąka" in Windows-1250
+  EXPECT_EQ(AddSound("cdmenu\\\xB3\xA5KA.wav"), 2);  // "łĄKA": other case, same slot
+  EXPECT_EQ(MenuConfig.SoundCount, 2);
+  EXPECT_EQ(MenuConfig.Sounds[2].Name, "CDMENU\\\xA3\xA5KA.WAV");
+  EXPECT_EQ(MenuConfig.Sounds[2].Size, 4);
+}
+
+TEST_F(SoundBankTest, LongNamesTakeANewSlotEachTime) {
+  std::string longName = "cdmenu\\a-very-long-sound-name-x.wav";  // 35 characters
+  disc.Write("cdmenu/a-very-long-sound-name-x.wav", "LONG");
+  EXPECT_EQ(AddSound(longName), 1);
+  EXPECT_EQ(AddSound(longName), 2);
+  EXPECT_EQ(MenuConfig.Sounds[2].Name, "CDMENU\\A-VERY-LONG-SOUND-NAME-");
+  EXPECT_EQ(MenuConfig.Sounds[2].Size, 4);
+}
+
+TEST_F(SoundBankTest, PlayStopAndFree) {
+  disc.Write("a.wav", "AAAA");
+  disc.Write("empty.wav", "");
+  ASSERT_EQ(AddSound("a.wav"), 1);
+  ASSERT_EQ(AddSound("empty.wav"), 2);
+  EXPECT_EQ(MenuConfig.Sounds[2].Data, nullptr);
+  PlayBankSound(1);
+  PlayBankSound(2);  // an empty file stops the sound and plays nothing
+  PlayBankSound(3);  // no such slot
+  PlayBankSound(0);
+  StopSounds();
+  FreeSounds();
+  EXPECT_EQ(MenuConfig.Sounds[1].Data, nullptr);
+  EXPECT_EQ(MenuConfig.Sounds[1].Size, 4);  // names and sizes stay
+  PlayBankSound(1);                         // a click after shutdown must not play released memory
+  EXPECT_EQ(player.calls, (std::vector<std::string>{"play AAAA", "play none", "stop"}));
+}
+
+TEST_F(SoundBankTest, FreeSoundsOnAnEmptyBankDoesNothing) {
+  FreeSounds();
+  StopSounds();
+  EXPECT_EQ(player.calls, std::vector<std::string>{"stop"});
+}
+
+TEST_F(SoundBankTest, MissingFilesFailWithTheFullPath) {
+  struct Case {
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {"cdmenu\\missing.wav", "Cannot open file " + disc.dir() + "cdmenu\\missing.wav"},
+      {"", "Cannot open file " + disc.dir()},  // the folder itself is no file
+  };
+  for (const auto& c : cases) {
+    MenuConfig = TMenuConfig{};
+    MenuConfig.AppDir = disc.dir();
+    try {
+      AddSound(c.name);
+      ADD_FAILURE() << c.name;
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(MenuConfig.SoundCount, 1);  // the counted slot stays empty
+    EXPECT_EQ(MenuConfig.Sounds[1].Name, "");
+  }
+}
+
+TEST_F(SoundBankTest, ASoundLineWithAMissingFileStopsTheLoad) {
+  disc.Write("cdmenu/menu.ini", WithInterface("PIC=1 2 a\r\nSOUND=gone.wav\r\nRUN=x\r\n"));
+  try {
+    LoadMenuConfig(MenuPath());
+    ADD_FAILURE();
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message(), "Cannot open file " + disc.dir() + "gone.wav");
+  }
+  EXPECT_EQ(MenuConfig.EntryCount, 1);
+  EXPECT_EQ(MenuConfig.Entries[1].Sound, 0);
+  EXPECT_EQ(MenuConfig.Entries[1].Run, "");
+  EXPECT_EQ(MenuConfig.SoundCount, 1);
+}
+
+TEST_F(SoundBankTest, AFileOverTwoGigabytesIsOutOfMemory) {
+  auto path = disc.Write("big.wav", "");
+  std::filesystem::resize_file(path, (uint64_t{1} << 31));  // sparse: takes no disk space
+  try {
+    AddSound("big.wav");
+    ADD_FAILURE();
+  } catch (const EOutOfMemory& e) {
+    EXPECT_EQ(e.Message(), "Out of memory");
+  }
+}
+
+}  // namespace
+}  // namespace kolomir::test

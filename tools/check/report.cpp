@@ -1,0 +1,190 @@
+#include "report.h"
+
+#include <cstdio>
+
+#include "base/text1250.h"
+
+namespace kolomir::check {
+namespace {
+
+// A JSON string of Windows-1250 text.
+std::string Json(std::string_view cp1250) {
+  std::string out = "\"";
+  for (char c : Cp1250ToUtf8(cp1250)) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// Builds a JSON object member by member: on one line, or one member a line at an indent.
+class Object {
+ public:
+  explicit Object(int indent = -1) : indent_(indent) { text_ = "{"; }
+  Object& Add(const char* name, const std::string& json) {
+    if (count_++ > 0) text_ += ",";
+    if (indent_ >= 0) {
+      text_ += "\n";
+      text_.append(static_cast<size_t>(indent_) + 2, ' ');
+    } else if (count_ > 1) {
+      text_ += " ";
+    }
+    text_ += "\"";
+    text_ += name;
+    text_ += "\": ";
+    text_ += json;
+    return *this;
+  }
+  std::string Close() {
+    if (indent_ >= 0) {
+      text_ += "\n";
+      text_.append(static_cast<size_t>(indent_), ' ');
+    }
+    text_ += "}";
+    return text_;
+  }
+
+ private:
+  int indent_;
+  int count_ = 0;
+  std::string text_;
+};
+
+std::string Number(int32_t n) {
+  return std::to_string(n);
+}
+
+std::string Placement(const ButtonPlacement& p) {
+  return Object().Add("x", Number(p.X)).Add("y", Number(p.Y)).Add("name", Json(p.Name)).Close();
+}
+
+std::string InterfaceJson(const InterfaceSettings& s) {
+  return Object(2)
+      .Add("back_image", Json(s.BackImage))
+      .Add("back_info_image", Json(s.BackInfoImage))
+      .Add("mouse_hip_hop", s.MouseHipHop ? "true" : "false")
+      .Add("html_root", Json(s.HtmlRoot))
+      .Add("info_close_image", Placement(s.InfoCloseImage))
+      .Add("info_install_image", Placement(s.InfoInstallImage))
+      .Add("info_run_image", Placement(s.InfoRunImage))
+      .Close();
+}
+
+std::string EntryJson(int32_t index, const MenuEntry& e) {
+  return Object()
+      .Add("index", Number(index))
+      .Add("pic_name", Json(e.PicName))
+      .Add("x", Number(e.X))
+      .Add("y", Number(e.Y))
+      .Add("html", Json(e.Html))
+      .Add("run", Json(e.Run))
+      .Add("install", Json(e.Install))
+      .Add("sound", Number(e.Sound))
+      .Close();
+}
+
+std::string SoundJson(int32_t index, const SoundSlot& s) {
+  return Object()
+      .Add("index", Number(index))
+      .Add("name", Json(s.Name))
+      .Add("size", Number(s.Size))
+      .Close();
+}
+
+// A JSON array of items 1 to count, one a line.
+template <typename Item>
+std::string Array(int32_t count, Item item) {
+  if (count <= 0) return "[]";
+  std::string out = "[";
+  for (int32_t i = 1; i <= count; ++i) {
+    out += i > 1 ? ",\n    " : "\n    ";
+    out += item(i);
+  }
+  out += "\n  ]";
+  return out;
+}
+
+std::string ErrorJson(const std::optional<LoadError>& error) {
+  if (!error) return "null";
+  return Object().Add("kind", Json(error->kind)).Add("message", Json(error->message)).Close();
+}
+
+std::string PlacementText(const ButtonPlacement& p) {
+  return std::to_string(p.X) + " " + std::to_string(p.Y) + " " + Cp1250ToUtf8(p.Name);
+}
+
+std::string EntryText(int32_t index, const MenuEntry& e) {
+  std::string out = "  " + std::to_string(index) + ". " + Cp1250ToUtf8(e.PicName) + " at " +
+                    std::to_string(e.X) + ", " + std::to_string(e.Y) + "\n";
+  if (!e.Html.empty()) out += "     page:    " + Cp1250ToUtf8(e.Html) + "\n";
+  if (!e.Run.empty()) out += "     run:     " + Cp1250ToUtf8(e.Run) + "\n";
+  if (!e.Install.empty()) out += "     install: " + Cp1250ToUtf8(e.Install) + "\n";
+  if (e.Sound != 0) out += "     sound:   " + std::to_string(e.Sound) + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>& error) {
+  auto entry = [&](int32_t i) { return EntryJson(i, config.Entries[i]); };
+  auto sound = [&](int32_t i) { return SoundJson(i, config.Sounds[i]); };
+  return Object(0)
+             .Add("app_dir", Json(config.AppDir))
+             .Add("error", ErrorJson(error))
+             .Add("interface", InterfaceJson(config.Interface))
+             .Add("entry_count", Number(config.EntryCount))
+             .Add("entries", Array(config.EntryCount, entry))
+             .Add("sound_count", Number(config.SoundCount))
+             .Add("sounds", Array(config.SoundCount, sound))
+             .Close() +
+         "\n";
+}
+
+std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>& error) {
+  const InterfaceSettings& s = config.Interface;
+  std::string out = "Disc folder: " + Cp1250ToUtf8(config.AppDir) + "\n";
+  out += error ? "Error: " + error->kind + ": " + Cp1250ToUtf8(error->message) + "\n"
+               : std::string("Loaded without errors.\n");
+  out += "\nInterface\n";
+  out += "  back-image:         " + Cp1250ToUtf8(s.BackImage) + "\n";
+  out += "  back-info-image:    " + Cp1250ToUtf8(s.BackInfoImage) + "\n";
+  out += std::string("  mouse-hip-hop:      ") + (s.MouseHipHop ? "on" : "off") + "\n";
+  out += "  html-root:          " + Cp1250ToUtf8(s.HtmlRoot) + "\n";
+  out += "  info-close-image:   " + PlacementText(s.InfoCloseImage) + "\n";
+  out += "  info-install-image: " + PlacementText(s.InfoInstallImage) + "\n";
+  out += "  info-run-image:     " + PlacementText(s.InfoRunImage) + "\n";
+  out += "\nEntries: " + std::to_string(config.EntryCount) + "\n";
+  for (int32_t i = 1; i <= config.EntryCount; ++i) out += EntryText(i, config.Entries[i]);
+  out += "\nSounds: " + std::to_string(config.SoundCount) + "\n";
+  for (int32_t i = 1; i <= config.SoundCount; ++i) {
+    const SoundSlot& slot = config.Sounds[i];
+    out += "  " + std::to_string(i) + ". " + Cp1250ToUtf8(slot.Name) + " (" +
+           std::to_string(slot.Size) + " bytes)\n";
+  }
+  return out;
+}
+
+}  // namespace kolomir::check
