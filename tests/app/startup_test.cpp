@@ -1,0 +1,186 @@
+// The real kolomir.exe on small disc folders made by each test.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "support/menu_process_win32.h"
+#include "support/message_boxes_win32.h"
+#include "support/picture_files_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+std::string Interface(const std::string& backImage) {
+  return "[interface]\r\nback-image=" + backImage +
+         "\r\nback-info-image=cdmenu\\panel.bmp\r\n"
+         "info-close-image=236 404 cdmenu\\close\r\ninfo-install-image=16 404 cdmenu\\install\r\n"
+         "info-run-image=126 404 cdmenu\\run\r\n";
+}
+
+// A disc whose description names the background; the panel's picture is there too.
+void WriteDisc(const DiscFolder& disc, const std::string& backImage) {
+  disc.Write(L"cdmenu\\menu.ini", Interface(backImage));
+  disc.Write(L"cdmenu\\panel.bmp", MakeBmp(320, 450, 0x303030));
+}
+
+void CloseFromTaskbar(const MenuProcess& menu) {
+  HWND app = menu.FindWindowByText(L"Kolomir", false);
+  ASSERT_NE(app, nullptr);
+  PostMessageW(app, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(menu.WaitForExit(), 0u);
+}
+
+TEST(Startup, BackgroundGivesABorderlessCentredWindowOfItsSize) {
+  int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    const char* file;
+    const char* kind;
+    int width, height;
+  } cases[] = {{"cdmenu\\menu.bmp", "bmp", 400, 300}, {"cdmenu\\menu.jpg", "jpg", 300, 200},
+               {"cdmenu\\MENU.JPG", "jpg", 250, 150}, {"cdmenu\\menu.jpeg", "jpeg", 200, 120},
+               {"cdmenu\\menu.ico", "ico", 32, 32},   {"cdmenu\\menu.wmf", "wmf", 240, 160},
+               {"cdmenu\\menu.emf", "emf", 180, 90},  {"wide.bmp", "bmp", screenW + 100, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    DiscFolder disc;
+    WriteDisc(disc, c.file);
+    std::wstring file(c.file, c.file + strlen(c.file));
+    disc.Write(file, MakePicture(c.kind, c.width, c.height));
+    auto before = disc.Files();
+    MenuProcess menu(disc, L"--ignored argument");
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    ASSERT_NE(main, nullptr);
+    RECT r = WindowRect(main);
+    EXPECT_EQ(r.right - r.left, c.width);
+    EXPECT_EQ(r.bottom - r.top, c.height);
+    EXPECT_EQ(r.left, std::max(0, (screenW - c.width) / 2));
+    EXPECT_EQ(r.top, std::max(0, (screenH - c.height) / 2));
+    LONG style = GetWindowLongW(main, GWL_STYLE);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL));
+    CloseFromTaskbar(menu);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(disc.Files(), before);  // the program writes nothing
+  }
+}
+
+TEST(Startup, WithoutADescriptionTwoErrorsThenAPlainWindow) {
+  DiscFolder disc;
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(boxes.WaitFor(2));
+  auto shown = boxes.Boxes();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, L"'' is not a valid integer value.");
+  EXPECT_EQ(shown[1].text, L"Unknown picture file extension (.)");
+  for (const auto& box : shown) {
+    EXPECT_EQ(box.caption, L"Kolomir");
+    EXPECT_TRUE(box.hasIcon);
+  }
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.right - r.left, 678);
+  EXPECT_EQ(r.bottom - r.top, 490);
+  Sleep(200);
+  EXPECT_EQ(ScreenPixel(r.left + 339, r.top + 245), GetSysColor(COLOR_BTNFACE));
+  CloseFromTaskbar(menu);
+}
+
+TEST(Startup, BackgroundErrorsAreReportedAndTheWindowKeepsItsSize) {
+  std::vector<uint8_t> bmp = MakeBmp(64, 64, 0x102030);
+  std::vector<uint8_t> cutBmp(bmp.begin(), bmp.begin() + 70);
+  std::vector<uint8_t> badJpeg = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x02, 0x12, 0x34};
+  struct Case {
+    const char* file;
+    std::vector<uint8_t> bytes;  // none: the file is missing
+    std::wstring message;        // "" accepts any message
+  } cases[] = {
+      {"cdmenu\\missing.bmp", {}, L"Cannot open file {disc}cdmenu\\missing.bmp."},
+      {"cdmenu\\menu.gif", bmp, L"Unknown picture file extension (.gif)"},
+      {"cdmenu\\cut.bmp", cutBmp, L"Bitmap image is not valid."},
+      {"cdmenu\\bad.jpg", badJpeg, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    DiscFolder disc;
+    WriteDisc(disc, c.file);
+    std::wstring file(c.file, c.file + strlen(c.file));
+    if (!c.bytes.empty()) disc.Write(file, c.bytes);
+    MenuProcess menu(disc);
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(boxes.WaitFor(1));
+    std::wstring expected = c.message;
+    if (auto at = expected.find(L"{disc}"); at != std::wstring::npos)
+      expected.replace(at, 6, disc.path());
+    if (!expected.empty()) EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    EXPECT_FALSE(boxes.Boxes()[0].text.empty());
+    RECT r = WindowRect(main);
+    EXPECT_EQ(r.right - r.left, 678);
+    EXPECT_EQ(r.bottom - r.top, 490);
+    CloseFromTaskbar(menu);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+  }
+}
+
+void Drag(int fromX, int fromY, int dx, int dy) {
+  SetCursorPos(fromX, fromY);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &input, sizeof input);
+  Sleep(100);
+  for (int step = 1; step <= 4; ++step) {
+    SetCursorPos(fromX + dx * step / 4, fromY + dy * step / 4);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dx = (fromX + dx * step / 4) * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = (fromY + dy * step / 4) * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    SendInput(1, &input, sizeof input);
+    Sleep(60);
+  }
+  input = INPUT{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+  Sleep(200);
+}
+
+TEST(MainWindow, TheFaceDragsTheWindow) {
+  DiscFolder disc;
+  WriteDisc(disc, "cdmenu\\menu.bmp");
+  disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 200, 0x406080));
+  MenuProcess menu(disc);
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  RECT before = WindowRect(main);
+  LRESULT hit = SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(before.left + 5, before.top + 5));
+  EXPECT_EQ(hit, HTCAPTION);
+  Drag(before.left + 150, before.top + 100, 40, 30);
+  RECT after = WindowRect(main);
+  EXPECT_EQ(after.left - before.left, 40);
+  EXPECT_EQ(after.top - before.top, 30);
+  CloseFromTaskbar(menu);
+}
+
+TEST(MainWindow, TaskbarButtonMinimisesRestoresAndCloses) {
+  DiscFolder disc;
+  WriteDisc(disc, "cdmenu\\menu.bmp");
+  disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 200, 0x406080));
+  MenuProcess menu(disc);
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  HWND app = menu.FindWindowByText(L"Kolomir", false);
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(GetWindow(main, GW_OWNER), app);  // the forms have no taskbar button of their own
+  SendMessageW(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(IsWindowVisible(main));
+  EXPECT_TRUE(IsIconic(app));
+  SendMessageW(app, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(IsWindowVisible(main));
+  CloseFromTaskbar(menu);
+}
+
+}  // namespace
+}  // namespace kolomir::test

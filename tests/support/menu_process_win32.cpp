@@ -1,0 +1,127 @@
+#include "support/menu_process_win32.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace kolomir::test {
+
+std::wstring KolomirExe() {
+  std::string unixPath = KOLOMIR_EXE;  // the build tree's path, as Wine sees it on drive Z:
+  std::wstring path = L"Z:";
+  for (char c : unixPath) path += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+  return path;
+}
+
+DiscFolder::DiscFolder() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  std::random_device rd;
+  path_ = std::wstring(temp) + L"kolomir-disc-" + std::to_wstring(rd()) + L"\\";
+  std::filesystem::create_directories(path_ + L"cdmenu");
+  if (!CopyFileW(KolomirExe().c_str(), (path_ + L"kolomir.exe").c_str(), FALSE))
+    throw std::runtime_error("cannot copy kolomir.exe");
+}
+
+DiscFolder::~DiscFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void DiscFolder::Write(const std::wstring& relative, const std::string& bytes) const {
+  std::filesystem::path file = path_ + relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void DiscFolder::Write(const std::wstring& relative, const std::vector<uint8_t>& bytes) const {
+  Write(relative, std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<std::wstring> DiscFolder::Files() const {
+  std::vector<std::wstring> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_))
+    files.push_back(entry.path().wstring().substr(path_.size()));
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+MenuProcess::MenuProcess(const DiscFolder& disc, const std::wstring& arguments) {
+  std::wstring exe = disc.path() + L"kolomir.exe";
+  std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  // Started from another folder: the program must find its files from its own location.
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &info_))
+    throw std::runtime_error("cannot start kolomir.exe");
+}
+
+MenuProcess::~MenuProcess() {
+  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(info_.hProcess, 99);
+    WaitForSingleObject(info_.hProcess, 5000);
+  }
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+namespace {
+struct WindowSearch {
+  DWORD processId;
+  const std::wstring* text;
+  bool visibleOnly;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != search->processId || (search->visibleOnly && !IsWindowVisible(hwnd))) return TRUE;
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  if (*search->text != text) return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
+}  // namespace
+
+HWND MenuProcess::FindWindowByText(const std::wstring& text, bool visibleOnly) const {
+  WindowSearch search{info_.dwProcessId, &text, visibleOnly};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND MenuProcess::WaitForWindow(const std::wstring& text, DWORD timeoutMs) const {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    if (HWND hwnd = FindWindowByText(text, true)) return hwnd;
+    if (WaitForSingleObject(info_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
+  }
+  return nullptr;
+}
+
+DWORD MenuProcess::WaitForExit(DWORD timeoutMs) const {
+  WaitForSingleObject(info_.hProcess, timeoutMs);
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+RECT WindowRect(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r;
+}
+
+COLORREF ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return c;
+}
+
+}  // namespace kolomir::test

@@ -1,0 +1,51 @@
+// Windows end-to-end tests: a small disc folder with a copy of the real kolomir.exe, started as its
+// own process, with its windows and message boxes found from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace kolomir::test {
+
+class DiscFolder {
+ public:
+  DiscFolder();  // a new folder below the temporary folder, with kolomir.exe copied in
+  ~DiscFolder();
+  DiscFolder(const DiscFolder&) = delete;
+  DiscFolder& operator=(const DiscFolder&) = delete;
+
+  const std::wstring& path() const { return path_; }  // ends in "\"
+  void Write(const std::wstring& relative, const std::string& bytes) const;
+  void Write(const std::wstring& relative, const std::vector<uint8_t>& bytes) const;
+  // Every file below the folder, relative names, sorted.
+  std::vector<std::wstring> Files() const;
+
+ private:
+  std::wstring path_;
+};
+
+class MenuProcess {
+ public:
+  explicit MenuProcess(const DiscFolder& disc, const std::wstring& arguments = L"");
+  ~MenuProcess();  // ends the process if it still runs
+  MenuProcess(const MenuProcess&) = delete;
+  MenuProcess& operator=(const MenuProcess&) = delete;
+
+  DWORD id() const { return info_.dwProcessId; }
+  // A top-level window of the process with this text (visible ones only when asked), or null.
+  HWND FindWindowByText(const std::wstring& text, bool visibleOnly) const;
+  HWND WaitForWindow(const std::wstring& text, DWORD timeoutMs = 15000) const;
+  // The exit code, or STILL_ACTIVE when it did not end in time.
+  DWORD WaitForExit(DWORD timeoutMs = 15000) const;
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+std::wstring KolomirExe();
+RECT WindowRect(HWND hwnd);
+COLORREF ScreenPixel(int x, int y);
+
+}  // namespace kolomir::test

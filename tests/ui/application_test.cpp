@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "base/errors.h"
+#include "support/message_boxes_win32.h"
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace kolomir::ui {
+namespace {
+
+TEST(ErrorReport, ShowsTheMessageWithTheTitleAndTheErrorIcon) {
+  Application.Initialize();
+  Application.SetTitle("Kolomir");
+  test::BoxWatcher watcher;
+  Application.HandleException(std::make_exception_ptr(CannotOpenFile("C:\\cdmenu\\x.bmp")));
+  Application.HandleException(
+      std::make_exception_ptr(EInvalidGraphic("Unknown picture file extension (.gif)")));
+  Application.HandleException(std::make_exception_ptr(std::bad_alloc()));
+  ASSERT_TRUE(watcher.WaitFor(3));
+  auto boxes = watcher.Boxes();
+  EXPECT_EQ(boxes[0].text, L"Cannot open file C:\\cdmenu\\x.bmp.");
+  EXPECT_EQ(boxes[1].text, L"Unknown picture file extension (.gif)");
+  EXPECT_EQ(boxes[2].text, L"Out of memory.");
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.caption, L"Kolomir");
+    EXPECT_TRUE(box.errorIcon);
+  }
+}
+
+class ThrowingForm : public TForm {
+ public:
+  ThrowingForm() : TForm("frmTest", 10, 10, 50, 40, TPosition::poDesigned) {}
+  int afterThrow = 0;
+
+ protected:
+  void FormShow() override {
+    throw EConvertError("'x' is not a valid integer value");
+    afterThrow = 1;
+  }
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_APP) throw EInOutError(5);
+    return TForm::HandleMessage(message, wParam, lParam);
+  }
+};
+
+TEST(ErrorReport, CatchesErrorsOfHandlersAndTheProgramGoesOn) {
+  Application.Initialize();
+  test::BoxWatcher watcher;
+  ThrowingForm form;
+  form.CreateWindowHandle(Application.handle());
+  form.Show();  // the first-show handler fails; the form is shown all the same
+  EXPECT_TRUE(form.Visible());
+  EXPECT_EQ(form.afterThrow, 0);
+  // An error in a handler run for a window message stops at the window procedure.
+  SendMessageW(form.handle(), WM_APP, 0, 0);
+  ASSERT_TRUE(watcher.WaitFor(2));
+  EXPECT_EQ(watcher.Boxes()[0].text, L"'x' is not a valid integer value.");
+  EXPECT_EQ(watcher.Boxes()[1].text, L"File access denied.");
+  form.Hide();
+}
+
+TEST(TForm, ModalShowEndsWhenItsResultIsSetOrTheApplicationEnds) {
+  Application.Initialize();
+  TForm panel("frmPanel", 0, 0, 80, 60, TPosition::poDesigned);
+  panel.CreateWindowHandle(Application.handle());
+
+  // Close from inside the modal loop (a posted message runs Close as a click would).
+  SetTimer(panel.handle(), 1, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hwnd, id);
+    PostMessageW(hwnd, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(panel.ShowModal(), mrCancel);
+  EXPECT_FALSE(panel.Visible());
+
+  // A quit message already posted ends the modal loop before anyone can act.
+  Application.Terminate();
+  EXPECT_EQ(panel.ShowModal(), mrCancel);
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_FALSE(panel.Visible());
+}
+
+}  // namespace
+}  // namespace kolomir::ui
