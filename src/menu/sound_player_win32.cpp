@@ -1,8 +1,9 @@
 // Windows: plays the bank's sounds with PlaySoundA straight from memory.
 #include "menu/sound_player_win32.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// mmsystem.h needs the types of windows.h first.
+#include <mmsystem.h>
 
 namespace kolomir {
 namespace {

@@ -1,7 +1,8 @@
 // Windows: arguments from the wide command line, so that any disc name reaches us; output to a
 // console through WriteConsoleW (any code page shows it right), to a file or pipe as UTF-8 bytes.
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h first.
+#include <shellapi.h>
 
 #include "base/wide.h"
 #include "console.h"
