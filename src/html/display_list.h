@@ -1,0 +1,37 @@
+// The laid-out page as a flat list of drawing items in painting order. Boxes are in page
+// coordinates (0, 0 is the page's top left corner, before scrolling).
+#pragma once
+
+#include <cstdint>
+
+#include "html/geometry.h"
+
+namespace kolomir::html {
+
+enum class ItemKind : uint8_t {
+  kNone,     // a reserved slot that stayed empty; never handed out
+  kFill,     // box filled with color
+  kText,     // a run of one font and colour on one line
+  kPicture,  // picture `picture` scaled into box; variant 1: it could not be read
+  kRule,     // horizontal rule; variant 1: drawn sunken in 3D, else filled with color
+  kBorder,   // frame `width` wide; variant 0 raised, 1 sunken (light color, dark color2)
+  kBullet,   // list bullet; variant: 0 disc, 1 circle, 2 square
+};
+
+struct DisplayItem {
+  ItemKind kind = ItemKind::kNone;
+  uint8_t variant = 0;
+  Rect box;
+  Color color;
+  Color color2;
+  FontId font = 0;
+  int baseline = 0;
+  uint32_t textStart = 0;  // kText: its characters in Page::Text()
+  uint32_t textLength = 0;
+  int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
+  int link = -1;  // index into Page::Links()
+  int picture = -1;
+  int width = 0;  // kBorder: frame width
+};
+
+}  // namespace kolomir::html

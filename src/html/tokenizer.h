@@ -1,0 +1,48 @@
+// A tolerant tokenizer over the decoded page: tags with their attributes, text with character
+// references decoded, comments and declarations skipped. Any input yields tokens; every scan moves
+// forward, so the time is linear in the page size.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolomir::html {
+
+struct Attribute {
+  std::string name;      // lower case
+  std::u16string value;  // references decoded
+  std::u16string raw;    // as written (between the quotes when quoted)
+  bool quoted = false;
+};
+
+struct Token {
+  enum class Kind { kText, kStartTag, kEndTag, kEnd };
+  Kind kind = Kind::kEnd;
+  std::string name;  // lower-case tag name
+  std::vector<Attribute> attributes;
+  std::u16string text;  // kText: decoded text
+};
+
+class Tokenizer {
+ public:
+  explicit Tokenizer(std::u16string_view page) : page_(page) {}
+  // The next token; kEnd once the page is used up.
+  Token Next();
+
+ private:
+  bool ReadMarkup(Token& token);
+  void ReadTag(Token& token, bool end);
+  void ReadAttributes(Token& token);
+  void ReadAttributeValue(Attribute& attribute);
+  void SkipTo(std::u16string_view marker);
+  void ReadText(Token& token);
+  void ReadRawContent(Token& token);
+
+  std::u16string_view page_;
+  size_t pos_ = 0;
+  std::string rawEndTag_;  // inside script, style, title...: the tag that ends the content
+  bool rawKeepText_ = false;
+};
+
+}  // namespace kolomir::html

@@ -1,0 +1,58 @@
+// Parsing and layout of a large generated page on the fake font. Sizes double from 64 KB to
+// 4 MB; the complexity fit shows whether the time grows linearly with the page.
+#include <benchmark/benchmark.h>
+
+#include "bench/sample_page.h"
+#include "html/fake_font.h"
+#include "html/page.h"
+
+namespace kolomir::html {
+namespace {
+
+class BenchPictures : public PictureSizes {
+ public:
+  std::optional<PictureSize> SizeOf(const std::string&) override { return PictureSize{40, 30}; }
+};
+
+void BM_ParseAndLayout(benchmark::State& state) {
+  std::string page = bench::MakeSamplePage(static_cast<size_t>(state.range(0)) * 1024);
+  for (auto _ : state) {
+    Document doc = Document::Parse(page);
+    FakeFontMetrics metrics;
+    BenchPictures pictures;
+    Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
+    benchmark::DoNotOptimize(laid.Height());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+  state.SetComplexityN(static_cast<int64_t>(page.size()));
+}
+BENCHMARK(BM_ParseAndLayout)
+    ->RangeMultiplier(2)
+    ->Range(64, 4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_Parse(benchmark::State& state) {
+  std::string page = bench::MakeSamplePage(static_cast<size_t>(state.range(0)) * 1024);
+  for (auto _ : state) benchmark::DoNotOptimize(Document::Parse(page).Nodes().size());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_Parse)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// Laying out again at another width, as the view does when it is resized.
+void BM_Relayout(benchmark::State& state) {
+  std::string page = bench::MakeSamplePage(static_cast<size_t>(state.range(0)) * 1024);
+  Document doc = Document::Parse(page);
+  for (auto _ : state) {
+    FakeFontMetrics metrics;
+    BenchPictures pictures;
+    benchmark::DoNotOptimize(LayoutPage(doc, PageSettings{}, metrics, pictures, 302).Height());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_Relayout)->Arg(512)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kolomir::html
+
+BENCHMARK_MAIN();

@@ -1,0 +1,127 @@
+// Tag soup into trees: the cases old hand-written pages are full of.
+#include <gtest/gtest.h>
+
+#include "html/document.h"
+
+namespace kolomir::html {
+namespace {
+
+struct TreeCase {
+  const char* name;
+  const char* page;
+  const char* tree;  // Document::Dump below the body line
+};
+
+const TreeCase kTreeCases[] = {
+    {"unclosed p", "<p>a<p>b<div>c</div>", "  p\n    \"a\"\n  p\n    \"b\"\n  div\n    \"c\"\n"},
+    {"unclosed li, nested list", "<ul><li>a<ul><li>b</ul><li>c</ul>",
+     "  ul\n    li\n      \"a\"\n      ul\n        li\n          \"b\"\n    li\n      \"c\"\n"},
+    {"unclosed td and tr", "<table><tr><td>a<td>b<tr><td>c</table>d",
+     "  table\n    tr\n      td\n        \"a\"\n      td\n        \"b\"\n    tr\n      td\n"
+     "        \"c\"\n  \"d\"\n"},
+    {"cell without row, tbody dropped", "<table><tbody><td>a</td></tbody></table>",
+     "  table\n    tr\n      td\n        \"a\"\n"},
+    {"text between rows gets a cell", "<table><tr><td>a</td></tr>x<tr></table>",
+     "  table\n    tr\n      td\n        \"a\"\n    tr\n      td\n        \"x\"\n    tr\n"},
+    {"cell outside any table dropped", "a<td>b</td>c", "  \"abc\"\n"},
+    {"misnested b and i", "<b>1<i>2</b>3</i>4",
+     "  b\n    \"1\"\n    i\n      \"2\"\n  i\n    \"3\"\n  \"4\"\n"},
+    {"stray end tags", "a</b></div></table>b</p>", "  \"ab\"\n"},
+    {"end tag does not leave a cell", "<b><table><tr><td>x</b>y</table>",
+     "  b\n    table\n      tr\n        td\n          \"xy\"\n"},
+    {"attributes without quotes or values",
+     "<hr noshade size=3 width=50%><p align=center class='a b'>",
+     "  hr noshade=\"\" size=\"3\" width=\"50%\"\n  p align=\"center\" class=\"a b\"\n"},
+    {"entities with and without semicolon",
+     "&lt;&gt;&amp;&copy2000 &eacute;&#65;&#x42;&#150;&nbsp;&bogus;",
+     "  \"<>&\xC2\xA9"
+     "2000 \xC3\xA9"
+     "AB\xE2\x80\x93\xC2\xA0&bogus;\"\n"},
+    {"entity in attribute before letters stays", "<a href=\"?a=1&copy=2&amp;b\">",
+     "  a href=\"?a=1&copy=2&b\"\n"},
+    {"comments, doctype, script and style skipped",
+     "<!DOCTYPE html><!-- <b>x</b> -->a<script>if (a<b) document.write('<p>')</script>"
+     "<style>p{}</style>b",
+     "  \"ab\"\n"},
+    {"unknown tags dropped, content kept", "<blink><foo:bar>x</foo:bar></blink>", "  \"x\"\n"},
+    {"head elements stay out of the tree",
+     "<html><head><title>T</title><meta charset=x></head><body bgcolor=red>a", "  \"a\"\n"},
+    {"pre drops its first newline", "<pre>\n a\n</pre>", "  pre\n    \" a\\n\"\n"},
+    {"links do not nest", "<a href=1>a<a href=2>b</a>",
+     "  a href=\"1\"\n    \"a\"\n  a href=\"2\"\n    \"b\"\n"},
+    {"unterminated comment", "a<!-- b", "  \"a\"\n"},
+    {"unterminated attribute quote", "<a href=\"x>y</a>z", "  a href=\"x\"\n    \"y\"\n  \"z\"\n"},
+    {"lone angle brackets are text", "a < b > c <", "  \"a < b > c <\"\n"},
+};
+
+TEST(ParserTest, TagSoupGivesTheExpectedTree) {
+  for (const TreeCase& c : kTreeCases) {
+    Document doc = Document::Parse(c.page);
+    std::string dump = doc.Dump();
+    ASSERT_EQ(dump.substr(0, 4), "body");
+    EXPECT_EQ(dump.substr(dump.find('\n') + 1), c.tree) << c.name;
+  }
+}
+
+TEST(ParserTest, BodyAttributesTitleAndBase) {
+  Document doc = Document::Parse(
+      "<html><head><title>Opis &amp; co</title><base href=\" cd/pages/ \"></head>"
+      "<body background=\"t\xB3o.jpg\" bgcolor=#fff><body text=red>x");
+  EXPECT_EQ(doc.Title(), u"Opis & co");
+  EXPECT_EQ(doc.BaseHref(), "cd/pages/");
+  EXPECT_EQ(doc.BackgroundPicture(), "t\xB3o.jpg");  // Windows-1250 "tło.jpg" handed back as it was
+  ASSERT_NE(doc.Find(Document::kBody, "text"), nullptr);
+}
+
+struct CharsetCase {
+  const char* page;
+  Charset charset;
+  std::u16string text;
+};
+
+TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
+  const CharsetCase cases[] = {
+      {"\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF", Charset::kWindows1250, u"ąćęłńóśźż"},
+      {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+       "za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87",
+       Charset::kUtf8, u"zażółć"},
+      {"<META CHARSET='ISO-8859-2'>\xB1\xB6\xBC", Charset::kIso88592, u"ąśź"},
+      {"<meta content=\"text/html; charset=windows-1252\">\x80\xE9", Charset::kWindows1252, u"€é"},
+      {"<meta charset=utf-8>bad \xC3 byte", Charset::kUtf8, u"bad \uFFFD byte"},
+  };
+  for (const CharsetCase& c : cases) {
+    Document doc = Document::Parse(c.page);
+    EXPECT_EQ(doc.PageCharset(), c.charset) << c.page;
+    int text = doc.At(Document::kBody).lastChild;
+    ASSERT_NE(text, kNoNode);
+    EXPECT_EQ(doc.At(text).text, c.text) << c.page;
+  }
+}
+
+TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
+  struct Case {
+    const char* tag;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"<a href=\" page2.htm#part \">", "page2.htm#part"},
+      {"<a href=\"RUN!:setup\\\ninstall.exe\">", "RUN!:setup\\install.exe"},
+      {"<a href='a&amp;b%20c'>", "a&b%20c"},
+      {"<a href=RUN!:x%20y.exe>", "RUN!:x%20y.exe"},
+      {"<a href=1st.htm>", "1ST.HTM"},
+      {"<a href=-\xB9.htm>", "-\xA5.HTM"},     // upper-cased by the Windows-1250 rule
+      {"<a href=zaż.htm>", "za\xC5\xBC.htm"},  // bytes of a Windows-1250 page come back unchanged
+      {"<a href=a&amp;b>", "a&amp;b"},         // unquoted: as written
+  };
+  for (const Case& c : cases) {
+    Document doc = Document::Parse(c.tag);
+    int a = doc.At(Document::kBody).firstChild;
+    ASSERT_NE(a, kNoNode) << c.tag;
+    const Attribute* href = doc.Find(a, "href");
+    ASSERT_NE(href, nullptr) << c.tag;
+    EXPECT_EQ(LinkTarget(*href), c.target) << c.tag;
+  }
+}
+
+}  // namespace
+}  // namespace kolomir::html

@@ -1,0 +1,97 @@
+// What the view asks while the user points, clicks and selects, and what it is asked to paint.
+#include <gtest/gtest.h>
+
+#include "html/painter.h"
+#include "html_support.h"
+
+namespace kolomir::html {
+namespace {
+
+using testing::FindText;
+using testing::Lay;
+using testing::Text;
+
+TEST(QueriesTest, LinkUnderAPoint) {
+  auto laid = Lay("<a href=\"x.htm#a\">link</a> text <a href=RUN!:setup.exe>run it</a>", 96);
+  const Page& page = laid->page;
+  ASSERT_EQ(page.Links().size(), 2u);
+  EXPECT_EQ(page.Links()[0], "x.htm#a");
+  EXPECT_EQ(page.Links()[1], "RUN!:setup.exe");
+  EXPECT_EQ(page.LinkAt({4, 8}), 0);
+  EXPECT_EQ(page.LinkAt({31, 15}), 0);
+  EXPECT_EQ(page.LinkAt({32, 8}), -1) << "the blank after the link is not part of it";
+  EXPECT_EQ(page.LinkAt({60, 8}), -1);
+  EXPECT_EQ(page.LinkAt({4, 24}), 1) << "a link wrapped to the next line";
+  EXPECT_EQ(page.LinkAt({4, -1}), -1);
+  EXPECT_EQ(page.LinkAt({4, 10000}), -1);
+  EXPECT_EQ(page.LinkBoxes(1).size(), 1u);
+}
+
+TEST(QueriesTest, SelectionFollowsTheTextWithLineBreaks) {
+  auto laid = Lay("aaa bbb ccc ddd<p>eee</p>", 60);
+  const Page& page = laid->page;
+  FakeFontMetrics& m = laid->metrics;
+  TextPosition inFirst = page.PositionAt({12, 5}, m);
+  TextPosition inSecond = page.PositionAt({14, 20}, m);
+  EXPECT_EQ(inFirst.offset, 2);
+  EXPECT_EQ(page.SelectedText(inFirst, inSecond), u"a bbb\r\ncc");
+  EXPECT_EQ(page.SelectedText(inSecond, inFirst), u"a bbb\r\ncc");
+  EXPECT_EQ(page.SelectedText(inFirst, inFirst), u"");
+  // Beside a line: its nearest end; between paragraphs: the start of the next line.
+  EXPECT_EQ(page.SelectedText(page.PositionAt({-5, 20}, m), page.PositionAt({500, 20}, m)),
+            u"ccc ddd");
+  TextPosition gap = page.PositionAt({0, 40}, m);
+  EXPECT_EQ(page.SelectedText(gap, page.PositionAt({500, 1000}, m)), u"eee");
+  EXPECT_EQ(page.SelectedText(page.PositionAt({0, 0}, m), page.PositionAt({500, 1000}, m)),
+            u"aaa bbb\r\nccc ddd\r\neee");
+  auto boxes = page.SelectionBoxes(inFirst, inSecond, m);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], (Rect{16, 0, 56, 16}));
+  EXPECT_EQ(boxes[1], (Rect{0, 16, 16, 32}));
+  EXPECT_FALSE(Lay("", 60)->page.PositionAt({0, 0}, m).Valid());
+}
+
+TEST(QueriesTest, SelectionKeepsTableCellsApart) {
+  auto laid = Lay("<table><tr><td>ab<td>cd</table>", 200);
+  const Page& page = laid->page;
+  EXPECT_EQ(page.SelectedText(page.PositionAt({0, 0}, laid->metrics),
+                              page.PositionAt({500, 500}, laid->metrics)),
+            u"ab\r\ncd");
+}
+
+class RecordingPainter : public Painter {
+ public:
+  std::vector<std::string> calls;
+  void FillRect(const Rect& b, Color) override { Log("fill", b); }
+  void DrawText(int x, int baseline, FontId, Color, std::u16string_view text) override {
+    calls.push_back("text " + std::to_string(x) + "," + std::to_string(baseline) + " " +
+                    std::string(text.begin(), text.end()));
+  }
+  void DrawPicture(const Rect& b, const std::string& name, bool broken) override {
+    Log("picture " + name + (broken ? " broken" : ""), b);
+  }
+  void DrawFrame(const Rect& b, int width, Color, Color) override {
+    Log("frame " + std::to_string(width), b);
+  }
+  void DrawBullet(const Rect& b, int, Color) override { Log("bullet", b); }
+
+ private:
+  void Log(const std::string& what, const Rect& b) {
+    calls.push_back(what + " " + std::to_string(b.left) + "," + std::to_string(b.top) + "," +
+                    std::to_string(b.right) + "," + std::to_string(b.bottom));
+  }
+};
+
+TEST(QueriesTest, PaintingDrawsOnlyWhatMeetsTheClipShiftedByTheScroll) {
+  auto laid = Lay("a<br>b<br><img src=pic.gif><br><img src=gone.gif>", 100);
+  RecordingPainter painter;
+  PaintPage(laid->page, painter, Rect{0, 16, 100, 60}, 16);
+  std::vector<std::string> expected = {"text 0,13 b", "picture pic.gif 0,16,40,46"};
+  EXPECT_EQ(painter.calls, expected);
+  RecordingPainter all;
+  PaintPage(laid->page, all, Rect{0, 0, 100, 1000}, 0);
+  EXPECT_EQ(all.calls.back(), "picture gone.gif broken 0,65,16,81");
+}
+
+}  // namespace
+}  // namespace kolomir::html
