@@ -1,0 +1,162 @@
+// TEzRgnBtn: the shaped picture button, a child window whose face is one of four state pictures
+// and whose outline is a window region (from a mask file, or the crop of its idle picture).
+//
+// Ownership: a button is made with Create and belongs to its parent window, which deletes it when
+// it is destroyed (as every child window goes); deleting a button earlier is allowed.
+// Every state change repaints at once and synchronously; the hover picture is a blit of a bitmap
+// already in memory (no file access, no region work). The pointer-over notifications are messages
+// CM_MOUSEENTER / CM_MOUSELEAVE that the button sends itself when the window under the pointer
+// changes, so the shape, not the rectangle, decides what "over the button" means.
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/picture.h"
+#include "ui/timer.h"
+#include "ui/window.h"
+
+namespace kolomir::button {
+
+enum TPaintMode : uint8_t { pmNormal = 0, pmCrop = 1, pmTransparent = 2 };
+
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crHandPoint = -21;
+
+constexpr UINT CM_MOUSEENTER = 0xB013;
+constexpr UINT CM_MOUSELEAVE = 0xB014;
+
+// A mouse message as the button's events see it: x and y relative to the button.
+struct TWMMouse {
+  UINT Msg = 0;
+  WPARAM Keys = 0;
+  int16_t XPos = 0;
+  int16_t YPos = 0;
+  LRESULT Result = 0;
+};
+
+class TEzRgnBtn;
+using TOnMouseEvent = std::function<void(TWMMouse& Msg)>;
+using TNotifyEvent = std::function<void(TEzRgnBtn* Sender)>;
+using TMouseMoveEvent = std::function<void(TEzRgnBtn* Sender, WPARAM keys, int x, int y)>;
+
+class TEzRgnBtn : public ui::Window {
+ public:
+  // A new 15 x 15 button at (0, 0) of parent, owned by the parent window.
+  static TEzRgnBtn* Create(HWND parent);
+  ~TEzRgnBtn() override;
+
+  int Tag = 0;
+  TCursor Cursor = crDefault;
+  bool AutoRepeat = false;  // takes effect at the next press, enter or leave
+  TOnMouseEvent OnMouseDown, OnMouseUp, OnMouseEnter, OnMouseLeave;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnClick;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  bool Visible() const { return IsWindowVisible(handle()); }
+  void SetVisible(bool visible);
+
+  bool Enabled() const { return enabled_; }
+  bool Disabled() const { return !enabled_; }
+  void SetEnabled(bool enabled);
+  TPaintMode PaintMode() const { return paintMode_; }
+  void SetPaintMode(TPaintMode mode);
+  HIMAGELIST ImageList() const { return imageList_; }
+  void SetImageList(HIMAGELIST list);
+
+  // The four pictures; each setter copies the given picture (an empty one clears) and repaints.
+  const ui::TPicture& PicIdle() const { return picIdle_; }
+  const ui::TPicture& PicDown() const { return picDown_; }
+  const ui::TPicture& PicUp() const { return picUp_; }
+  const ui::TPicture& PicDsbld() const { return picDsbld_; }
+  void SetPicIdle(const ui::TPicture& picture) { AssignPicture(picIdle_, picture); }
+  void SetPicDown(const ui::TPicture& picture) { AssignPicture(picDown_, picture); }
+  void SetPicUp(const ui::TPicture& picture) { AssignPicture(picUp_, picture); }
+  void SetPicDsbld(const ui::TPicture& picture) { AssignPicture(picDsbld_, picture); }
+
+  bool Pressed() const { return pressed_; }
+  bool MouseInside() const { return mouseInside_; }
+  bool CropApplied() const { return cropApplied_; }
+
+  // Reads a region mask file and gives its region to the window; "Cannot open file %s" when it
+  // cannot be opened. A length of 0 or data that cannot form a region change nothing.
+  void LoadRegionFile(const std::string& fileName);
+  void ApplyCrop();
+  void RemoveCrop();
+
+  // Raises OnClick when the button is enabled.
+  virtual void Click();
+  // Draws the chosen picture straight onto the window.
+  void Paint();
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnHandleDestroyed() override;
+
+ private:
+  explicit TEzRgnBtn(HWND parent);
+  void AssignPicture(ui::TPicture& own, const ui::TPicture& given);
+  void PictureChanged() { Paint(); }
+  void UpdateRepeatTimer();
+  void RepeatTimerTick() { Click(); }
+  const ui::TPicture* ChosenPicture() const;
+  void DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint);
+  void PaintRequested();
+  void CopyImageListPictures();
+
+  void CMMouseEnter(TWMMouse& msg);
+  void CMMouseLeave(TWMMouse& msg);
+  void WMLButtonDown(TWMMouse& msg);
+  void WMLButtonUp(TWMMouse& msg);
+  void WMMouseMove(TWMMouse& msg);
+  void TrackPointer(POINT client);
+  void CheckPointerLeft();
+  bool SetCursorShape();
+
+  HANDLE paintLock_ = nullptr;
+  bool cropApplied_ = false;
+  ui::TTimer repeatTimer_;
+  TPaintMode paintMode_ = pmNormal;
+  bool pressed_ = false;
+  bool mouseInside_ = false;
+  bool enabled_ = true;
+  bool clickPending_ = false;  // a press on the button waits for its release
+  bool destroying_ = false;
+  ui::TPicture picIdle_, picDown_, picDsbld_, picUp_;
+  HIMAGELIST imageList_ = nullptr;
+};
+
+// Holds the button's paint lock for its lifetime: a repaint and a region change never overlap.
+class PaintLockHold {
+ public:
+  explicit PaintLockHold(HANDLE lock) : lock_(lock) { WaitForSingleObject(lock_, INFINITE); }
+  ~PaintLockHold() { SetEvent(lock_); }
+  PaintLockHold(const PaintLockHold&) = delete;
+  PaintLockHold& operator=(const PaintLockHold&) = delete;
+
+ private:
+  HANDLE lock_;
+};
+
+// Gives the window the crop region of the picture: every pixel but those of pixel (0, 0)'s colour.
+void SetCropRegion(HWND window, const ui::TPicture& picture);
+// Gives the window the rectangle (0, 0, picture width, picture height).
+void SetRectRegion(HWND window, const ui::TPicture& picture);
+
+// Makes a button on W at (x, y) from the files AppDir + N + "_1.msk", "_0.bmp" and "_1.bmp", in
+// that order, with the hand cursor. A failing step ends it with that step's error; the button
+// then stays on W as far as it was made.
+TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N);
+
+}  // namespace kolomir::button

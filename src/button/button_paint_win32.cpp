@@ -1,0 +1,136 @@
+// TEzRgnBtn: choosing and drawing the picture, and the pictures from an image list.
+#include "button/actBtn.h"
+#include "button/picture_choice.h"
+#include "ui/gdi.h"
+
+namespace kolomir::button {
+namespace {
+
+class WindowDC {
+ public:
+  explicit WindowDC(HWND hwnd) : hwnd_(hwnd), dc_(GetDC(hwnd)) {}
+  ~WindowDC() {
+    if (dc_) ReleaseDC(hwnd_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  HDC dc_;
+};
+
+// The picture over whatever dc shows, leaving it where the picture has its pixel (0, 0)'s colour.
+void DrawKeyed(HDC dc, HDC source, int width, int height) {
+  COLORREF key = GetPixel(source, 0, 0);
+  TransparentBlt(dc, 0, 0, width, height, source, 0, 0, width, height, key);
+}
+
+}  // namespace
+
+const ui::TPicture* TEzRgnBtn::ChosenPicture() const {
+  ButtonState state{enabled_, mouseInside_, pressed_};
+  PicturesHeld held{!picIdle_.Empty(), !picDown_.Empty(), !picUp_.Empty(), !picDsbld_.Empty()};
+  switch (ChoosePicture(state, held)) {
+    case ButtonPicture::PicIdle:
+      return &picIdle_;
+    case ButtonPicture::PicDown:
+      return &picDown_;
+    case ButtonPicture::PicUp:
+      return &picUp_;
+    case ButtonPicture::PicDsbld:
+      return &picDsbld_;
+    case ButtonPicture::None:
+      break;
+  }
+  return nullptr;
+}
+
+// A state or picture change: the button takes the chosen picture's size (its top-left corner
+// stays) and draws it at once, without waiting for WM_PAINT.
+void TEzRgnBtn::Paint() {
+  const ui::TPicture* picture = ChosenPicture();
+  if (!picture || !handle()) return;
+  PaintLockHold hold(paintLock_);
+  if (Width() != picture->Width() || Height() != picture->Height())
+    SetWindowPos(handle(), nullptr, 0, 0, picture->Width(), picture->Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  WindowDC dc(handle());
+  DrawPicture(dc.get(), *picture, false);
+}
+
+// WM_PAINT: the system asks for the face again (uncovered, resized, new region).
+void TEzRgnBtn::PaintRequested() {
+  // A region change or resize under the lock may ask for a repaint before it ends; the face then
+  // stays invalid and WM_PAINT comes back once the lock is free, instead of waiting for ever.
+  if (WaitForSingleObject(paintLock_, 0) != WAIT_OBJECT_0) return;
+  SetEvent(paintLock_);
+  ui::PaintScope paint(handle());
+  const ui::TPicture* picture = ChosenPicture();
+  if (!picture) {
+    RECT client;
+    GetClientRect(handle(), &client);
+    FillRect(paint.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  PaintLockHold hold(paintLock_);
+  DrawPicture(paint.dc(), *picture, true);
+}
+
+// pmTransparent keeps what the window showed under the key colour: the previous picture after a
+// state change, the button-face background after a system repaint (composed off screen, so the
+// face never shows bare).
+void TEzRgnBtn::DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint) {
+  const int width = picture.Width(), height = picture.Height();
+  ui::MemoryDC source;
+  ui::Selection selectSource(source.get(), picture.Handle());
+  if (paintMode_ != pmTransparent) {
+    BitBlt(dc, 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+    return;
+  }
+  if (!systemRepaint) {
+    DrawKeyed(dc, source.get(), width, height);
+    return;
+  }
+  ui::MemoryDC back;
+  ui::Bitmap backBitmap(CreateCompatibleBitmap(dc, width, height));
+  ui::Selection selectBack(back.get(), backBitmap.get());
+  RECT all{0, 0, width, height};
+  FillRect(back.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+  DrawKeyed(back.get(), source.get(), width, height);
+  BitBlt(dc, 0, 0, width, height, back.get(), 0, 0, SRCCOPY);
+}
+
+void TEzRgnBtn::SetImageList(HIMAGELIST list) {
+  if (list == imageList_) return;
+  imageList_ = list;
+  if (list) CopyImageListPictures();
+}
+
+// Images 0 to 3 of the list become PicIdle, PicUp, PicDown and PicDsbld, as far as it has them.
+// They are copied once: later changes to the list do not reach the button.
+void TEzRgnBtn::CopyImageListPictures() {
+  int count = ImageList_GetImageCount(imageList_);
+  int width = 0, height = 0;
+  if (count <= 0 || !ImageList_GetIconSize(imageList_, &width, &height) || width <= 0 ||
+      height <= 0)
+    return;
+  ui::TPicture* targets[] = {&picIdle_, &picUp_, &picDown_, &picDsbld_};
+  for (int i = 0; i < count && i < 4; ++i) {
+    uint32_t* bits = nullptr;
+    ui::Bitmap bitmap = ui::CreateDib32(width, height, &bits);
+    ui::MemoryDC dc;
+    {
+      ui::Selection select(dc.get(), bitmap.get());
+      RECT all{0, 0, width, height};
+      FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
+      ImageList_Draw(imageList_, i, dc.get(), 0, 0, ILD_NORMAL);
+    }
+    ui::TPicture picture;
+    picture.SetBitmap(std::move(bitmap), width, height);
+    AssignPicture(*targets[i], picture);
+  }
+}
+
+}  // namespace kolomir::button

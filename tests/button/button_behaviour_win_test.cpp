@@ -1,0 +1,215 @@
+// The button under real pointer input: pictures per state, clicks, events, auto-repeat.
+#include <gtest/gtest.h>
+
+#include "button_fixture_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+using button::Rect;
+using button::TEzRgnBtn;
+using button::TWMMouse;
+
+constexpr uint32_t kIdle = 0xC02020, kUp = 0x20C020, kDown = 0x2020C0, kDsbld = 0x808080;
+
+struct Counts {
+  int clicks = 0, downs = 0, ups = 0, enters = 0, leaves = 0;
+};
+
+// A 60 x 40 button at (20, 20) whose shape is its left half: (30..60, y) is in its rectangle
+// but not over it.
+class ShapedButton : public ButtonTest {
+ protected:
+  void SetUp() override {
+    ButtonTest::SetUp();
+    button = NewButton();
+    MaskFileOf mask(std::vector<Rect>{{0, 0, 30, 40}});
+    button->LoadRegionFile(mask.path());
+    button->SetPicIdle(Solid(60, 40, kIdle));
+    button->SetPicUp(Solid(60, 40, kUp));
+    button->OnClick = [this](TEzRgnBtn*) { ++counts.clicks; };
+    button->OnMouseDown = [this](TWMMouse&) { ++counts.downs; };
+    button->OnMouseUp = [this](TWMMouse&) { ++counts.ups; };
+    button->OnMouseEnter = [this](TWMMouse&) { ++counts.enters; };
+    button->OnMouseLeave = [this](TWMMouse&) { ++counts.leaves; };
+  }
+  void PointAt(int x, int y) { MoveTo(Screen(button, x, y)); }
+  COLORREF Face() const { return Shown(button, 10, 20); }
+
+  TEzRgnBtn* button = nullptr;
+  Counts counts;
+};
+
+TEST_F(ShapedButton, ShowsThePictureOfItsState) {
+  EXPECT_EQ(Face(), Colour(kIdle));
+  PointAt(10, 20);
+  EXPECT_TRUE(button->MouseInside());
+  EXPECT_EQ(Face(), Colour(kUp));
+  PressLeft();  // no PicDown: the idle picture while held down
+  EXPECT_EQ(Face(), Colour(kIdle));
+  button->SetPicDown(Solid(60, 40, kDown));
+  EXPECT_EQ(Face(), Colour(kDown));
+  PointAt(45, 20);  // off the shape, still captured
+  EXPECT_FALSE(button->MouseInside());
+  EXPECT_EQ(Face(), Colour(kIdle));
+  PointAt(10, 20);
+  EXPECT_EQ(Face(), Colour(kDown));
+  ReleaseLeft();
+  EXPECT_EQ(Face(), Colour(kUp));
+  PointAt(-10, 20);
+  EXPECT_EQ(Face(), Colour(kIdle));
+  EXPECT_EQ(counts.enters, 2);
+  EXPECT_EQ(counts.leaves, 2);
+}
+
+TEST_F(ShapedButton, AReleaseInsideTheRectangleClicksOutsideItDoesNot) {
+  struct Case {
+    int releaseX, releaseY;
+    int clicks;
+  } cases[] = {{10, 20, 1}, {45, 20, 1}, {59, 39, 1}, {60, 20, 0}, {10, -1, 0}, {-30, 60, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.releaseX) + "," + std::to_string(c.releaseY));
+    counts = {};
+    PointAt(10, 20);
+    PressLeft();
+    PointAt(c.releaseX, c.releaseY);
+    ReleaseLeft();
+    EXPECT_EQ(counts.clicks, c.clicks);
+    EXPECT_EQ(counts.downs, 1);
+    EXPECT_EQ(counts.ups, 1);
+    EXPECT_FALSE(button->Pressed());
+    Pump(GetDoubleClickTime() + 50);  // the next press is not the second of a double click
+  }
+}
+
+TEST_F(ShapedButton, ADoubleClickGivesOneClickOneDownAndTwoUps) {
+  PointAt(10, 20);
+  PressLeft();
+  ReleaseLeft();
+  PressLeft();  // within the double-click time: WM_LBUTTONDBLCLK
+  ReleaseLeft();
+  EXPECT_EQ(counts.clicks, 1);
+  EXPECT_EQ(counts.downs, 1);
+  EXPECT_EQ(counts.ups, 2);
+}
+
+TEST_F(ShapedButton, ADisabledButtonRaisesMouseEventsButDoesNotClick) {
+  button->SetEnabled(false);
+  EXPECT_TRUE(button->Disabled());
+  PointAt(10, 20);
+  EXPECT_EQ(Face(), Colour(kIdle));  // no PicDsbld: the idle picture, hovered or not
+  PressLeft();
+  ReleaseLeft();
+  EXPECT_EQ(counts.clicks, 0);
+  EXPECT_EQ(counts.downs, 1);
+  EXPECT_EQ(counts.ups, 1);
+  EXPECT_EQ(counts.enters, 1);
+  button->SetPicDsbld(Solid(60, 40, kDsbld));
+  EXPECT_EQ(Face(), Colour(kDsbld));
+  button->SetEnabled(true);
+  EXPECT_EQ(Face(), Colour(kUp));
+}
+
+TEST_F(ShapedButton, AutoRepeatHeldForOneSecondClicksThreeTimesAndOnceOnRelease) {
+  button->AutoRepeat = true;
+  PointAt(10, 20);
+  PressLeft();
+  Pump(960);  // with PressLeft's pumping: about 1000 ms held
+  EXPECT_EQ(counts.clicks, 3);
+  ReleaseLeft();
+  EXPECT_EQ(counts.clicks, 4);
+  Pump(400);  // the timer stopped with the release
+  EXPECT_EQ(counts.clicks, 4);
+}
+
+TEST_F(ShapedButton, AutoRepeatPausesWhileThePointerIsOffTheShape) {
+  button->AutoRepeat = true;
+  PointAt(10, 20);
+  PressLeft();
+  PointAt(45, 20);
+  Pump(700);
+  EXPECT_EQ(counts.clicks, 0);
+  ReleaseLeft();  // inside the rectangle: the ordinary click
+  EXPECT_EQ(counts.clicks, 1);
+}
+
+TEST_F(ShapedButton, OnClickRunsWhileTheButtonStillShowsPressed) {
+  button->SetPicDown(Solid(60, 40, kDown));
+  bool pressedInClick = false;
+  COLORREF faceInClick = 0;
+  button->OnClick = [&](TEzRgnBtn* sender) {
+    EXPECT_EQ(sender, button);
+    pressedInClick = button->Pressed();
+    faceInClick = Face();
+  };
+  PointAt(10, 20);
+  PressLeft();
+  ReleaseLeft();
+  EXPECT_TRUE(pressedInClick);
+  EXPECT_EQ(faceInClick, Colour(kDown));
+  EXPECT_EQ(Face(), Colour(kUp));
+}
+
+TEST_F(ShapedButton, EnterIsRaisedOnceLeaveEveryTime) {
+  SendMessageW(button->handle(), button::CM_MOUSEENTER, 0, 0);
+  SendMessageW(button->handle(), button::CM_MOUSEENTER, 0, 0);
+  SendMessageW(button->handle(), button::CM_MOUSELEAVE, 0, 0);
+  SendMessageW(button->handle(), button::CM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(counts.enters, 1);
+  EXPECT_EQ(counts.leaves, 2);
+}
+
+TEST_F(ButtonTest, TheButtonTakesTheSizeOfThePictureItShows) {
+  TEzRgnBtn* button = NewButton();
+  EXPECT_EQ(button->Width(), 15);  // nothing to show: it keeps its first size
+  EXPECT_EQ(button->Height(), 15);
+  button->SetPicIdle(Solid(60, 40, kIdle));
+  button->SetPicUp(Solid(90, 20, kUp));
+  EXPECT_EQ(button->Width(), 60);
+  MoveTo(Screen(button, 10, 10));
+  EXPECT_EQ(button->Width(), 90);
+  EXPECT_EQ(button->Height(), 20);
+  EXPECT_EQ(button->Left(), 20);  // it grows from its top-left corner
+  EXPECT_EQ(button->Top(), 20);
+}
+
+TEST_F(ButtonTest, TransparentModeLeavesTheKeyColourShowingWhatWasThere) {
+  TEzRgnBtn* button = NewButton();
+  Bitmap32 idle(60, 40, kIdle);
+  idle.At(0, 0) = 0;  // its key, black, is that one pixel only
+  button->SetPicIdle(PictureOf(idle));
+  button->SetPaintMode(button::pmTransparent);
+  Bitmap32 lit(60, 40, 0xFFFFFF);  // key: white, the colour of pixel (0, 0)
+  for (int y = 10; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) lit.At(x, y) = kUp;
+  button->SetPicUp(PictureOf(lit));
+  Pump(50);  // the system's repaint of the grown window: the idle picture over the face colour
+  EXPECT_EQ(Shown(button, 0, 0), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(Shown(button, 45, 20), Colour(kIdle));
+  MoveTo(Screen(button, 10, 20));
+  EXPECT_EQ(Shown(button, 10, 20), Colour(kUp));
+  EXPECT_EQ(Shown(button, 45, 20), Colour(kIdle));  // the idle picture stays under the key
+  EXPECT_EQ(Shown(button, 5, 5), Colour(kIdle));
+}
+
+TEST_F(ButtonTest, AnImageListSetsTheFirstPicturesOnce) {
+  TEzRgnBtn* button = NewButton();
+  button->SetPicDown(Solid(5, 5, kDown));
+  HIMAGELIST list = ImageList_Create(8, 6, ILC_COLOR32, 2, 0);
+  ui::TPicture first = Solid(8, 6, 0x112233), second = Solid(8, 6, 0x445566);
+  ImageList_Add(list, first.Handle(), nullptr);
+  ImageList_Add(list, second.Handle(), nullptr);
+  button->SetImageList(list);
+  ASSERT_EQ(button->PicIdle().Width(), 8);
+  EXPECT_EQ(button->PicIdle().Pixels()[0], 0x112233u);
+  EXPECT_EQ(button->PicUp().Pixels()[0], 0x445566u);
+  EXPECT_EQ(button->PicDown().Pixels()[0], kDown);  // the list has no third image
+  button->SetPicIdle(Solid(8, 6, 0x010101));
+  button->SetImageList(list);  // the same list again copies nothing
+  EXPECT_EQ(button->PicIdle().Pixels()[0], 0x010101u);
+  button->SetImageList(nullptr);
+  ImageList_Destroy(list);
+}
+
+}  // namespace
+}  // namespace kolomir::test
