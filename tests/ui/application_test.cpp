@@ -61,16 +61,18 @@ TEST(ErrorReport, CatchesErrorsOfHandlersAndTheProgramGoesOn) {
   form.Hide();
 }
 
+void CALLBACK CloseSoon(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  PostMessageW(hwnd, WM_CLOSE, 0, 0);
+}
+
 TEST(TForm, ModalShowEndsWhenItsResultIsSetOrTheApplicationEnds) {
   Application.Initialize();
   TForm panel("frmPanel", 0, 0, 80, 60, TPosition::poDesigned);
   panel.CreateWindowHandle(Application.handle());
 
   // Close from inside the modal loop (a posted message runs Close as a click would).
-  SetTimer(panel.handle(), 1, 10, [](HWND hwnd, UINT, UINT_PTR id, DWORD) {
-    KillTimer(hwnd, id);
-    PostMessageW(hwnd, WM_CLOSE, 0, 0);
-  });
+  SetTimer(panel.handle(), 1, 10, CloseSoon);
   EXPECT_EQ(panel.ShowModal(), mrCancel);
   EXPECT_FALSE(panel.Visible());
 
