@@ -75,7 +75,13 @@ class TableLayout {
     const Style& style = lay_.StyleOf(node_);
     if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
     if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
-    box_.y = bottom;
+    if (!floating_) {
+      box_.y = bottom;
+      return;
+    }
+    // align=left or right: text after the table flows beside it, as beside a picture.
+    box_.flow->floats.push_back({table, where_ == Align::kLeft});
+    box_.flow->bottom = std::max(box_.flow->bottom, bottom);
   }
 
  private:
@@ -106,17 +112,18 @@ class TableLayout {
       right = box_.right;
     }
     const Attribute* align = doc_.Find(node_, "align");
-    Align where = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
+    where_ = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
     if (align) {
       std::u16string_view value = Trim(align->value);
-      where = EqualsIgnoreCase(value, "center")  ? Align::kCenter
-              : EqualsIgnoreCase(value, "right") ? Align::kRight
-                                                 : Align::kLeft;
+      where_ = EqualsIgnoreCase(value, "center")  ? Align::kCenter
+               : EqualsIgnoreCase(value, "right") ? Align::kRight
+                                                  : Align::kLeft;
+      floating_ = where_ != Align::kCenter;
     }
     int room = right - left - width_;
-    x_ = std::max(left, left + (where == Align::kCenter  ? room / 2
-                                : where == Align::kRight ? room
-                                                         : 0));
+    x_ = std::max(left, left + (where_ == Align::kCenter  ? room / 2
+                                : where_ == Align::kRight ? room
+                                                          : 0));
     top_ = box_.y;
     const Attribute* id = doc_.Find(node_, "id");
     if (id) lay_.AddAnchor(id->value, top_);
@@ -203,6 +210,8 @@ class TableLayout {
   int node_;
   BlockBox& box_;
   TableGrid grid_;
+  Align where_ = Align::kLeft;
+  bool floating_ = false;
   int x_ = 0;
   int width_ = 0;
   int top_ = 0;

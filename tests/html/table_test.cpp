@@ -103,6 +103,18 @@ TEST(TableTest, NestedTablesTakeTheirWidthIntoTheOuterColumns) {
   EXPECT_EQ(Text(laid->page, "e").box.right, 297);
 }
 
+TEST(TableTest, AlignedTablesFloatAndCentredOnesDoNot) {
+  auto laid = Lay(std::string(kBare) + " align=right><tr><td>tab<br>le</table>aaa bbb ccc ddd" +
+                      kBare + " align=center><tr><td>mid</table>",
+                  100);
+  EXPECT_EQ(Text(laid->page, "tab").box.left, 76);
+  EXPECT_EQ(Text(laid->page, "aaa bbb").box.top, 0) << "text flows beside the table";
+  EXPECT_EQ(Text(laid->page, "aaa bbb").box.left, 0);
+  EXPECT_EQ(Text(laid->page, "ccc ddd").box.top, 16);
+  EXPECT_EQ(Text(laid->page, "mid").box.left, 38);
+  EXPECT_EQ(Text(laid->page, "mid").box.top, 32);
+}
+
 TEST(TableTest, NowrapCellsKeepTheirLineAndLongWordsWidenTheColumn) {
   auto laid = Lay(std::string(kBare) + "><tr><td nowrap>aa bb cc<td>dd ee</table>" + kBare +
                       "><tr><td>averyverylongword<td>x</table>",
