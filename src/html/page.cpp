@@ -8,7 +8,6 @@
 namespace kolomir::html {
 namespace {
 
-constexpr int kBandHeight = 64;
 constexpr int kMaxLayoutWidth = 100000;
 
 std::string Utf8(std::u16string_view text) {

@@ -66,7 +66,8 @@ class Page {
   friend class TableLayout;
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
-  // Items indexed by 64-pixel bands of the page, so that pointing costs little on long pages.
+  // Items indexed by bands of the page, so that pointing costs little on long pages.
+  static constexpr int kBandHeight = 64;
   const std::vector<int>* Band(int y) const;
 
   int width_ = 0;

@@ -68,7 +68,7 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     }
   }
   // Between lines: the start of the first line below the point.
-  for (size_t b = std::max(0, p.y) / 64; b < bands_.size(); ++b) {
+  for (size_t b = std::max(0, p.y) / kBandHeight; b < bands_.size(); ++b) {
     int found = INT_MAX;
     for (int i : bands_[b]) {
       if (Selectable(items_[i]) && items_[i].box.top > p.y) found = std::min(found, i);

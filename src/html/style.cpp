@@ -12,6 +12,25 @@ namespace {
 constexpr int kStepPx[8] = {0, 10, 13, 16, 18, 24, 32, 48};
 constexpr int kHeadingPx[6] = {32, 24, 19, 16, 13, 11};
 
+// What the tag alone does to the font.
+struct FontDefault {
+  Tag tag;
+  bool bold, italic, underline, strike, fixedPitch;
+};
+
+constexpr FontDefault kFontDefaults[] = {
+    {Tag::kB, 1, 0, 0, 0, 0},         {Tag::kStrong, 1, 0, 0, 0, 0}, {Tag::kTh, 1, 0, 0, 0, 0},
+    {Tag::kH1, 1, 0, 0, 0, 0},        {Tag::kH2, 1, 0, 0, 0, 0},     {Tag::kH3, 1, 0, 0, 0, 0},
+    {Tag::kH4, 1, 0, 0, 0, 0},        {Tag::kH5, 1, 0, 0, 0, 0},     {Tag::kH6, 1, 0, 0, 0, 0},
+    {Tag::kI, 0, 1, 0, 0, 0},         {Tag::kEm, 0, 1, 0, 0, 0},     {Tag::kCite, 0, 1, 0, 0, 0},
+    {Tag::kDfn, 0, 1, 0, 0, 0},       {Tag::kVar, 0, 1, 0, 0, 0},    {Tag::kAddress, 0, 1, 0, 0, 0},
+    {Tag::kU, 0, 0, 1, 0, 0},         {Tag::kIns, 0, 0, 1, 0, 0},    {Tag::kS, 0, 0, 0, 1, 0},
+    {Tag::kStrike, 0, 0, 0, 1, 0},    {Tag::kDel, 0, 0, 0, 1, 0},    {Tag::kTt, 0, 0, 0, 0, 1},
+    {Tag::kCode, 0, 0, 0, 0, 1},      {Tag::kKbd, 0, 0, 0, 0, 1},    {Tag::kSamp, 0, 0, 0, 0, 1},
+    {Tag::kPre, 0, 0, 0, 0, 1},       {Tag::kXmp, 0, 0, 0, 0, 1},    {Tag::kListing, 0, 0, 0, 0, 1},
+    {Tag::kPlaintext, 0, 0, 0, 0, 1},
+};
+
 bool IsHeading(Tag tag) {
   return tag >= Tag::kH1 && tag <= Tag::kH6;
 }
@@ -98,6 +117,7 @@ class StyleComputer {
 
   void TagDefaults(int node, Tag tag, Style& style, FontSpec& font);
   void Attributes(int node, Tag tag, Style& style, FontSpec& font);
+  void FontAttributes(int node, Tag tag, Style& style, FontSpec& font);
 
   void Element(int node) {
     const Node& n = doc_.At(node);
@@ -122,123 +142,73 @@ class StyleComputer {
 };
 
 void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontSpec& font) {
-  switch (tag) {
-    case Tag::kB:
-    case Tag::kStrong:
-      font.bold = true;
-      break;
-    case Tag::kTh:
-      font.bold = true;
-      style.align = Align::kCenter;
-      break;
-    case Tag::kI:
-    case Tag::kEm:
-    case Tag::kCite:
-    case Tag::kDfn:
-    case Tag::kVar:
-    case Tag::kAddress:
-      font.italic = true;
-      break;
-    case Tag::kU:
-    case Tag::kIns:
-      font.underline = true;
-      break;
-    case Tag::kS:
-    case Tag::kStrike:
-    case Tag::kDel:
-      font.strike = true;
-      break;
-    case Tag::kTt:
-    case Tag::kCode:
-    case Tag::kKbd:
-    case Tag::kSamp:
-      font.face = settings_.defPreFontName;
-      break;
-    case Tag::kPre:
-    case Tag::kXmp:
-    case Tag::kListing:
-    case Tag::kPlaintext:
-      font.face = settings_.defPreFontName;
-      style.whiteSpace = WhiteSpace::kPre;
-      break;
-    case Tag::kBig:
-    case Tag::kSmall:
-    case Tag::kSub:
-    case Tag::kSup:
-      style.sizeStep =
-          static_cast<uint8_t>(std::clamp(style.sizeStep + (tag == Tag::kBig ? 1 : -1), 1, 7));
-      font.sizePx = StepPx(style.sizeStep);
-      break;
-    case Tag::kNobr:
-      style.whiteSpace = WhiteSpace::kNowrap;
-      break;
-    case Tag::kCenter:
-      style.align = Align::kCenter;
-      break;
-    case Tag::kTable:
-      style.align = Align::kLeft;
-      break;  // cells do not inherit the table's place
-    case Tag::kUl:
-    case Tag::kMenu:
-    case Tag::kDir:
-      style.listDepth = static_cast<uint8_t>(std::min(style.listDepth + 1, 250));
-      style.listType = style.listDepth == 1   ? ListType::kDisc
-                       : style.listDepth == 2 ? ListType::kCircle
-                                              : ListType::kSquare;
-      break;
-    case Tag::kOl:
-      style.listType = ListType::kDecimal;
-      break;
-    case Tag::kTd: {
-      const Style& row = set_.styles[doc_.At(node).parent];
-      style.hasBackground = row.hasBackground;
-      style.background = row.background;
-      break;
-    }
-    default:
-      if (IsHeading(tag)) {
-        font.bold = true;
-        font.sizePx = kHeadingPx[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] *
-                      settings_.defFontSizePx / 16;
-      }
+  for (const FontDefault& d : kFontDefaults) {
+    if (d.tag != tag) continue;
+    font.bold |= d.bold;
+    font.italic |= d.italic;
+    font.underline |= d.underline;
+    font.strike |= d.strike;
+    if (d.fixedPitch) font.face = settings_.defPreFontName;
   }
-  if (tag == Tag::kTh) TagDefaults(node, Tag::kTd, style, font);
+  if (HasFlag(tag, kPreformatted)) style.whiteSpace = WhiteSpace::kPre;
+  if (tag == Tag::kNobr) style.whiteSpace = WhiteSpace::kNowrap;
+  if (tag == Tag::kBig || tag == Tag::kSmall || tag == Tag::kSub || tag == Tag::kSup) {
+    int step = style.sizeStep + (tag == Tag::kBig ? 1 : -1);
+    style.sizeStep = static_cast<uint8_t>(std::clamp(step, 1, 7));
+    font.sizePx = StepPx(style.sizeStep);
+  }
+  if (IsHeading(tag)) {
+    int index = static_cast<int>(tag) - static_cast<int>(Tag::kH1);
+    font.sizePx = kHeadingPx[index] * settings_.defFontSizePx / 16;
+  }
+  if (tag == Tag::kCenter || tag == Tag::kTh) style.align = Align::kCenter;
+  if (tag == Tag::kTable) style.align = Align::kLeft;  // cells do not inherit the table's place
+  if (tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
+    style.listDepth = static_cast<uint8_t>(std::min(style.listDepth + 1, 250));
+    style.listType = style.listDepth == 1   ? ListType::kDisc
+                     : style.listDepth == 2 ? ListType::kCircle
+                                            : ListType::kSquare;
+  }
+  if (tag == Tag::kOl) style.listType = ListType::kDecimal;
+  if (tag == Tag::kTd || tag == Tag::kTh) {  // a row's colour shows in its cells
+    const Style& row = set_.styles[doc_.At(node).parent];
+    style.hasBackground = row.hasBackground;
+    style.background = row.background;
+  }
+}
+
+void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontSpec& font) {
+  if (auto* v = Attr(node, "face")) {
+    std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
+    if (!face.empty()) font.face = face;
+  }
+  if (auto* v = Attr(node, "size")) {
+    std::u16string_view size = Trim(*v);
+    if (auto n = ParseInt(size)) {
+      bool relative = !size.empty() && (size[0] == '+' || size[0] == '-');
+      int step = std::clamp(relative ? baseStep_ + *n : *n, 1, 7);
+      if (tag == Tag::kBasefont) baseStep_ = step;
+      style.sizeStep = static_cast<uint8_t>(step);
+      font.sizePx = StepPx(step);
+    }
+  }
+  if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
 }
 
 void StyleComputer::Attributes(int node, Tag tag, Style& style, FontSpec& font) {
-  if (TakesAlignAttribute(tag)) {
-    if (auto* v = Attr(node, "align")) {
-      if (EqualsIgnoreCase(*v, "center") || EqualsIgnoreCase(*v, "middle"))
-        style.align = Align::kCenter;
-      if (EqualsIgnoreCase(*v, "right")) style.align = Align::kRight;
-      if (EqualsIgnoreCase(*v, "left") || EqualsIgnoreCase(*v, "justify"))
-        style.align = Align::kLeft;
-    }
-  }
-  if (tag == Tag::kFont || tag == Tag::kBasefont) {
-    if (auto* v = Attr(node, "face")) {
-      std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
-      if (!face.empty()) font.face = face;
-    }
-    if (auto* v = Attr(node, "size")) {
-      std::u16string_view size = Trim(*v);
-      if (auto n = ParseInt(size)) {
-        bool relative = !size.empty() && (size[0] == '+' || size[0] == '-');
-        int step = std::clamp(relative ? baseStep_ + *n : *n, 1, 7);
-        if (tag == Tag::kBasefont) baseStep_ = step;
-        style.sizeStep = static_cast<uint8_t>(step);
-        font.sizePx = StepPx(step);
-      }
-    }
-    if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
-  }
-  if (tag == Tag::kA) {
-    if (const Attribute* href = doc_.Find(node, "href")) {
-      style.link = static_cast<int>(set_.links.size());
-      set_.links.push_back(LinkTarget(*href));
-      style.color = linkColor_;
-      font.underline = true;
-    }
+  auto* align = TakesAlignAttribute(tag) ? Attr(node, "align") : nullptr;
+  if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
+    style.align = Align::kCenter;
+  if (align && EqualsIgnoreCase(*align, "right")) style.align = Align::kRight;
+  if (align && (EqualsIgnoreCase(*align, "left") || EqualsIgnoreCase(*align, "justify")))
+    style.align = Align::kLeft;
+  if (tag == Tag::kFont || tag == Tag::kBasefont) FontAttributes(node, tag, style, font);
+  const Attribute* href = tag == Tag::kA ? doc_.Find(node, "href") : nullptr;
+  if (href) {
+    style.link = static_cast<int>(set_.links.size());
+    set_.links.push_back(LinkTarget(*href));
+    style.color = linkColor_;
+    font.underline = true;
   }
   if (auto* v = Attr(node, "bgcolor")) {
     if (auto c = ParseColor(*v)) {
@@ -248,11 +218,10 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontSpec& font) 
   }
   if ((tag == Tag::kTd || tag == Tag::kTh) && doc_.Find(node, "nowrap"))
     style.whiteSpace = WhiteSpace::kNowrap;
-  if (tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kLi || tag == Tag::kMenu ||
-      tag == Tag::kDir) {
-    if (auto* v = Attr(node, "type"))
-      style.listType = ListTypeOf(Trim(*v)).value_or(style.listType);
-  }
+  bool list = tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kLi || tag == Tag::kMenu ||
+              tag == Tag::kDir;
+  if (auto* v = list ? Attr(node, "type") : nullptr)
+    style.listType = ListTypeOf(Trim(*v)).value_or(style.listType);
 }
 
 }  // namespace
