@@ -9,8 +9,9 @@
 // changes, so the shape, not the rectangle, decides what "over the button" means.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <cstdint>
 #include <functional>
