@@ -35,7 +35,27 @@ void TfrmMain::FormCreate() {
   ui::Application.HintPause = 0;
 }
 
-void TfrmMain::FormShow() {}
+// The entry count is read once; the first button that cannot be made ends the showing, so the
+// entries after it get no button.
+void TfrmMain::FormShow() {
+  const int32_t count = MenuConfig.EntryCount;
+  for (int32_t i = 1; i <= count; ++i) {
+    const MenuEntry& entry = MenuConfig.Entries[i];
+    CreateMenuButton(i, entry.PicName, entry.X, entry.Y);
+  }
+}
+
+// A failed dressing leaves the button half made, with Tag 0 and no click handler.
+void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t X, int32_t Y) {
+  button::TEzRgnBtn* made = button::DressButton(*this, X, Y, Name);
+  MenuConfig.Entries[Index].Button = made;
+  made->Tag = Index;
+  made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
+}
+
+// The entry's actions (sound, EXIT, MINIMIZE, the info panel) are not built yet: a click on a
+// menu button does nothing so far.
+void TfrmMain::MenuButtonClick(button::TEzRgnBtn*) {}
 
 void TfrmMain::FormClose(ui::TCloseAction&) {
   StopSounds();

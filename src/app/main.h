@@ -1,8 +1,12 @@
 // The main menu window: the background picture as its whole face, dragged by pressing anywhere
 // on it; its creation finds the program's folder and loads the menu description, its closing
-// silences and releases the sounds.
+// silences and releases the sounds. Its first showing puts one shaped button per menu entry on it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "button/actBtn.h"
 #include "ui/form.h"
 #include "ui/image.h"
 
@@ -12,6 +16,10 @@ class TfrmMain : public ui::TForm {
  public:
   TfrmMain();
   ui::TImage imgBody;
+
+  // Dresses entry Index's button from its base name at (X, Y); its Tag is Index.
+  void CreateMenuButton(int32_t Index, const std::string& Name, int32_t X, int32_t Y);
+  void MenuButtonClick(button::TEzRgnBtn* Sender);
 
  protected:
   void FormCreate() override;

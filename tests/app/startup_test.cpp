@@ -1,8 +1,8 @@
 // The real kolomir.exe on small disc folders made by each test.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
+#include "support/button_files_win32.h"
 #include "support/menu_process_win32.h"
 #include "support/message_boxes_win32.h"
 #include "support/picture_files_win32.h"
@@ -17,10 +17,12 @@ std::string Interface(const std::string& backImage) {
          "info-run-image=126 404 cdmenu\\run\r\n";
 }
 
-// A disc whose description names the background; the panel's picture is there too.
+// A disc whose description names the background; the panel's picture and buttons are there too.
 void WriteDisc(const DiscFolder& disc, const std::string& backImage) {
   disc.Write(L"cdmenu\\menu.ini", Interface(backImage));
   disc.Write(L"cdmenu\\panel.bmp", MakeBmp(320, 450, 0x303030));
+  for (const wchar_t* base : {L"cdmenu\\close", L"cdmenu\\install", L"cdmenu\\run"})
+    WriteButtonFiles(disc, base, ButtonFiles{});
 }
 
 void CloseFromTaskbar(const MenuProcess& menu) {

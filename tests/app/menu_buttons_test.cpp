@@ -1,0 +1,174 @@
+// The real kolomir.exe: one shaped button per menu entry, hover pictures, the hand cursor, the
+// face dragging between shapes, and a bad button file ending the buttons.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/button_files_win32.h"
+#include "support/menu_process_win32.h"
+#include "support/message_boxes_win32.h"
+#include "support/picture_files_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+constexpr uint32_t kBack = 0x406080, kIdle = 0xC02020, kLit = 0x20C020;
+
+COLORREF Colour(uint32_t rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+POINT EntryPosition(int i) {
+  return {30 + 10 * i, 20 + 50 * (i - 1)};
+}
+
+// Entries 1..count, each an 80 x 40 button whose shape is its left half.
+void WriteMenuDisc(const DiscFolder& disc, int count) {
+  std::string ini =
+      "[interface]\r\nback-image=cdmenu\\menu.bmp\r\nback-info-image=cdmenu\\panel.bmp\r\n"
+      "info-close-image=236 404 cdmenu\\b1\r\ninfo-install-image=16 404 cdmenu\\b1\r\n"
+      "info-run-image=126 404 cdmenu\\b1\r\n\r\n[SECTIONS]\r\n";
+  for (int i = 1; i <= count; ++i) {
+    POINT at = EntryPosition(i);
+    ini += "PIC=" + std::to_string(at.x) + " " + std::to_string(at.y) + " cdmenu\\b" +
+           std::to_string(i) + "\r\nRUN=x.exe\r\n\r\n";
+    WriteButtonFiles(disc, L"cdmenu\\b" + std::to_wstring(i),
+                     ButtonFiles{80, 40, kIdle, kLit, {{0, 0, 40, 40}}});
+  }
+  disc.Write(L"cdmenu\\menu.ini", ini);
+  disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 300, kBack));
+  disc.Write(L"cdmenu\\panel.bmp", MakeBmp(320, 450, 0x303030));
+}
+
+BOOL CALLBACK CollectButton(HWND hwnd, LPARAM list) {
+  wchar_t name[32] = {};
+  GetClassNameW(hwnd, name, 32);
+  if (std::wstring(name) == L"TEzRgnBtn")
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+  return TRUE;
+}
+
+// The buttons on the window, by position from the top.
+std::vector<HWND> Buttons(HWND main) {
+  std::vector<HWND> buttons;
+  EnumChildWindows(main, CollectButton, reinterpret_cast<LPARAM>(&buttons));
+  std::sort(buttons.begin(), buttons.end(),
+            [](HWND a, HWND b) { return WindowRect(a).top < WindowRect(b).top; });
+  return buttons;
+}
+
+POINT At(HWND main, POINT client) {
+  ClientToScreen(main, &client);
+  return client;
+}
+
+COLORREF PixelAfterMove(POINT screen, POINT probe) {
+  SetCursorPos(screen.x, screen.y);
+  Sleep(250);
+  return ScreenPixel(probe.x, probe.y);
+}
+
+HCURSOR CurrentCursor() {
+  CURSORINFO cursor{sizeof cursor};
+  GetCursorInfo(&cursor);
+  return cursor.hCursor;
+}
+
+void Drag(POINT from, int dx, int dy) {
+  SetCursorPos(from.x, from.y);
+  Sleep(100);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &input, sizeof input);
+  Sleep(100);
+  for (int step = 1; step <= 4; ++step) {
+    SetCursorPos(from.x + dx * step / 4, from.y + dy * step / 4);
+    Sleep(60);
+  }
+  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+  Sleep(200);
+}
+
+void Close(const MenuProcess& menu) {
+  PostMessageW(menu.FindWindowByText(L"Kolomir", false), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(menu.WaitForExit(), 0u);
+}
+
+TEST(MenuButtons, OneHandCursorButtonPerEntryAtItsPosition) {
+  DiscFolder disc;
+  WriteMenuDisc(disc, 4);
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  std::vector<HWND> buttons = Buttons(main);
+  ASSERT_EQ(buttons.size(), 4u);
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    RECT r = WindowRect(buttons[i - 1]);
+    POINT corner = At(main, EntryPosition(i));
+    EXPECT_EQ(r.left, corner.x);
+    EXPECT_EQ(r.top, corner.y);
+    EXPECT_EQ(r.right - r.left, 80);
+    EXPECT_EQ(r.bottom - r.top, 40);
+    POINT onShape{corner.x + 10, corner.y + 20}, offShape{corner.x + 60, corner.y + 20};
+    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));
+    // Cursor handles are each process's own under Wine, so the hand itself is checked in
+    // process (dress_button_win_test); here: the shape has a cursor of its own, the face not.
+    HCURSOR overShape = CurrentCursor();
+    EXPECT_EQ(PixelAfterMove(offShape, onShape), Colour(kIdle));
+    EXPECT_EQ(ScreenPixel(offShape.x, offShape.y), Colour(kBack));  // the face shows through
+    EXPECT_NE(CurrentCursor(), overShape);
+  }
+  EXPECT_TRUE(boxes.Boxes().empty());
+  Close(menu);
+}
+
+TEST(MenuButtons, TheFaceBetweenShapesDragsTheWindowTheShapesDoNot) {
+  DiscFolder disc;
+  WriteMenuDisc(disc, 1);
+  MenuProcess menu(disc);
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  RECT before = WindowRect(main);
+  POINT corner = At(main, EntryPosition(1));
+  Drag({corner.x + 60, corner.y + 20}, 30, 20);  // in the button's rectangle, off its shape
+  RECT after = WindowRect(main);
+  EXPECT_EQ(after.left - before.left, 30);
+  EXPECT_EQ(after.top - before.top, 20);
+  corner = At(main, EntryPosition(1));
+  Drag({corner.x + 10, corner.y + 20}, 30, 20);
+  EXPECT_EQ(WindowRect(main).left, after.left);
+  Close(menu);
+}
+
+TEST(MenuButtons, AMissingIdlePictureEndsTheButtonsAtItsEntry) {
+  DiscFolder disc;
+  WriteMenuDisc(disc, 5);
+  std::filesystem::remove(disc.path() + L"cdmenu\\b3_0.bmp");
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(boxes.WaitFor(1));
+  EXPECT_EQ(boxes.Boxes()[0].text, L"Cannot open file " + disc.path() + L"cdmenu\\b3_0.bmp.");
+  std::vector<HWND> buttons = Buttons(main);
+  ASSERT_EQ(buttons.size(), 3u);  // entries 4 and 5 have none
+  RECT half = WindowRect(buttons[2]);
+  EXPECT_EQ(half.left, At(main, EntryPosition(3)).x);
+  EXPECT_EQ(half.right - half.left, 15);  // placed, shaped, but without pictures
+  for (int i = 1; i <= 2; ++i) {
+    POINT corner = At(main, EntryPosition(i));
+    POINT onShape{corner.x + 10, corner.y + 20};
+    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));
+  }
+  Close(menu);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kolomir::test
