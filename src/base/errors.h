@@ -29,6 +29,8 @@ KOLOMIR_ERROR_KIND(EOutOfMemory, Exception);
 KOLOMIR_ERROR_KIND(EStreamError, Exception);
 KOLOMIR_ERROR_KIND(EFOpenError, EStreamError);
 KOLOMIR_ERROR_KIND(EInvalidGraphic, Exception);
+// The page view's error: "Can't locate file: " + the file name.
+KOLOMIR_ERROR_KIND(EHtmlViewError, Exception);
 
 #undef KOLOMIR_ERROR_KIND
 

@@ -1,0 +1,79 @@
+// ThtmlLite: the page view control (Win32). It lays a page out once per load and per width change
+// with the portable engine, paints the display list with GDI, scrolls, selects and copies text,
+// follows links between pages of the disc and hands every clicked link to OnHotSpotClick first.
+// Names are Windows-1250 text, like everything the system reads.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/window.h"
+
+namespace kolomir::html {
+
+enum class THtmlBorderStyle { htNone, htSingle };
+
+class ThtmlLite : public ui::Window {
+ public:
+  // A child control of `parent`, which owns it: it is deleted when its window is destroyed.
+  static ThtmlLite* Create(HWND parent, int left, int top, int width, int height);
+  ~ThtmlLite() override;
+
+  // Settings (set before the first page is loaded).
+  bool ViewImages = true;
+  COLORREF DefBackground = RGB(255, 253, 161);  // the page colour when the page sets none
+  THtmlBorderStyle BorderStyle = THtmlBorderStyle::htSingle;
+  int HistoryMaxCount = 0;
+  std::string DefFontName = "Times New Roman";
+  std::string DefPreFontName = "Courier New";
+  bool NoSelect = false;
+
+  // Stored trimmed, less one trailing "\".
+  void SetServerRoot(const std::string& root);
+  const std::string& ServerRoot() const;
+  // A name written in the page as a file name: blanks trimmed, %XX decoded, "/" read as "\";
+  // "\"-rooted names lie below ServerRoot, drive letters and "\\" names stay, others are relative
+  // to the folder of the page shown (or its BASE).
+  std::string ResolveName(const std::string& name) const;
+
+  // Loads a page file; text after the first "#" names an anchor. A missing file raises
+  // EHtmlViewError "Can't locate file: " + the file name and leaves the page shown.
+  void LoadPage(const std::string& fileName);
+  // Loads the page shown again, keeping the scroll position; nothing when no page is shown.
+  void ReloadPage();
+  // What a link does when OnHotSpotClick leaves Handled false: "#name" scrolls, ".htm"/".html"
+  // loads, ".bmp"/".gif"/".jpg"/".jpeg"/".png" shows the picture alone, anything else: nothing.
+  void FollowLink(const std::string& src);
+  const std::string& CurrentFile() const;  // the page shown, "" before the first load
+
+  // Pages visited, newest first (recorded only up to HistoryMaxCount).
+  const std::vector<std::string>& PageHistory() const;
+  int PageHistoryIndex() const;
+  void SetPageHistoryIndex(int index);  // shows that entry; outside the list: nothing
+
+  int ScrollPosition() const;  // pixels from the top of the page
+  void SetScrollPosition(int y);
+  std::string SelectedText() const;  // Windows-1250
+
+  // Raised on a left-button release over a link with no text selected; SRC is the link's
+  // target as written (Windows-1250). FollowLink runs afterwards unless Handled becomes true.
+  std::function<void(ThtmlLite* sender, const std::string& src, bool& handled)> OnHotSpotClick;
+  // Raised for each character key while the view has the focus (taken on a mouse press).
+  std::function<void(ThtmlLite* sender, char& key)> OnKeyPress;
+
+ protected:
+  ThtmlLite();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnHandleDestroyed() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kolomir::html
