@@ -10,7 +10,7 @@ namespace kolomir::html {
 namespace {
 
 // Larger pages are cut here: far beyond any page a disc carries, and it bounds memory.
-constexpr size_t kMaxPageBytes = 64 * 1024 * 1024;
+constexpr size_t kMaxPageBytes = 32 * 1024 * 1024;
 
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;

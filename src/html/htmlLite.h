@@ -12,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "html/geometry.h"
 #include "ui/window.h"
 
 namespace kolomir::html {
+
+struct ShownPage;
+struct PageSettings;
 
 enum class THtmlBorderStyle { htNone, htSingle };
 
@@ -59,6 +63,8 @@ class ThtmlLite : public ui::Window {
   int ScrollPosition() const;  // pixels from the top of the page
   void SetScrollPosition(int y);
   std::string SelectedText() const;  // Windows-1250
+  // How many times a page has been laid out since the view was made (loads and width changes).
+  int LayoutCount() const;
 
   // Raised on a left-button release over a link with no text selected; SRC is the link's
   // target as written (Windows-1250). FollowLink runs afterwards unless Handled becomes true.
@@ -74,6 +80,43 @@ class ThtmlLite : public ui::Window {
  private:
   struct State;
   std::unique_ptr<State> state_;
+
+  // Loading (htmlLite_load_win32.cpp).
+  std::unique_ptr<ShownPage> ReadPage(const std::string& file);
+  std::unique_ptr<ShownPage> PicturePage(const std::string& file);
+  std::unique_ptr<ShownPage> Prepare(const std::string& file, const std::string& html);
+  void Show(std::unique_ptr<ShownPage> shown, int scrollY);
+  bool ScrollToAnchor(const std::string& name);
+  void RecordHistory(const std::string& file);
+  PageSettings Settings() const;
+
+  // Layout, painting and scrolling (htmlLite_win32.cpp, htmlLite_paint_win32.cpp).
+  void LayOut();
+  void UpdateScrollInfo();
+  int ClientWidth() const;
+  int ClientHeight() const;
+  int MaxScroll() const;
+  void OnSize();
+  void OnPaint();
+  void PaintView(HDC dc, const RECT& dirty);
+  void PaintBackground(HDC dc, const RECT& dirty);
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
+  void OnNcPaint(WPARAM wParam, LPARAM lParam);
+  void AnimationTick();
+
+  // Input (htmlLite_input_win32.cpp).
+  void OnVScroll(WPARAM wParam);
+  void OnWheel(WPARAM wParam);
+  bool OnKeyDown(WPARAM key);
+  void OnChar(WPARAM wParam);
+  void OnButtonDown(LPARAM lParam);
+  void OnMouseMove(LPARAM lParam);
+  void OnButtonUp(LPARAM lParam);
+  bool OnSetCursor();
+  Point PagePoint(LPARAM lParam) const;
+  bool OverText(Point p) const;
+  bool HasSelection() const;
+  void CopySelection();
 };
 
 }  // namespace kolomir::html

@@ -18,7 +18,8 @@ struct FloatBox {
 // The floats of one formatting context: the body or a table cell.
 struct Flow {
   std::vector<FloatBox> floats;
-  int bottom = 0;  // lowest float bottom
+  int bottom = 0;   // lowest float bottom
+  int lastTop = 0;  // a float never goes above an earlier one
   // Left and right edges free of floats for the band [y, y + height).
   std::pair<int, int> Edges(int y, int height, int left, int right) const;
   // The lowest bottom of the floats on one side (or both), for clear.
@@ -30,6 +31,9 @@ struct Flow {
 };
 
 // Where a block's content goes.
+// Positions stop growing here, so that no page, however hostile, overflows an int.
+constexpr int kMaxPageY = 1 << 26;
+
 struct BlockBox {
   int left = 0;
   int right = 0;
@@ -39,7 +43,7 @@ struct BlockBox {
   int node = 0;  // the element whose style sets the lines' alignment and minimum height
   void AddMargin(int margin) { pendingMargin = std::max(pendingMargin, margin); }
   void ResolveMargin() {
-    y += pendingMargin;
+    y = std::min(y + pendingMargin, kMaxPageY);
     pendingMargin = 0;
   }
 };

@@ -9,6 +9,7 @@ namespace kolomir::html {
 namespace {
 
 constexpr int kMarkerGap = 8;
+constexpr int kMaxPictureSide = 16384;
 constexpr int kPlaceholderSize = 16;  // a picture that cannot be read and has no size given
 
 std::u16string Roman(int n, bool upper) {
@@ -98,8 +99,8 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   if (width && !height && w > 0) image.height = static_cast<int>(int64_t{h} * image.width / w);
   if (height && !width && h > 0 && !height->percent)
     image.width = static_cast<int>(int64_t{w} * image.height / h);
-  image.width = std::clamp(image.width, 0, 100000);
-  image.height = std::clamp(image.height, 0, 100000);
+  image.width = std::clamp(image.width, 0, kMaxPictureSide);
+  image.height = std::clamp(image.height, 0, kMaxPictureSide);
   image.hspace = std::clamp(number("hspace").value_or(Length{}).value, 0, 1000);
   image.vspace = std::clamp(number("vspace").value_or(Length{}).value, 0, 1000);
   auto border = number("border");
@@ -199,7 +200,7 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
       color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128};
   item.box = {x, box.y, x + w, box.y + size};
   page_.items_.push_back(item);
-  box.y += size;
+  box.y = std::min(box.y + size, kMaxPageY);
   box.AddMargin(8);
 }
 

@@ -6,6 +6,11 @@
 #include "html/values.h"
 
 namespace kolomir::html {
+namespace {
+
+constexpr size_t kMaxFloats = 64;  // side by side in one flow
+
+}  // namespace
 
 void LineBuilder::AddImage(int node) {
   CommitWord();
@@ -49,13 +54,19 @@ void LineBuilder::PlaceFloat(int node, int y) {
   int height = image.OuterHeight();
   bool left = !EqualsIgnoreCase(Trim(lay_.Doc().Find(node, "align")->value), "right");
   Flow& flow = *box_.flow;
+  if (flow.floats.size() >= kMaxFloats) {  // so many at once only on a hostile page: clear them
+    box_.y = std::max(box_.y, flow.bottom);
+    flow.Prune(box_.y);
+  }
+  y = std::max({y, box_.y, flow.lastTop});
   for (;;) {
     auto [l, r] = flow.Edges(y, height, box_.left, box_.right);
     int next = flow.NextBottom(y, height);
-    if (r - l >= width || next < 0) {
+    if (r - l >= width || next < 0 || next >= kMaxPageY) {
       int x = left ? l : r - width;
       flow.floats.push_back({{x, y, x + width, y + height}, left});
       flow.bottom = std::max(flow.bottom, y + height);
+      flow.lastTop = y;
       lay_.PlacePicture(node, image, x, y);
       return;
     }
@@ -118,7 +129,7 @@ void LineBuilder::EmitLine() {
   if (lay_.MarkerPending()) lay_.EmitMarker(baseline);
   for (std::u16string& name : anchors_) lay_.AddAnchor(std::move(name), lineTop_);
   anchors_.clear();
-  box_.y = lineTop_ + ascent + descent;
+  box_.y = std::min(lineTop_ + ascent + descent, kMaxPageY);
   line_.clear();
   x_ = 0;
   column_ = 0;

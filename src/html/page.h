@@ -67,7 +67,6 @@ class Page {
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
   // Items indexed by bands of the page, so that pointing costs little on long pages.
-  static constexpr int kBandHeight = 64;
   const std::vector<int>* Band(int y) const;
 
   int width_ = 0;
@@ -79,7 +78,9 @@ class Page {
   std::vector<Anchor> anchors_;
   Color background_;
   std::string backgroundPicture_;
+  int bandHeight_ = 64;
   std::vector<std::vector<int>> bands_;  // text and link items per band
+  std::vector<int> tallItems_;           // linked items too tall to list in every band
 };
 
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,

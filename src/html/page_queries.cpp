@@ -31,13 +31,15 @@ std::optional<int> Page::AnchorY(std::u16string_view name) const {
 }
 
 int Page::LinkAt(Point p) const {
-  const std::vector<int>* band = Band(p.y);
-  if (!band) return -1;
-  for (auto it = band->rbegin(); it != band->rend(); ++it) {
-    const DisplayItem& item = items_[*it];
-    if (item.link >= 0 && item.box.Contains(p)) return item.link;
+  int top = -1;  // the item painted last wins
+  auto consider = [&](int i) {
+    if (i > top && items_[i].link >= 0 && items_[i].box.Contains(p)) top = i;
+  };
+  if (const std::vector<int>* band = Band(p.y)) {
+    for (int i : *band) consider(i);
   }
-  return -1;
+  for (int i : tallItems_) consider(i);
+  return top < 0 ? -1 : items_[top].link;
 }
 
 std::vector<Rect> Page::LinkBoxes(int link) const {
@@ -68,7 +70,7 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     }
   }
   // Between lines: the start of the first line below the point.
-  for (size_t b = std::max(0, p.y) / kBandHeight; b < bands_.size(); ++b) {
+  for (size_t b = std::max(0, p.y) / bandHeight_; b < bands_.size(); ++b) {
     int found = INT_MAX;
     for (int i : bands_[b]) {
       if (Selectable(items_[i]) && items_[i].box.top > p.y) found = std::min(found, i);

@@ -152,7 +152,7 @@ class TableLayout {
         rowHeight[r] += std::max(0, places_[i].height - (y + rowHeight[r] - rowTop_[cell.row]));
         return true;
       });
-      y += rowHeight[r] + grid_.spacing;
+      y = std::min(y + rowHeight[r] + grid_.spacing, kMaxPageY);
     }
     rowTop_[grid_.rows] = y;
     return y;

@@ -118,6 +118,16 @@ TEST(RobustnessTest, UnterminatedConstructs) {
   EXPECT_EQ(laid->page.Text(), u"before");
 }
 
+TEST(RobustnessTest, HugeSizesStayBounded) {
+  std::string page =
+      Repeat("<a href=x><img src=p width=99999 height=99999 align=left></a>", 20000) +
+      Repeat("<table><tr><td height=1000000>x</table><hr size=99999>", 2000);
+  auto laid = Lay(page, 300);
+  EXPECT_GT(laid->page.Height(), 0) << "no overflow of the page's coordinates";
+  EXPECT_LT(laid->page.Height(), 1 << 27);
+  EXPECT_EQ(laid->page.LinkAt({100, 100}), 0);
+}
+
 TEST(RobustnessTest, ZeroAndHugeWidths) {
   for (int width : {-5, 0, 1, 1000000}) {
     auto laid = Lay(
