@@ -16,8 +16,18 @@ class InputFile {
   enum class Sharing { Read, Exclusive };
 
   InputFile() = default;
-  InputFile(InputFile&& other) noexcept;
-  InputFile& operator=(InputFile&& other) noexcept;
+  InputFile(InputFile&& other) noexcept : handle_(other.handle_), error_(other.error_) {
+    other.handle_ = kClosed;
+  }
+  InputFile& operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+      Close();
+      handle_ = other.handle_;
+      error_ = other.error_;
+      other.handle_ = kClosed;
+    }
+    return *this;
+  }
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
   ~InputFile();

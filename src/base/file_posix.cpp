@@ -80,20 +80,6 @@ Resolved Resolve(const std::string& windowsPath) {
 
 }  // namespace
 
-InputFile::InputFile(InputFile&& other) noexcept : handle_(other.handle_), error_(other.error_) {
-  other.handle_ = kClosed;
-}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    error_ = other.error_;
-    other.handle_ = kClosed;
-  }
-  return *this;
-}
-
 InputFile::~InputFile() { Close(); }
 
 InputFile InputFile::Open(const std::string& path, Sharing) {
