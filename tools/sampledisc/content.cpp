@@ -27,7 +27,7 @@ html-root=cdmenu\strony\
 [SECTIONS]
 PIC=40 120 cdmenu\btn\gry
 HTML=cdmenu\strony\gry.htm
-RUN=gry\czytaj.txt
+RUN=gry\gra.exe
 INSTALL=gry\instaluj.exe
 SOUND=cdmenu\dzwieki\klik.wav
 
@@ -43,7 +43,8 @@ SOUND=cdmenu\dzwieki\klik.wav
 
 PIC=40 288 cdmenu\btn\sterowniki
 HTML=cdmenu\strony\sterowniki.htm
-INSTALL=sterowniki\czytaj.txt
+RUN=sterowniki\czytaj.txt
+INSTALL=sterowniki\instaluj.exe
 SOUND=cdmenu\dzwieki\klik.wav
 
 PIC=40 344 cdmenu\btn\minimalizuj
@@ -76,13 +77,15 @@ std::vector<std::pair<std::string, std::string>> TextFiles() {
       {"cdmenu\\strony\\gry.htm",
        Disc(Page("Gry",
                  "<p>Trzy pełne wersje gier logicznych i zręcznościowych. "
-                 "Przycisk <b>Uruchom</b> otwiera opis, <b>Instaluj</b> kopiuje grę na dysk.</p>\n"
+                 "Przycisk <b>Uruchom</b> włącza grę, <b>Instaluj</b> kopiuje ją na dysk.</p>\n"
                  "<p>Zobacz też <a href=\"RUN!:gry\\czytaj.txt\">plik czytaj.txt</a> "
-                 "albo <a href=\"E!:gry\">folder z grami</a>.</p>\n"))},
+                 "albo <a href=\"E!:gry\\\">folder z grami</a>.</p>\n"))},
       {"cdmenu\\strony\\programy.htm",
        Disc(Page("Programy",
                  "<p>Narzędzia na co dzień: edytor tekstu, przeglądarka zdjęć "
-                 "i program do kopii zapasowych.</p>\n"))},
+                 "i program do kopii zapasowych.</p>\n"
+                 "<p><a href=\"RUN!:programy\\czytaj.txt\">Przeczytaj opis</a> albo "
+                 "<a href=\"E!:programy\\\">otwórz folder programów</a>.</p>\n"))},
       {"cdmenu\\strony\\filmy.htm",
        Disc(Page("Filmy",
                  "<p>Zapowiedzi filmowe miesiąca i krótki poradnik: jak zgrać "
