@@ -1,0 +1,43 @@
+// Font metrics over GDI for the page view. Advances come from per-font tables filled 256
+// characters at a time with GetCharWidth32W, so measuring a long page costs few GDI calls; TextOutW
+// places glyphs by the same integer advances, so what is measured is what is drawn.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "html/fonts.h"
+#include "ui/gdi.h"
+
+namespace kolomir::html {
+
+class GdiFontMetrics : public FontMetrics {
+ public:
+  GdiFontMetrics();
+  FontId MakeFont(const FontSpec& spec) override;
+  FontInfo Info(FontId font) override;
+  int TextWidth(FontId font, std::u16string_view text) override;
+  size_t FitCount(FontId font, std::u16string_view text, int width) override;
+  size_t OffsetAt(FontId font, std::u16string_view text, int x) override;
+
+  HFONT Handle(FontId font) const;
+
+ private:
+  using WidthBlock = std::array<int, 256>;
+  struct Entry {
+    FontSpec spec;
+    ui::Font font;
+    FontInfo info;
+    std::array<std::unique_ptr<WidthBlock>, 256> blocks;
+  };
+  int Advance(Entry& entry, char16_t c);
+  Entry& At(FontId font);
+
+  ui::MemoryDC dc_;
+  std::vector<std::unique_ptr<Entry>> fonts_;
+};
+
+}  // namespace kolomir::html

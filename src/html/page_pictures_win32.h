@@ -1,0 +1,53 @@
+// Pictures of the page view: decoded once per page load from the files the page names, kept as
+// 32-bit premultiplied DIBs ready for AlphaBlend. BMP and JPEG go through the framework's decoders,
+// PNG and GIF (every frame of an animated one) through stb_image. A picture that cannot be read is
+// simply absent: the layout shows a placeholder, nothing is raised.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "html/pictures.h"
+#include "ui/gdi.h"
+
+namespace kolomir::html {
+
+struct PagePicture {
+  int width = 0;
+  int height = 0;
+  bool alpha = false;              // some pixel is not fully opaque
+  std::vector<ui::Bitmap> frames;  // one for a still picture
+  std::vector<int> delays;         // milliseconds per frame, animated GIFs only
+  int cycle = 0;                   // the sum of delays
+
+  // The frame to show `elapsedMs` after the page was loaded.
+  const ui::Bitmap& FrameAt(uint32_t elapsedMs) const;
+  bool Animated() const { return frames.size() > 1; }
+};
+
+// Decodes a picture file by its contents (not its name); nullptr when it is missing, damaged,
+// of an unknown kind or too large. Never throws.
+std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path);
+
+class PagePictures : public PictureSizes {
+ public:
+  // resolve turns a name written in the page into a file name; enabled false: no pictures.
+  PagePictures(std::function<std::string(const std::string&)> resolve, bool enabled);
+  std::optional<PictureSize> SizeOf(const std::string& src) override;
+  // The picture of a name as written in the page, decoding it on first use; nullptr when absent.
+  const PagePicture* Find(const std::string& src);
+  bool AnyAnimated() const;
+
+ private:
+  std::function<std::string(const std::string&)> resolve_;
+  bool enabled_;
+  std::map<std::string, std::shared_ptr<PagePicture>> byName_;
+};
+
+}  // namespace kolomir::html

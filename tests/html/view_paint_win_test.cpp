@@ -1,0 +1,135 @@
+// What the view paints: colours, the frame, pictures of every kind, the sample pages (saved as
+// artifacts for comparing by eye), and a 5 MB page; painting never lays out again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "support/window_shot_win32.h"
+#include "view_fixture_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+constexpr COLORREF kDefBackground = RGB(255, 253, 161);
+
+TEST_F(ViewTest, PaintsTheFrameAndThePageColourAndNeverLaysOutWhilePainting) {
+  view_->LoadPage(Write("plain.htm", LongPage(60)));
+  Bitmap32 shot = Shot();
+  COLORREF frame = GetSysColor(COLOR_BTNTEXT);
+  uint32_t frameRgb = (GetRValue(frame) << 16) | (GetGValue(frame) << 8) | GetBValue(frame);
+  EXPECT_EQ(shot.At(0, 0), frameRgb);
+  EXPECT_EQ(shot.At(150, kHeight - 1), frameRgb);
+  EXPECT_EQ(shot.At(kWidth - 1, 100), frameRgb);
+  EXPECT_EQ(Shown(200, 30), kDefBackground);
+  int layouts = view_->LayoutCount();
+  for (int i = 0; i < 20; ++i) {
+    view_->SetScrollPosition(i * 37);
+    InvalidateRect(view_->handle(), nullptr, FALSE);
+    UpdateWindow(view_->handle());
+  }
+  EXPECT_EQ(view_->LayoutCount(), layouts);
+  SetWindowPos(view_->handle(), nullptr, 0, 0, kWidth - 50, kHeight, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_GT(view_->LayoutCount(), layouts);  // a new width: a new layout
+  view_->LoadPage(Write("colour.htm", "<body bgcolor=#102030><p>x"));
+  EXPECT_EQ(Shown(200, 200), RGB(0x10, 0x20, 0x30));
+}
+
+// Each picture floated alone to the page's top left corner: the body margin, inside the frame.
+TEST_F(ViewTest, ShowsPicturesOfEveryKindAndPlaceholdersForBadOnes) {
+  constexpr int kAt = 1 + 8;
+  Write("broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+  Write("huge.gif", std::string("GIF89a\xff\xff\xff\xff\0\0\0", 13));
+  auto show = [&](const std::string& src, const std::string& size = "") {
+    view_->LoadPage(Write("p.htm", "<body bgcolor=#ffffff><img align=left src=\"" + src + "\"" +
+                                       size + ">text</body>"));
+    return Shot();
+  };
+  auto red = [](uint32_t c) { return (c >> 16) & 0xFF; };
+  auto blue = [](uint32_t c) { return c & 0xFF; };
+  std::string dir = SamplePagesDir();
+  Bitmap32 bmp = show(dir + "pic_blue.bmp");
+  EXPECT_EQ(bmp.At(kAt + 32, kAt + 24) & 0xF0F0F0, 0xF0F0F0u);  // the white disc
+  EXPECT_GT(blue(bmp.At(kAt + 2, kAt + 2)), red(bmp.At(kAt + 2, kAt + 2)) + 60);
+  Bitmap32 jpeg = show(dir + "pic_photo.jpg");
+  std::set<uint32_t> colours;
+  for (int y = 0; y < 54; ++y) colours.insert(jpeg.At(kAt + 36, kAt + y));
+  EXPECT_GT(colours.size(), 20u);
+  // The PNG's transparent corner shows the page; its disc is red blended over white.
+  Bitmap32 png = show(dir + "pic_alpha.png");
+  EXPECT_EQ(png.At(kAt + 1, kAt + 1), 0xFFFFFFu);
+  EXPECT_GT(red(png.At(kAt + 40, kAt + 30)), 200u);
+  EXPECT_LT(blue(png.At(kAt + 40, kAt + 30)), 120u);
+  // The animated GIF goes through red, yellow and green.
+  show(dir + "pic_anim.gif");
+  std::set<uint32_t> frames;
+  for (int i = 0; i < 20; ++i) {
+    Pump(40);
+    frames.insert(Shot().At(kAt + 20, kAt + 20));
+  }
+  EXPECT_GE(frames.size(), 2u);
+  // Missing, damaged and oversized pictures: a sunken placeholder of the size given, no error.
+  for (const char* bad : {"missing.gif", "broken.png", "huge.gif"}) {
+    Bitmap32 shot = show(bad, " width=50 height=40");
+    EXPECT_NE(shot.At(kAt, kAt + 20), 0xFFFFFFu) << bad;
+    EXPECT_EQ(shot.At(kAt + 25, kAt + 20), 0xFFFFFFu) << bad;
+    EXPECT_NE(shot.At(kAt + 48, kAt), 0xFFFFFFu) << bad;  // the top edge runs 50 pixels
+    EXPECT_EQ(shot.At(kAt + 52, kAt), 0xFFFFFFu) << bad;
+  }
+}
+
+TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
+  std::string tile = SamplePagesDir() + "bg_tile.gif";
+  view_->LoadPage(Write("bg.htm", "<body background=\"" + tile + "\">" + LongPage(60)));
+  std::set<uint32_t> colours;
+  Bitmap32 shot = Shot();
+  for (int x = 200; x < 264; ++x) colours.insert(shot.At(x, 300));
+  EXPECT_EQ(colours, (std::set<uint32_t>{0xF4ECD0, 0xFFFAF0}));
+  uint32_t before = shot.At(210, 300);
+  view_->SetScrollPosition(16);  // half a tile: the checkerboard moves with the page
+  EXPECT_NE(Shot().At(210, 300), before);
+}
+
+// The sample pages at the info panel's size, saved for comparing by eye with another browser.
+TEST_F(ViewTest, RendersTheSamplePages) {
+  std::filesystem::create_directories(KOLOMIR_ARTIFACTS_DIR);
+  int pages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(KOLOMIR_VIEW_PAGES_DIR)) {
+    if (entry.path().extension() != ".htm") continue;
+    std::string name = entry.path().filename().string();
+    view_->LoadPage(SamplePagesDir() + name);
+    Bitmap32 shot = Shot();
+    std::set<uint32_t> colours(shot.pixels.begin(), shot.pixels.end());
+    EXPECT_GT(colours.size(), 4u) << name;  // more than the page colour and the frame
+    std::filesystem::path out =
+        std::filesystem::path(KOLOMIR_ARTIFACTS_DIR) / (entry.path().stem().string() + ".bmp");
+    EXPECT_TRUE(SaveBmp(shot, out.wstring()));
+    ++pages;
+  }
+  EXPECT_GE(pages, 8);
+}
+
+TEST_F(ViewTest, AFiveMegabytePageOpensScrollsAndSelects) {
+  std::string page = "<html><body>";
+  for (int i = 0; page.size() < 5'000'000; ++i) {
+    page += "<p>Akapit " + std::to_string(i) +
+            ": <b>za\xBF\xF3\xB3\xE6</b> g\xEA\x9Cl\xB9 ja\x9F\xF1, "
+            "<a href=\"p" +
+            std::to_string(i) + ".htm\">odno\x9Cnik</a> i <i>tekst</i>.</p>\n";
+  }
+  view_->LoadPage(Write("big.htm", page));
+  EXPECT_LE(view_->LayoutCount(), 2);
+  int layouts = view_->LayoutCount();
+  Key(VK_END);
+  EXPECT_GT(view_->ScrollPosition(), 100000);
+  Press(2, 100);
+  Move(250, 300);
+  Release(250, 300);
+  EXPECT_NE(view_->SelectedText().find("Akapit"), std::string::npos);
+  Key(VK_HOME);
+  EXPECT_EQ(Shot().pixels.empty(), false);
+  EXPECT_EQ(view_->LayoutCount(), layouts);
+}
+
+}  // namespace
+}  // namespace kolomir::test
