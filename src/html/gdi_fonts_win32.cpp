@@ -7,19 +7,23 @@ namespace {
 
 // The same font is asked for many times while a page is laid out; a face name longer than GDI
 // keeps is cut, as CreateFontW would.
-ui::Font CreateGdiFont(const FontSpec& spec) {
+ui::Font CreateGdiFont(const FontSpec& spec, BYTE pitchAndFamily) {
   std::wstring face(spec.face.begin(), spec.face.end());
   if (face.size() >= LF_FACESIZE) face.resize(LF_FACESIZE - 1);
   int size = std::clamp(spec.sizePx, 1, 2000);
   return ui::Font(CreateFontW(-size, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic,
                               spec.underline, spec.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                              face.c_str()));
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchAndFamily, face.c_str()));
 }
 
 }  // namespace
 
 GdiFontMetrics::GdiFontMetrics() = default;
+
+void GdiFontMetrics::SetDefaultFaces(std::u16string text, std::u16string pre) {
+  textFace_ = std::move(text);
+  preFace_ = std::move(pre);
+}
 
 FontId GdiFontMetrics::MakeFont(const FontSpec& spec) {
   for (size_t i = 0; i < fonts_.size(); ++i) {
@@ -27,7 +31,10 @@ FontId GdiFontMetrics::MakeFont(const FontSpec& spec) {
   }
   auto entry = std::make_unique<Entry>();
   entry->spec = spec;
-  entry->font = CreateGdiFont(spec);
+  BYTE family = spec.face == preFace_    ? FIXED_PITCH | FF_MODERN
+                : spec.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
+                                         : DEFAULT_PITCH | FF_DONTCARE;
+  entry->font = CreateGdiFont(spec, family);
   if (!entry->font)
     entry->font = ui::Font(
         CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Times New Roman"));

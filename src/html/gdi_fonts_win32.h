@@ -24,6 +24,9 @@ class GdiFontMetrics : public FontMetrics {
   size_t OffsetAt(FontId font, std::u16string_view text, int x) override;
 
   HFONT Handle(FontId font) const;
+  // The faces the page's text and preformatted text ask for: when a machine lacks one, GDI then
+  // substitutes a serif or a fixed-pitch font instead of any font at all.
+  void SetDefaultFaces(std::u16string text, std::u16string pre);
 
  private:
   using WidthBlock = std::array<int, 256>;
@@ -36,6 +39,7 @@ class GdiFontMetrics : public FontMetrics {
   int Advance(Entry& entry, char16_t c);
   Entry& At(FontId font);
 
+  std::u16string textFace_, preFace_;
   ui::MemoryDC dc_;
   std::vector<std::unique_ptr<Entry>> fonts_;
 };

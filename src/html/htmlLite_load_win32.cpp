@@ -99,6 +99,8 @@ void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
   s.selAnchor = s.selCaret = TextPosition{};
   s.pressed = false;
   s.loadTick = GetTickCount();
+  PageSettings settings = Settings();
+  s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
   LayOut();
   s.scrollY = std::clamp(scrollY, 0, MaxScroll());
   UpdateScrollInfo();
