@@ -1,13 +1,35 @@
 #include "app/main.h"
 
 #include "app/app_dir.h"
+#include "app/launch.h"
+#include "app/panel_placement.h"
+#include "base/errors.h"
+#include "base/text1250.h"
 #include "base/wide.h"
+#include "html/htmlLite.h"
+#include "info/info.h"
 #include "menu/prefs.h"
+#include "menu/text_rules.h"
 #include "ui/application.h"
 
 namespace kolomir {
 
 TfrmMain* frmMain = nullptr;
+
+namespace {
+
+// The panel's creation stopped before its view or buttons were made: without its Close button a
+// modal panel could never be closed again, so it is not shown.
+constexpr const char* kPanelIncomplete = "The info panel could not be made completely";
+
+// A Run or Install button shows, and can be pressed, exactly when its value is not blank.
+void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
+  if (!button || !frmInfo->CloseButton) throw Exception(kPanelIncomplete);
+  button->SetVisible(!IsBlank(value));
+  button->SetEnabled(!IsBlank(value));
+}
+
+}  // namespace
 
 TfrmMain::TfrmMain()
     : TForm("frmMain", 0, 0, 678, 490, ui::TPosition::poScreenCenter),
@@ -53,9 +75,43 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
 }
 
-// The entry's actions (sound, EXIT, MINIMIZE, the info panel) are not built yet: a click on a
-// menu button does nothing so far.
-void TfrmMain::MenuButtonClick(button::TEzRgnBtn*) {}
+// Every test runs whatever the earlier steps did: EXIT closes the menu (the sounds stop and the
+// application is asked to end) yet an entry's page still opens, and its panel closes at once.
+void TfrmMain::MenuButtonClick(button::TEzRgnBtn* Sender) {
+  const MenuEntry entry = MenuConfig.Entries[Sender->Tag];
+  if (entry.Sound != 0) PlayBankSound(entry.Sound);
+  const std::string reserved = UpperCaseLocale(entry.Run);  // untrimmed: " EXIT" is a file
+  if (reserved == "EXIT") Close();
+  if (reserved == "MINIMIZE") ui::Application.Minimize();
+  if (entry.Html.empty()) return;
+  switch (ShowEntryPage(entry)) {
+    case 1:
+      LaunchFile(MenuConfig.AppDir + entry.Run);
+      break;
+    case 2:
+      LaunchFile(MenuConfig.AppDir + entry.Install);
+      break;
+  }
+}
+
+// Fills the info panel for the entry beside the menu, shows it modally and returns its
+// InfoResult. A missing page raises the view's error before the panel shows.
+int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
+  TfrmInfo& panel = *frmInfo;
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  const PanelPosition at =
+      PanelPlacement({Left(), Top(), Width()}, pointer.x, MenuConfig.Interface.MouseHipHop);
+  panel.SetBounds(at.left, at.top, panel.Width(), panel.Height());
+  if (!panel.htmlInfo) throw Exception(kPanelIncomplete);
+  panel.htmlInfo->SetServerRoot(MenuConfig.Interface.HtmlRoot);
+  panel.htmlInfo->LoadPage(MenuConfig.AppDir + entry.Html);
+  ShowForValue(panel.RunButton, entry.Run);
+  ShowForValue(panel.InstallButton, entry.Install);
+  panel.InfoResult = 0;
+  panel.ShowModal();  // ends at once when the application is ending
+  return panel.InfoResult;
+}
 
 void TfrmMain::FormClose(ui::TCloseAction&) {
   StopSounds();

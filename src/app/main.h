@@ -7,6 +7,7 @@
 #include <string>
 
 #include "button/actBtn.h"
+#include "menu/menu_config.h"
 #include "ui/form.h"
 #include "ui/image.h"
 
@@ -19,6 +20,7 @@ class TfrmMain : public ui::TForm {
 
   // Dresses entry Index's button from its base name at (X, Y); its Tag is Index.
   void CreateMenuButton(int32_t Index, const std::string& Name, int32_t X, int32_t Y);
+  // The entry's sound, EXIT and MINIMIZE, then its page in the info panel and the file chosen.
   void MenuButtonClick(button::TEzRgnBtn* Sender);
 
  protected:
@@ -26,6 +28,9 @@ class TfrmMain : public ui::TForm {
   void FormShow() override;
   void FormClose(ui::TCloseAction& action) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  int32_t ShowEntryPage(const MenuEntry& entry);
 };
 
 extern TfrmMain* frmMain;

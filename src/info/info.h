@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "button/actBtn.h"
+#include "html/htmlLite.h"
 #include "menu/menu_config.h"
 #include "ui/form.h"
 #include "ui/image.h"
@@ -14,6 +16,7 @@ namespace kolomir {
 class TfrmInfo : public ui::TForm {
  public:
   TfrmInfo();
+  html::ThtmlLite* htmlInfo = nullptr;  // owned by the panel's window
   ui::TImage imgBody;
   // Owned by the panel's window; null when FormCreate stopped before making them.
   button::TEzRgnBtn* CloseButton = nullptr;
@@ -24,9 +27,19 @@ class TfrmInfo : public ui::TForm {
   button::TEzRgnBtn* CreateInfoButton(const ButtonPlacement& placement);
   // Leaves the code of the button clicked in InfoResult and closes the panel.
   void InfoButtonClick(button::TEzRgnBtn* Sender);
+  // "r" or "R" reads the page shown again; other keys pass unchanged.
+  void htmlInfoKeyPress(html::ThtmlLite* Sender, char& Key);
+  // Runs the command a link carries (RUN!, E!, BACK); the view then follows the link as usual.
+  // A bad %-escape raises the conversion error, which also stops the view's own handling.
+  void htmlInfoHotSpotClick(html::ThtmlLite* Sender, const std::string& SRC, bool& Handled);
 
  protected:
   void FormCreate() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CreatePageView();
+  HWND focused_ = nullptr;  // the control that had the focus when the panel was last active
 };
 
 extern TfrmInfo* frmInfo;

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The real kolomir.exe on a copy of the sample disc, driven with xdotool on the test display:
+# hover an entry, click it, the panel opens beside the menu with its page, Run starts the sample
+# program, EXIT ends the menu with status 0. Screenshots go to ARTIFACTS.
+# Usage: sample_disc_e2e.sh KOLOMIR_EXE SAMPLEAPP_EXE SAMPLE_DISC ARTIFACTS
+set -euo pipefail
+exe=$1 app=$2 sample=$3 artifacts=$4
+WINE=/usr/lib/wine/wine64
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ ! -f "$sample/cdmenu/menu.ini" ]; then
+  echo "no sample disc at $sample (the native build draws it)"
+  exit 77
+fi
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY" >&2; exit 1; }
+
+disc=$(mktemp -d /tmp/kolomir-e2e-XXXXXX)
+menu_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$menu_pid" ] && kill "$menu_pid" 2>/dev/null || true
+  rm -rf "$disc"
+}
+trap cleanup EXIT
+cp -r "$sample/." "$disc/"
+cp "$exe" "$disc/kolomir.exe"
+"$here/../../tools/sampleapp/install-into.sh" "$disc" "$app"
+mkdir -p "$artifacts"
+
+fail() { echo "FAIL: $*" >&2; import -window root "$artifacts/e2e-failure.png" || true; exit 1; }
+shot() { import -window root "$artifacts/$1"; echo "screenshot: $artifacts/$1"; }
+pixel() { convert "$artifacts/$1" -format "%[pixel:p{$2,$3}]" info:; }
+window() {  # window() NAME_REGEX: the visible window's id, waiting up to 15 s
+  local id=""
+  for _ in $(seq 75); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    sleep 0.2
+  done
+  echo "$id"
+}
+geometry() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p'; }
+
+(cd "$disc" && exec "$WINE" ./kolomir.exe </dev/null >/dev/null 2>&1) &
+menu_pid=$!
+menu=$(window '^frmMain$')
+[ -n "$menu" ] || fail "the menu did not appear"
+eval "$(geometry "$menu" | sed 's/^/M/')"
+sleep 1
+
+# The first entry "Gry" (button at 40,120, 200 x 44 on the sample disc): idle, then hovered.
+bx=$((MX + 60)) by=$((MY + 142))
+shot e2e-1-menu.png
+idle=$(pixel e2e-1-menu.png $bx $by)
+xdotool mousemove $bx $by
+sleep 0.6
+shot e2e-2-hover.png
+lit=$(pixel e2e-2-hover.png $bx $by)
+[ "$idle" != "$lit" ] || fail "the hovered button looks like the idle one ($idle)"
+
+xdotool click 1
+panel=$(window '^frmInfo$')
+[ -n "$panel" ] || fail "the info panel did not open"
+sleep 1
+eval "$(geometry "$panel" | sed 's/^/P/')"
+shot e2e-3-panel.png
+# Pointer left of the menu's middle: the panel covers the right half, level with the top.
+[ "$PX" -eq $((MX + MWIDTH / 2)) ] || fail "panel at x $PX, expected $((MX + MWIDTH / 2))"
+[ "$PY" -eq "$MY" ] || fail "panel at y $PY, expected $MY"
+[ "$PWIDTH" -eq 320 ] && [ "$PHEIGHT" -eq 450 ] || fail "panel is ${PWIDTH}x$PHEIGHT"
+# The page's own background colour (#F4F7FB) fills the view below its text.
+page=$(pixel e2e-3-panel.png $((PX + 160)) $((PY + 380)))
+case "$page" in *"244,247,251"*) ;; *) fail "the page does not show: $page" ;; esac
+
+# Run ("Uruchom", at 110,404 of the panel) starts the sample program in its folder.
+xdotool mousemove $((PX + 150)) $((PY + 420)) click 1
+started=$(window '^Przyk.*gra\.exe$')
+[ -n "$started" ] || fail "Run did not start the sample program"
+sleep 1
+shot e2e-4-run.png
+app_pid=$(xdotool getwindowpid "$started" 2>/dev/null || true)
+xdotool mousemove --window "$started" 100 100 click 1  # the sample program closes on a click
+sleep 0.5
+
+# EXIT ("Wyjscie", the last entry at 40,400).
+xdotool mousemove $((MX + 60)) $((MY + 422)) click 1
+status=0
+for _ in $(seq 75); do kill -0 "$menu_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$menu_pid" 2>/dev/null && fail "EXIT did not end the menu"
+wait "$menu_pid" || status=$?
+menu_pid=""
+[ "$status" -eq 0 ] || fail "the menu ended with status $status"
+echo "sample disc end to end: ok"
