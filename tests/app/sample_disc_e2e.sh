@@ -40,6 +40,7 @@ window() {  # window() NAME_REGEX: the visible window's id, waiting up to 15 s
 }
 geometry() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/\1=/p'; }
 
+xdotool mousemove 1 1  # off the menu, wherever an earlier test left the pointer
 (cd "$disc" && exec "$WINE" ./kolomir.exe </dev/null >/dev/null 2>&1) &
 menu_pid=$!
 menu=$(window '^frmMain$')
