@@ -76,23 +76,6 @@ HCURSOR CurrentCursor() {
   return cursor.hCursor;
 }
 
-void Drag(POINT from, int dx, int dy) {
-  SetCursorPos(from.x, from.y);
-  Sleep(100);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &input, sizeof input);
-  Sleep(100);
-  for (int step = 1; step <= 4; ++step) {
-    SetCursorPos(from.x + dx * step / 4, from.y + dy * step / 4);
-    Sleep(60);
-  }
-  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof input);
-  Sleep(200);
-}
-
 void Close(const MenuProcess& menu) {
   PostMessageW(menu.FindWindowByText(L"Kolomir", false), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.WaitForExit(), 0u);
@@ -136,12 +119,12 @@ TEST(MenuButtons, TheFaceBetweenShapesDragsTheWindowTheShapesDoNot) {
   ASSERT_NE(main, nullptr);
   RECT before = WindowRect(main);
   POINT corner = At(main, EntryPosition(1));
-  Drag({corner.x + 60, corner.y + 20}, 30, 20);  // in the button's rectangle, off its shape
+  DragWithMouse({corner.x + 60, corner.y + 20}, 30, 20);  // in the button's rectangle, off its shape
   RECT after = WindowRect(main);
   EXPECT_EQ(after.left - before.left, 30);
   EXPECT_EQ(after.top - before.top, 20);
   corner = At(main, EntryPosition(1));
-  Drag({corner.x + 10, corner.y + 20}, 30, 20);
+  DragWithMouse({corner.x + 10, corner.y + 20}, 30, 20);
   EXPECT_EQ(WindowRect(main).left, after.left);
   Close(menu);
 }

@@ -127,28 +127,6 @@ TEST(Startup, BackgroundErrorsAreReportedAndTheWindowKeepsItsSize) {
   }
 }
 
-void Drag(int fromX, int fromY, int dx, int dy) {
-  SetCursorPos(fromX, fromY);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &input, sizeof input);
-  Sleep(100);
-  for (int step = 1; step <= 4; ++step) {
-    SetCursorPos(fromX + dx * step / 4, fromY + dy * step / 4);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input.mi.dx = (fromX + dx * step / 4) * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = (fromY + dy * step / 4) * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    SendInput(1, &input, sizeof input);
-    Sleep(60);
-  }
-  input = INPUT{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof input);
-  Sleep(200);
-}
-
 TEST(MainWindow, TheFaceDragsTheWindow) {
   DiscFolder disc;
   WriteDisc(disc, "cdmenu\\menu.bmp");
@@ -159,7 +137,7 @@ TEST(MainWindow, TheFaceDragsTheWindow) {
   RECT before = WindowRect(main);
   LRESULT hit = SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(before.left + 5, before.top + 5));
   EXPECT_EQ(hit, HTCAPTION);
-  Drag(before.left + 150, before.top + 100, 40, 30);
+  DragWithMouse({before.left + 150, before.top + 100}, 40, 30);
   RECT after = WindowRect(main);
   EXPECT_EQ(after.left - before.left, 40);
   EXPECT_EQ(after.top - before.top, 30);

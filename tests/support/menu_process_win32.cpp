@@ -117,6 +117,24 @@ RECT WindowRect(HWND hwnd) {
   return r;
 }
 
+void DragWithMouse(POINT from, int dx, int dy) {
+  SetCursorPos(from.x, from.y);
+  Sleep(100);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &input, sizeof input);
+  Sleep(100);
+  // Pointer moves alone: mixing them with absolute input moves counts some steps twice.
+  for (int step = 1; step <= 4; ++step) {
+    SetCursorPos(from.x + dx * step / 4, from.y + dy * step / 4);
+    Sleep(60);
+  }
+  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+  Sleep(200);
+}
+
 COLORREF ScreenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
   COLORREF c = GetPixel(screen, x, y);

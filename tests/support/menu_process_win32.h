@@ -46,6 +46,8 @@ class MenuProcess {
 
 std::wstring KolomirExe();
 RECT WindowRect(HWND hwnd);
+// Presses the left button at `from`, moves the pointer by (dx, dy) in four steps, releases it.
+void DragWithMouse(POINT from, int dx, int dy);
 COLORREF ScreenPixel(int x, int y);
 
 }  // namespace kolomir::test
