@@ -20,7 +20,8 @@ namespace {
 
 // The panel's creation stopped before its view or buttons were made: without its Close button a
 // modal panel could never be closed again, so it is not shown.
-constexpr const char* kPanelIncomplete = "The info panel could not be made completely";
+// Our own text, Polish like the missing-file box (Windows-1250): "the info panel is incomplete".
+constexpr const char* kPanelIncomplete = "Panel informacji jest niekompletny";
 
 // A Run or Install button shows, and can be pressed, exactly when its value is not blank.
 void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {

@@ -357,7 +357,7 @@ TEST(MenuClick, APanelWithoutItsButtonsIsReportedNotShown) {
   ASSERT_TRUE(menu.boxes.WaitFor(1));  // the start-up report of the missing picture
   ClickEntry(menu.main, 1);
   ASSERT_TRUE(menu.boxes.WaitFor(2));
-  EXPECT_EQ(menu.boxes.Boxes()[1].text, L"The info panel could not be made completely.");
+  EXPECT_EQ(menu.boxes.Boxes()[1].text, L"Panel informacji jest niekompletny.");
   EXPECT_FALSE(IsWindowVisible(menu.panel));
   ExpectExitZero(menu);
 }
