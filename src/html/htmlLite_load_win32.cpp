@@ -65,6 +65,7 @@ PageSettings ThtmlLite::Settings() const {
 std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, const std::string& html) {
   auto shown = std::make_unique<ShownPage>();
   shown->doc = Document::Parse(html);
+  shown->sourceBytes = html.size();
   shown->file = file;
   shown->folder = PageFolder(file, shown->doc.BaseHref(), state_->serverRoot);
   std::string root = state_->serverRoot, folder = shown->folder;

@@ -26,6 +26,7 @@ struct ShownPage {
   std::string file;
   std::string folder;  // names in the page are relative to it
   bool pictureOnly = false;
+  size_t sourceBytes = 0;          // the page file's size
   std::vector<int> animatedItems;  // picture items whose picture has several frames
 };
 

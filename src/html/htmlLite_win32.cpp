@@ -110,8 +110,11 @@ int ThtmlLite::LayoutCount() const {
   return state_->layoutCount;
 }
 
+// A page file this large is taller than any view: it is laid out with the scroll bar at once.
+constexpr size_t kSurelyTallBytes = 64 * 1024;
+
 // Lays the page out to the client width. The scroll bar takes width away, so the page is laid out
-// first for the bar's present state and once more only when that guess was wrong.
+// first for the bar's likely state and once more only when that guess was wrong.
 void ThtmlLite::LayOut() {
   State& s = *state_;
   if (!s.shown || s.inLayout) return;
@@ -125,7 +128,7 @@ void ThtmlLite::LayOut() {
                             std::max(1, full - (bar ? barWidth : 0)));
     ++s.layoutCount;
   };
-  bool bar = s.scrollBar;
+  bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
   layOut(bar);
   if ((s.shown->page->Height() > ClientHeight()) != bar) {
     bar = !bar;

@@ -118,7 +118,7 @@ TEST_F(ViewTest, AFiveMegabytePageOpensScrollsAndSelects) {
             std::to_string(i) + ".htm\">odno\x9Cnik</a> i <i>tekst</i>.</p>\n";
   }
   view_->LoadPage(Write("big.htm", page));
-  EXPECT_LE(view_->LayoutCount(), 2);
+  EXPECT_EQ(view_->LayoutCount(), 1);  // laid out once, with the scroll bar already counted
   int layouts = view_->LayoutCount();
   Key(VK_END);
   EXPECT_GT(view_->ScrollPosition(), 100000);
