@@ -4,10 +4,10 @@
 
 namespace kolomir::html {
 
-FontId FakeFontMetrics::MakeFont(const FontSpec& spec) {
-  auto found = std::find(fonts_.begin(), fonts_.end(), spec);
+FontId FakeFontMetrics::MakeFont(const FontSpec& fontSpec) {
+  auto found = std::find(fonts_.begin(), fonts_.end(), fontSpec);
   if (found != fonts_.end()) return static_cast<FontId>(found - fonts_.begin());
-  fonts_.push_back(spec);
+  fonts_.push_back(fontSpec);
   return static_cast<FontId>(fonts_.size() - 1);
 }
 

@@ -11,13 +11,13 @@ namespace kolomir::html {
 
 class FakeFontMetrics : public FontMetrics {
  public:
-  FontId MakeFont(const FontSpec& spec) override;
+  FontId MakeFont(const FontSpec& fontSpec) override;
   FontInfo Info(FontId font) override;
   int TextWidth(FontId font, std::u16string_view text) override;
   size_t FitCount(FontId font, std::u16string_view text, int width) override;
   size_t OffsetAt(FontId font, std::u16string_view text, int x) override;
 
-  const FontSpec& Spec(FontId font) const { return fonts_[font]; }
+  const FontSpec& SpecOf(FontId font) const { return fonts_[font]; }
   int Advance(FontId font) const;
 
  private:

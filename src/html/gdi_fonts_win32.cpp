@@ -7,12 +7,12 @@ namespace {
 
 // The same font is asked for many times while a page is laid out; a face name longer than GDI
 // keeps is cut, as CreateFontW would.
-ui::Font CreateGdiFont(const FontSpec& spec, BYTE pitchAndFamily) {
-  std::wstring face(spec.face.begin(), spec.face.end());
+ui::Font CreateGdiFont(const FontSpec& fontSpec, BYTE pitchAndFamily) {
+  std::wstring face(fontSpec.face.begin(), fontSpec.face.end());
   if (face.size() >= LF_FACESIZE) face.resize(LF_FACESIZE - 1);
-  int size = std::clamp(spec.sizePx, 1, 2000);
-  return ui::Font(CreateFontW(-size, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic,
-                              spec.underline, spec.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  int size = std::clamp(fontSpec.sizePx, 1, 2000);
+  return ui::Font(CreateFontW(-size, 0, 0, 0, fontSpec.bold ? FW_BOLD : FW_NORMAL, fontSpec.italic,
+                              fontSpec.underline, fontSpec.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchAndFamily, face.c_str()));
 }
 
@@ -25,16 +25,16 @@ void GdiFontMetrics::SetDefaultFaces(std::u16string text, std::u16string pre) {
   preFace_ = std::move(pre);
 }
 
-FontId GdiFontMetrics::MakeFont(const FontSpec& spec) {
+FontId GdiFontMetrics::MakeFont(const FontSpec& fontSpec) {
   for (size_t i = 0; i < fonts_.size(); ++i) {
-    if (fonts_[i]->spec == spec) return static_cast<FontId>(i);
+    if (fonts_[i]->fontSpec == fontSpec) return static_cast<FontId>(i);
   }
   auto entry = std::make_unique<Entry>();
-  entry->spec = spec;
-  BYTE family = spec.face == preFace_    ? FIXED_PITCH | FF_MODERN
-                : spec.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
+  entry->fontSpec = fontSpec;
+  BYTE family = fontSpec.face == preFace_    ? FIXED_PITCH | FF_MODERN
+                : fontSpec.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
                                          : DEFAULT_PITCH | FF_DONTCARE;
-  entry->font = CreateGdiFont(spec, family);
+  entry->font = CreateGdiFont(fontSpec, family);
   if (!entry->font)
     entry->font = ui::Font(
         CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Times New Roman"));
