@@ -77,7 +77,7 @@ HCURSOR CurrentCursor() {
 }
 
 void Close(const MenuProcess& menu) {
-  PostMessageW(menu.FindWindowByText(L"Kolomir", false), WM_SYSCOMMAND, SC_CLOSE, 0);
+  PostMessageW(menu.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.WaitForExit(), 0u);
 }
 

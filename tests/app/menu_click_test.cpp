@@ -119,27 +119,9 @@ struct Menu {
   HWND main = nullptr, panel = nullptr;
 };
 
-struct AppSearch {
-  DWORD processId;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK MatchAppWindow(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<AppSearch*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t name[32] = {};
-  GetClassNameW(hwnd, name, 32);
-  if (pid != search->processId || std::wstring(name) != L"TApplication") return TRUE;
-  search->found = hwnd;
-  return FALSE;
-}
-
 // Closes the program through its taskbar window, found by class: error boxes share its text.
 void ExpectExitZero(Menu& menu) {
-  AppSearch search{menu.process.id()};
-  EnumWindows(MatchAppWindow, reinterpret_cast<LPARAM>(&search));
-  PostMessageW(search.found, WM_SYSCOMMAND, SC_CLOSE, 0);
+  PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
 }
 
@@ -242,9 +224,7 @@ TEST(MenuClick, MinimizeMinimisesAndThePageStillOpensWithItsRunButton) {
   ASSERT_NE(menu.main, nullptr);
   ClickEntry(menu.main, 1);
   ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
-  AppSearch app{menu.process.id()};
-  EnumWindows(MatchAppWindow, reinterpret_cast<LPARAM>(&app));
-  EXPECT_TRUE(IsIconic(app.found));
+  EXPECT_TRUE(IsIconic(menu.process.TaskbarWindow()));
   EXPECT_FALSE(IsWindowVisible(menu.main));
   ClickPanelButton(menu.panel, 126);  // Run: the reserved word is a file name here
   ASSERT_TRUE(menu.boxes.WaitFor(1));

@@ -6,22 +6,12 @@
 #include "button/mask_file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
+#include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 
 namespace kolomir {
 namespace {
-
-std::string Bytes(const std::vector<unsigned char>& b) {
-  return {b.begin(), b.end()};
-}
-
-void WriteButton(const test::TempDir& folder, const std::string& base) {
-  folder.Write(base + "_1.msk",
-               Bytes(button::EncodeMaskFile(std::vector<button::Rect>{{0, 0, 30, 20}})));
-  folder.Write(base + "_0.bmp", Bytes(EncodeBmp24(Bitmap32(30, 20, 0x808080))));
-  folder.Write(base + "_1.bmp", Bytes(EncodeBmp24(Bitmap32(30, 20, 0xFFFFFF))));
-}
 
 TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
   test::TempDir folder;
@@ -30,8 +20,7 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
   MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
   MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
   MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
-  folder.Write("panel.bmp", Bytes(EncodeBmp24(Bitmap32(320, 450, 0x303030))));
-  for (const char* base : {"close", "install", "run"}) WriteButton(folder, base);
+  test::WritePanelFiles(folder);
   ui::Application.Initialize();
   TfrmInfo panel;
   panel.CreateWindowHandle(ui::Application.handle());

@@ -26,7 +26,7 @@ void WriteDisc(const DiscFolder& disc, const std::string& backImage) {
 }
 
 void CloseFromTaskbar(const MenuProcess& menu) {
-  HWND app = menu.FindWindowByText(L"Kolomir", false);
+  HWND app = menu.TaskbarWindow();
   ASSERT_NE(app, nullptr);
   PostMessageW(app, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.WaitForExit(), 0u);
@@ -127,39 +127,46 @@ TEST(Startup, BackgroundErrorsAreReportedAndTheWindowKeepsItsSize) {
   }
 }
 
-TEST(MainWindow, TheFaceDragsTheWindow) {
-  DiscFolder disc;
-  WriteDisc(disc, "cdmenu\\menu.bmp");
-  disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 200, 0x406080));
-  MenuProcess menu(disc);
-  HWND main = menu.WaitForWindow(L"frmMain");
-  ASSERT_NE(main, nullptr);
-  RECT before = WindowRect(main);
-  LRESULT hit = SendMessageW(main, WM_NCHITTEST, 0, MAKELPARAM(before.left + 5, before.top + 5));
+// The menu on a disc with a 300 x 200 background and no entries.
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() : menu_(WritePlainDisc(disc_)), main_(menu_.WaitForWindow(L"frmMain")) {}
+  static const DiscFolder& WritePlainDisc(const DiscFolder& disc) {
+    WriteDisc(disc, "cdmenu\\menu.bmp");
+    disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 200, 0x406080));
+    return disc;
+  }
+  DiscFolder disc_;
+  MenuProcess menu_;
+  HWND main_;
+};
+
+TEST_F(MainWindow, TheFaceDragsTheWindow) {
+  ASSERT_NE(main_, nullptr);
+  RECT before = WindowRect(main_);
+  LRESULT hit = SendMessageW(main_, WM_NCHITTEST, 0, MAKELPARAM(before.left + 5, before.top + 5));
   EXPECT_EQ(hit, HTCAPTION);
   DragWithMouse({before.left + 150, before.top + 100}, 40, 30);
-  RECT after = WindowRect(main);
+  RECT after = WindowRect(main_);
   EXPECT_EQ(after.left - before.left, 40);
   EXPECT_EQ(after.top - before.top, 30);
-  CloseFromTaskbar(menu);
+  CloseFromTaskbar(menu_);
 }
 
-TEST(MainWindow, TaskbarButtonMinimisesRestoresAndCloses) {
-  DiscFolder disc;
-  WriteDisc(disc, "cdmenu\\menu.bmp");
-  disc.Write(L"cdmenu\\menu.bmp", MakeBmp(300, 200, 0x406080));
-  MenuProcess menu(disc);
-  HWND main = menu.WaitForWindow(L"frmMain");
-  ASSERT_NE(main, nullptr);
-  HWND app = menu.FindWindowByText(L"Kolomir", false);
+TEST_F(MainWindow, TaskbarButtonMinimisesRestoresAndCloses) {
+  ASSERT_NE(main_, nullptr);
+  HWND app = menu_.TaskbarWindow();
   ASSERT_NE(app, nullptr);
-  EXPECT_EQ(GetWindow(main, GW_OWNER), app);  // the forms have no taskbar button of their own
+  wchar_t title[32] = {};
+  GetWindowTextW(app, title, 32);
+  EXPECT_STREQ(title, L"Kolomir");  // the taskbar button's text
+  EXPECT_EQ(GetWindow(main_, GW_OWNER), app);  // the forms have no taskbar button of their own
   SendMessageW(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  EXPECT_FALSE(IsWindowVisible(main));
+  EXPECT_FALSE(IsWindowVisible(main_));
   EXPECT_TRUE(IsIconic(app));
   SendMessageW(app, WM_SYSCOMMAND, SC_RESTORE, 0);
-  EXPECT_TRUE(IsWindowVisible(main));
-  CloseFromTaskbar(menu);
+  EXPECT_TRUE(IsWindowVisible(main_));
+  CloseFromTaskbar(menu_);
 }
 
 }  // namespace

@@ -9,22 +9,12 @@
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "support/message_boxes_win32.h"
+#include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
 
 namespace kolomir {
 namespace {
-
-std::string Bytes(const std::vector<unsigned char>& b) {
-  return {b.begin(), b.end()};
-}
-
-void WriteButton(const test::TempDir& folder, const std::string& base) {
-  folder.Write(base + "_1.msk",
-               Bytes(button::EncodeMaskFile(std::vector<button::Rect>{{0, 0, 30, 20}})));
-  folder.Write(base + "_0.bmp", Bytes(EncodeBmp24(Bitmap32(30, 20, 0x808080))));
-  folder.Write(base + "_1.bmp", Bytes(EncodeBmp24(Bitmap32(30, 20, 0xFFFFFF))));
-}
 
 std::string LongPage(const std::string& anchor) {
   std::string page = "<html><body>";
@@ -96,8 +86,7 @@ TEST(HotSpotClick, EachLinkTargetRunsItsCommandThenTheViewFollowsIt) {
     folder.Write(file, "x");
   folder.Write("strony\\feedback.htm", "<html><body>feedback</body></html>");
   folder.Write("strony\\page2.htm", LongPage("part"));
-  folder.Write("panel.bmp", Bytes(EncodeBmp24(Bitmap32(320, 450, 0x303030))));
-  for (const char* base : {"close", "install", "run"}) WriteButton(folder, base);
+  test::WritePanelFiles(folder);
   MenuConfig.AppDir = appDir;
   MenuConfig.Interface.BackInfoImage = "panel.bmp";
   MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};

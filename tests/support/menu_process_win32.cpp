@@ -87,7 +87,23 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
   search->found = hwnd;
   return FALSE;
 }
+BOOL CALLBACK MatchTaskbarWindow(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  wchar_t name[32] = {};
+  GetClassNameW(hwnd, name, 32);
+  if (pid != search->processId || std::wstring(name) != L"TApplication") return TRUE;
+  search->found = hwnd;
+  return FALSE;
+}
 }  // namespace
+
+HWND MenuProcess::TaskbarWindow() const {
+  WindowSearch search{info_.dwProcessId, nullptr, false};
+  EnumWindows(MatchTaskbarWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 
 HWND MenuProcess::FindWindowByText(const std::wstring& text, bool visibleOnly) const {
   WindowSearch search{info_.dwProcessId, &text, visibleOnly};
