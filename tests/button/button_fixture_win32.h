@@ -11,6 +11,7 @@
 #include "base/bitmap.h"
 #include "button/actBtn.h"
 #include "button/region.h"
+#include "support/message_pump_win32.h"
 #include "ui/form.h"
 #include "ui/picture.h"
 
@@ -20,9 +21,6 @@ ui::TPicture PictureOf(const Bitmap32& bitmap);
 ui::TPicture Solid(int width, int height, uint32_t rgb);
 // 0x00RRGGBB as GetPixel reports it.
 COLORREF Colour(uint32_t rgb);
-
-// Runs the thread's messages for at least ms milliseconds.
-void Pump(DWORD ms);
 
 void MoveTo(POINT screen);
 void PressLeft();

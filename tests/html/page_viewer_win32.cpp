@@ -16,17 +16,11 @@
 #include "support/window_shot_win32.h"
 #include "ui/application.h"
 #include "ui/form.h"
+#include "support/message_pump_win32.h"
 
 namespace {
 
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    Sleep(5);
-  } while (GetTickCount() - start < ms);
-}
+using kolomir::test::Pump;
 
 int Run(int argc, wchar_t** argv) {
   using namespace kolomir;

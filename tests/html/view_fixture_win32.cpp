@@ -5,18 +5,6 @@
 
 namespace kolomir::test {
 
-void Pump(DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(2);
-  } while (GetTickCount() - start < ms);
-}
-
 std::string SamplePagesDir() {
   // The source folder as Wine shows the Linux file system: drive Z:.
   std::string dir = "Z:" KOLOMIR_VIEW_PAGES_DIR "/";

@@ -10,12 +10,12 @@
 
 #include "base/bitmap.h"
 #include "html/htmlLite.h"
+#include "support/message_pump_win32.h"
 #include "support/temp_dir.h"
 #include "ui/form.h"
 
 namespace kolomir::test {
 
-void Pump(DWORD ms);
 // The committed sample pages and pictures, as a Windows folder name ending in "\".
 std::string SamplePagesDir();
 

@@ -12,9 +12,12 @@
 #include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
+#include "support/message_pump_win32.h"
 
 namespace kolomir {
 namespace {
+
+using test::Pump;
 
 std::string LongPage(const std::string& anchor) {
   std::string page = "<html><body>";
@@ -26,17 +29,6 @@ std::string LongPage(const std::string& anchor) {
 std::string LinkPage(const std::string& src) {
   std::string page = LongPage("contents");
   return page.insert(12, "<font size=7><a href=\"" + src + "\">WWWWWWWWWW</a></font>");
-}
-
-void Pump(DWORD ms) {
-  for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
 }
 
 struct Row {
