@@ -38,6 +38,20 @@ char16_t DecodeSingle(unsigned char byte, Charset charset) {
   return Cp1250ToUnicode(byte);
 }
 
+}  // namespace
+
+void AppendUtf16(uint32_t code, std::u16string& out) {
+  if (code < 0x10000) {
+    out.push_back(static_cast<char16_t>(code));
+  } else {
+    code -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+  }
+}
+
+namespace {
+
 // Malformed sequences become U+FFFD, one per bad byte.
 void DecodeUtf8(std::string_view bytes, std::u16string& out) {
   size_t i = 0;
@@ -67,13 +81,7 @@ void DecodeUtf8(std::string_view bytes, std::u16string& out) {
       continue;
     }
     i += extra + 1;
-    if (code < 0x10000) {
-      out.push_back(static_cast<char16_t>(code));
-    } else {
-      code -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    }
+    AppendUtf16(code, out);
   }
 }
 

@@ -2,6 +2,7 @@
 // Text is held as UTF-16 inside the engine.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,7 @@ Charset DetectCharset(std::string_view bytes);
 // A charset label as written in a page; Windows-1250 for labels we do not know.
 Charset CharsetFromLabel(std::string_view label);
 std::u16string DecodeBytes(std::string_view bytes, Charset charset);
+// Appends one code point (at most U+10FFFF) as UTF-16: a surrogate pair above U+FFFF.
+void AppendUtf16(uint32_t code, std::u16string& out);
 
 }  // namespace kolomir::html

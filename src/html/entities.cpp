@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "html/charset.h"
+
 namespace kolomir::html {
 namespace {
 
@@ -28,13 +30,7 @@ int HexValue(char16_t c) {
 void AppendCodePoint(uint32_t code, std::u16string& out) {
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
   if (code >= 128 && code < 160) code = kC1Fixes[code - 128];
-  if (code < 0x10000) {
-    out.push_back(static_cast<char16_t>(code));
-  } else {
-    code -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-  }
+  AppendUtf16(code, out);
 }
 
 size_t DecodeNumeric(std::u16string_view text, size_t pos, std::u16string& out) {
