@@ -6,7 +6,7 @@
 #include "base/errors.h"
 #include "base/text1250.h"
 #include "base/wide.h"
-#include "html/htmlLite.h"
+#include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "menu/text_rules.h"

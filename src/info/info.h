@@ -6,7 +6,7 @@
 #include <string>
 
 #include "button/actBtn.h"
-#include "html/htmlLite.h"
+#include "html/view/htmlLite.h"
 #include "menu/menu_config.h"
 #include "ui/form.h"
 #include "ui/image.h"

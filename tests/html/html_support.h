@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "html/fake_font.h"
-#include "html/page.h"
+#include "html/page/page.h"
 
 namespace kolomir::html::testing {
 

@@ -12,7 +12,7 @@
 
 #include "base/errors.h"
 #include "base/wide.h"
-#include "html/htmlLite.h"
+#include "html/view/htmlLite.h"
 #include "support/window_shot_win32.h"
 #include "ui/application.h"
 #include "ui/form.h"

@@ -1,7 +1,7 @@
 // Tag soup into trees: the cases old hand-written pages are full of.
 #include <gtest/gtest.h>
 
-#include "html/document.h"
+#include "html/parse/document.h"
 
 namespace kolomir::html {
 namespace {

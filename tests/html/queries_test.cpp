@@ -1,7 +1,7 @@
 // What the view asks while the user points, clicks and selects, and what it is asked to paint.
 #include <gtest/gtest.h>
 
-#include "html/painter.h"
+#include "html/page/painter.h"
 #include "html_support.h"
 
 namespace kolomir::html {

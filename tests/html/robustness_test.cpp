@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "html/tree_builder.h"
+#include "html/parse/tree_builder.h"
 #include "html_support.h"
 
 namespace kolomir::html {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/bitmap.h"
-#include "html/htmlLite.h"
+#include "html/view/htmlLite.h"
 #include "support/message_pump_win32.h"
 #include "support/temp_dir.h"
 #include "ui/form.h"

@@ -4,7 +4,7 @@
 
 #include "bench/sample_page.h"
 #include "html/fake_font.h"
-#include "html/page.h"
+#include "html/page/page.h"
 
 namespace kolomir::html {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "html/htmlLite.h"
+#include "html/view/htmlLite.h"
 #include "ui/application.h"
 #include "ui/form.h"
 

@@ -1,0 +1,159 @@
+#include "html/layout/layout.h"
+
+#include <algorithm>
+
+#include "html/layout/line_builder.h"
+#include "html/style/values.h"
+
+namespace kolomir::html {
+namespace {
+
+// Heading margins in hundredths of their font size, h1 to h6.
+constexpr int kHeadingMargin[6] = {67, 83, 100, 133, 167, 233};
+constexpr int kIndent = 40;
+
+bool IsList(Tag tag) {
+  return tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kDl || tag == Tag::kMenu ||
+         tag == Tag::kDir;
+}
+
+// The next node in document order after node's subtree (or its children when descend), never
+// leaving container.
+int NextNode(const Document& doc, int node, int container, bool descend) {
+  if (descend && doc.At(node).firstChild != kNoNode) return doc.At(node).firstChild;
+  while (node != container && doc.At(node).next == kNoNode) node = doc.At(node).parent;
+  return node == container ? kNoNode : doc.At(node).next;
+}
+
+}  // namespace
+
+Layouter::Layouter(const Document& doc, const StyleSet& styles, const PageSettings& settings,
+                   FontMetrics& metrics, PictureSizes& pictures, Page& page)
+    : doc_(doc),
+      styles_(styles),
+      settings_(settings),
+      metrics_(metrics),
+      pictureSizes_(pictures),
+      page_(page),
+      fontIds_(styles.fonts.size(), -1),
+      measured_(doc.Nodes().size()),
+      isMeasured_(doc.Nodes().size(), false) {}
+
+FontId Layouter::Font(int fontIndex) {
+  if (fontIds_[fontIndex] < 0) fontIds_[fontIndex] = metrics_.MakeFont(styles_.fonts[fontIndex]);
+  return fontIds_[fontIndex];
+}
+
+void Layouter::Run(int width) {
+  auto margin = [&](std::string_view a, std::string_view b) {
+    const Attribute* attr = doc_.Find(Document::kBody, a);
+    if (!attr) attr = doc_.Find(Document::kBody, b);
+    auto value = attr ? ParseInt(attr->value) : std::nullopt;
+    return std::clamp(value.value_or(settings_.marginPx), 0, 1000);
+  };
+  int marginX = margin("leftmargin", "marginwidth");
+  int marginY = margin("topmargin", "marginheight");
+  Flow flow;
+  BlockBox box{marginX, std::max(marginX + 1, width - marginX), marginY, 0, &flow, Document::kBody};
+  LayoutFlow(Document::kBody, box);
+  if (marker_) EmitMarker(box.y + Info(Font(StyleOf(marker_->node).font)).ascent);
+  page_.width_ = width;
+  page_.height_ = std::max(box.y + box.pendingMargin, flow.bottom) + marginY;
+  page_.links_ = styles_.links;
+  page_.background_ = styles_.hasBackground ? styles_.background : settings_.defBackground;
+  page_.backgroundPicture_ = doc_.BackgroundPicture();
+}
+
+void Layouter::IdAnchor(int node, int y) {
+  if (const Attribute* id = doc_.Find(node, "id")) AddAnchor(id->value, y);
+}
+
+void Layouter::LayoutFlow(int container, BlockBox& box) {
+  LineBuilder lines(*this, box);
+  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+    const Node& n = doc_.At(node);
+    Display display = InfoOf(n.tag).display;
+    bool descend = false;
+    if (n.tag == Tag::kText) {
+      lines.AddText(node);
+    } else if (display == Display::kInline) {
+      descend = true;
+      if (n.tag == Tag::kImg) lines.AddImage(node);
+      if (n.tag == Tag::kBr) lines.AddBreak(node);
+      if (n.tag == Tag::kA) {
+        if (const Attribute* name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
+      }
+      if (const Attribute* id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
+    } else if (display != Display::kNone) {
+      lines.Finish();
+      LayoutBlock(node, box);
+    }
+    node = NextNode(doc_, node, container, descend);
+  }
+  lines.Finish();
+}
+
+void Layouter::BlockMargins(int node, int& top, int& bottom, int& indentLeft, int& indentRight) {
+  Tag tag = doc_.At(node).tag;
+  Tag parent = doc_.At(doc_.At(node).parent).tag;
+  int em = styles_.fonts[StyleOf(node).font].sizePx;
+  top = bottom = indentLeft = indentRight = 0;
+  if (tag >= Tag::kH1 && tag <= Tag::kH6) {
+    top = bottom = em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
+  } else if (tag == Tag::kP || tag == Tag::kPre || tag == Tag::kXmp || tag == Tag::kListing ||
+             tag == Tag::kBlockquote) {
+    top = bottom = em;
+  } else if (tag == Tag::kForm) {
+    bottom = em;
+  } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
+    top = bottom = em;
+  }
+  if (tag == Tag::kBlockquote) indentLeft = indentRight = kIndent;
+  if ((IsList(tag) && tag != Tag::kDl) || tag == Tag::kDd) indentLeft = kIndent;
+}
+
+void Layouter::LayoutBlock(int node, BlockBox& box) {
+  Tag tag = doc_.At(node).tag;
+  if (tag == Tag::kHr) return LayoutRule(node, box);
+  if (tag == Tag::kTable) return LayoutTable(node, box);
+  int top, bottom, indentLeft, indentRight;
+  BlockMargins(node, top, bottom, indentLeft, indentRight);
+  box.AddMargin(top);
+  const Style& style = StyleOf(node);
+  size_t fill = 0;
+  if (style.hasBackground) {
+    box.ResolveMargin();
+    fill = Reserve();
+  }
+  int startY = box.y;
+  IdAnchor(node, box.y + box.pendingMargin);
+  BlockBox inner{box.left + indentLeft,
+                 std::max(box.left + indentLeft, box.right - indentRight),
+                 box.y,
+                 box.pendingMargin,
+                 box.flow,
+                 node};
+  if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
+    const Attribute* start = doc_.Find(node, "start");
+    counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
+  }
+  if (tag == Tag::kLi) StartListItem(node, inner);
+  LayoutFlow(node, inner);
+  if (tag == Tag::kLi && marker_ && marker_->node == node) {
+    EmitMarker(inner.y + inner.pendingMargin + Info(Font(style.font)).ascent);
+  }
+  if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir)
+    counters_.pop_back();
+  box.y = inner.y;
+  box.pendingMargin = inner.pendingMargin;
+  if (style.hasBackground) {
+    box.ResolveMargin();
+    DisplayItem& item = page_.items_[fill];
+    item.kind = ItemKind::kFill;
+    item.box = {box.left, startY, box.right, box.y};
+    item.color = style.background;
+  }
+  box.AddMargin(bottom);
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,125 @@
+// Inside the layout: the state shared by block, inline, list and table layout. Recursion happens
+// only from a block to the blocks inside it, which the tree's depth cap bounds.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "html/page/page.h"
+
+namespace kolomir::html {
+
+struct FloatBox {
+  Rect box;
+  bool left = true;
+};
+
+// The floats of one formatting context: the body or a table cell.
+struct Flow {
+  std::vector<FloatBox> floats;
+  int bottom = 0;   // lowest float bottom
+  int lastTop = 0;  // a float never goes above an earlier one
+  // Left and right edges free of floats for the band [y, y + height).
+  std::pair<int, int> Edges(int y, int height, int left, int right) const;
+  // The lowest bottom of the floats on one side (or both), for clear.
+  int ClearY(int y, bool left, bool right) const;
+  // The nearest float bottom below y among the floats in the band, or -1.
+  int NextBottom(int y, int height) const;
+  // Forgets the floats that end above y; lines only move down, so they matter no more.
+  void Prune(int y);
+};
+
+// Where a block's content goes.
+// Positions stop growing here, so that no page, however hostile, overflows an int.
+constexpr int kMaxPageY = 1 << 26;
+
+struct BlockBox {
+  int left = 0;
+  int right = 0;
+  int y = 0;              // top of the next line
+  int pendingMargin = 0;  // vertical margin not yet added (adjacent margins collapse)
+  Flow* flow = nullptr;
+  int node = 0;  // the element whose style sets the lines' alignment and minimum height
+  void AddMargin(int margin) { pendingMargin = std::max(pendingMargin, margin); }
+  void ResolveMargin() {
+    y = std::min(y + pendingMargin, kMaxPageY);
+    pendingMargin = 0;
+  }
+};
+
+struct MinMax {
+  int min = 0;
+  int max = 0;
+};
+
+class Layouter {
+ public:
+  Layouter(const Document& doc, const StyleSet& styles, const PageSettings& settings,
+           FontMetrics& metrics, PictureSizes& pictures, Page& page);
+  void Run(int width);
+
+  // Block flow (layout.cpp).
+  void LayoutFlow(int container, BlockBox& box);
+  void LayoutBlock(int node, BlockBox& box);
+  // Tables (table_layout.cpp).
+  void LayoutTable(int node, BlockBox& box);
+  // Smallest and widest content widths of an element, cached (measure.cpp).
+  MinMax Measure(int node);
+  MinMax MeasureTable(int node);
+
+  // Shared services.
+  const Document& Doc() const { return doc_; }
+  const Style& StyleOf(int node) const { return styles_.styles[node]; }
+  FontId Font(int fontIndex);
+  FontInfo Info(FontId font) { return metrics_.Info(font); }
+  FontMetrics& Metrics() { return metrics_; }
+  Page& Out() { return page_; }
+  // An img element's box: its size from the attributes, else from the picture itself.
+  struct ImageBox {
+    int width = 0;
+    int height = 0;
+    int hspace = 0;
+    int vspace = 0;
+    int border = 0;
+    bool broken = false;
+    int OuterWidth() const { return width + 2 * (hspace + border); }
+    int OuterHeight() const { return height + 2 * (vspace + border); }
+  };
+  ImageBox ImageBoxOf(int node, int availWidth);
+  // Emits the picture (and its border) with its outer box's top left corner at x, y.
+  void PlacePicture(int node, const ImageBox& image, int x, int y);
+  int NextLine() { return lineCount_++; }
+  size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
+  void AddAnchor(std::u16string name, int y) { page_.anchors_.push_back({std::move(name), y}); }
+  // The list marker waiting for the first line of its item.
+  void EmitMarker(int baseline);
+  bool MarkerPending() const { return marker_.has_value(); }
+
+ private:
+  struct Marker {
+    int node;
+    int ordinal;
+    int contentLeft;
+  };
+  void LayoutRule(int node, BlockBox& box);
+  void StartListItem(int node, const BlockBox& inner);
+  void BlockMargins(int node, int& top, int& bottom, int& indentLeft, int& indentRight);
+  void IdAnchor(int node, int y);
+  MinMax MeasureFlow(int container);
+
+  const Document& doc_;
+  const StyleSet& styles_;
+  const PageSettings& settings_;
+  FontMetrics& metrics_;
+  PictureSizes& pictureSizes_;
+  Page& page_;
+  std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
+  std::vector<MinMax> measured_;
+  std::vector<bool> isMeasured_;
+  std::vector<int> counters_;  // list item numbers of the open lists
+  std::optional<Marker> marker_;
+  int lineCount_ = 0;
+};
+
+}  // namespace kolomir::html

@@ -1,0 +1,207 @@
+// Small pieces of the layout: float edges, pictures, list markers, rules, slots.
+#include <algorithm>
+#include <string>
+
+#include "html/layout/layout.h"
+#include "html/style/values.h"
+
+namespace kolomir::html {
+namespace {
+
+constexpr int kMarkerGap = 8;
+constexpr int kMaxPictureSide = 16384;
+constexpr int kPlaceholderSize = 16;  // a picture that cannot be read and has no size given
+
+std::u16string Roman(int n, bool upper) {
+  static constexpr std::pair<int, const char*> kParts[] = {
+      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+  std::u16string out;
+  for (auto [value, letters] : kParts) {
+    for (; n >= value; n -= value) {
+      for (const char* c = letters; *c; ++c)
+        out.push_back(static_cast<char16_t>(upper ? *c - 32 : *c));
+    }
+  }
+  return out;
+}
+
+std::u16string Alpha(int n, bool upper) {
+  std::u16string out;
+  for (; n > 0; n = (n - 1) / 26)
+    out.insert(out.begin(), static_cast<char16_t>((upper ? 'A' : 'a') + (n - 1) % 26));
+  return out;
+}
+
+std::u16string MarkerText(ListType type, int n) {
+  if (type == ListType::kDecimal || n <= 0 || n > 100000) {
+    std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end()) + u".";
+  }
+  if (type == ListType::kLowerRoman || type == ListType::kUpperRoman)
+    return Roman(n, type == ListType::kUpperRoman) + u".";
+  return Alpha(n, type == ListType::kUpperAlpha) + u".";
+}
+
+}  // namespace
+
+std::pair<int, int> Flow::Edges(int y, int height, int left, int right) const {
+  for (const FloatBox& f : floats) {
+    if (f.box.top >= y + std::max(height, 1) || f.box.bottom <= y) continue;
+    if (f.left)
+      left = std::max(left, f.box.right);
+    else
+      right = std::min(right, f.box.left);
+  }
+  return {left, right};
+}
+
+int Flow::ClearY(int y, bool left, bool right) const {
+  for (const FloatBox& f : floats) {
+    if ((f.left && left) || (!f.left && right)) y = std::max(y, f.box.bottom);
+  }
+  return y;
+}
+
+void Flow::Prune(int y) {
+  std::erase_if(floats, [y](const FloatBox& f) { return f.box.bottom <= y; });
+}
+
+int Flow::NextBottom(int y, int height) const {
+  int next = -1;
+  for (const FloatBox& f : floats) {
+    if (f.box.top >= y + std::max(height, 1) || f.box.bottom <= y) continue;
+    if (next < 0 || f.box.bottom < next) next = f.box.bottom;
+  }
+  return next;
+}
+
+size_t Layouter::Reserve() {
+  page_.items_.push_back(DisplayItem{});
+  return page_.items_.size() - 1;
+}
+
+Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
+  ImageBox image;
+  auto number = [&](std::string_view name) -> std::optional<Length> {
+    const Attribute* a = doc_.Find(node, name);
+    return a ? ParseLength(a->value) : std::nullopt;
+  };
+  auto width = number("width");
+  auto height = number("height");
+  const Attribute* src = doc_.Find(node, "src");
+  std::optional<PictureSize> natural = src ? pictureSizes_.SizeOf(LinkTarget(*src)) : std::nullopt;
+  image.broken = !natural;
+  int w = natural ? natural->width : kPlaceholderSize;
+  int h = natural ? natural->height : kPlaceholderSize;
+  image.width = width ? (width->percent ? availWidth * width->value / 100 : width->value) : w;
+  image.height = height ? (height->percent ? h : height->value) : h;
+  if (width && !height && w > 0) image.height = static_cast<int>(int64_t{h} * image.width / w);
+  if (height && !width && h > 0 && !height->percent)
+    image.width = static_cast<int>(int64_t{w} * image.height / h);
+  image.width = std::clamp(image.width, 0, kMaxPictureSide);
+  image.height = std::clamp(image.height, 0, kMaxPictureSide);
+  image.hspace = std::clamp(number("hspace").value_or(Length{}).value, 0, 1000);
+  image.vspace = std::clamp(number("vspace").value_or(Length{}).value, 0, 1000);
+  auto border = number("border");
+  image.border = std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100);
+  return image;
+}
+
+void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
+  const Style& style = StyleOf(node);
+  int left = x + image.hspace;
+  int top = y + image.vspace;
+  Rect outer{left, top, left + image.width + 2 * image.border,
+             top + image.height + 2 * image.border};
+  if (image.border > 0) {
+    DisplayItem frame;
+    frame.kind = ItemKind::kBorder;
+    frame.variant = 2;  // flat: one colour
+    frame.box = outer;
+    frame.color = frame.color2 = style.color;
+    frame.width = image.border;
+    frame.link = style.link;
+    page_.items_.push_back(frame);
+  }
+  DisplayItem item;
+  item.kind = ItemKind::kPicture;
+  item.variant = image.broken ? 1 : 0;
+  item.box = {outer.left + image.border, outer.top + image.border, outer.right - image.border,
+              outer.bottom - image.border};
+  item.picture = static_cast<int>(page_.pictures_.size());
+  const Attribute* src = doc_.Find(node, "src");
+  page_.pictures_.push_back(src ? LinkTarget(*src) : std::string());
+  item.link = style.link;
+  page_.items_.push_back(item);
+}
+
+void Layouter::StartListItem(int node, const BlockBox& inner) {
+  if (marker_)
+    EmitMarker(inner.y + inner.pendingMargin + Info(Font(StyleOf(marker_->node).font)).ascent);
+  int ordinal = 1;
+  if (!counters_.empty()) {
+    if (const Attribute* value = doc_.Find(node, "value"))
+      counters_.back() = ParseInt(value->value).value_or(counters_.back());
+    ordinal = counters_.back()++;
+  }
+  marker_ = Marker{node, ordinal, inner.left};
+}
+
+void Layouter::EmitMarker(int baseline) {
+  Marker marker = *marker_;
+  marker_.reset();
+  const Style& style = StyleOf(marker.node);
+  FontId font = Font(style.font);
+  FontInfo info = Info(font);
+  DisplayItem item;
+  item.color = style.color;
+  int right = marker.contentLeft - kMarkerGap;
+  if (style.listType <= ListType::kSquare) {
+    int size = std::max(3, info.ascent / 3);
+    item.kind = ItemKind::kBullet;
+    item.variant = static_cast<uint8_t>(style.listType);
+    item.box = {right - size, baseline - info.ascent / 3 - size / 2, right, 0};
+    item.box.bottom = item.box.top + size;
+  } else {
+    std::u16string text = MarkerText(style.listType, marker.ordinal);
+    int width = metrics_.TextWidth(font, text);
+    item.kind = ItemKind::kText;
+    item.font = font;
+    item.baseline = baseline;
+    item.box = {right - width, baseline - info.ascent, right, baseline + info.descent};
+    item.textStart = static_cast<uint32_t>(page_.text_.size());
+    item.textLength = static_cast<uint32_t>(text.size());
+    page_.text_ += text;
+  }
+  page_.items_.push_back(item);
+}
+
+void Layouter::LayoutRule(int node, BlockBox& box) {
+  box.AddMargin(8);
+  box.ResolveMargin();
+  auto [left, right] = box.flow->Edges(box.y, 2, box.left, box.right);
+  const Attribute* widthAttr = doc_.Find(node, "width");
+  auto width = widthAttr ? ParseLength(widthAttr->value) : std::nullopt;
+  int avail = right - left;
+  int w =
+      width ? (width->percent ? avail * width->value / 100 : std::min(width->value, avail)) : avail;
+  const Attribute* sizeAttr = doc_.Find(node, "size");
+  int size = std::clamp(sizeAttr ? ParseInt(sizeAttr->value).value_or(2) : 2, 1, 100);
+  const Attribute* align = doc_.Find(node, "align");
+  int x = left + (avail - w) / 2;
+  if (align && EqualsIgnoreCase(Trim(align->value), "left")) x = left;
+  if (align && EqualsIgnoreCase(Trim(align->value), "right")) x = right - w;
+  DisplayItem item;
+  item.kind = ItemKind::kRule;
+  const Attribute* color = doc_.Find(node, "color");
+  item.variant = doc_.Find(node, "noshade") || color ? 0 : 1;
+  item.color =
+      color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128};
+  item.box = {x, box.y, x + w, box.y + size};
+  page_.items_.push_back(item);
+  box.y = std::min(box.y + size, kMaxPageY);
+  box.AddMargin(8);
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,170 @@
+#include "html/layout/line_builder.h"
+
+#include <algorithm>
+
+#include "html/style/values.h"
+
+namespace kolomir::html {
+namespace {
+
+bool IsBlank(char16_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+}  // namespace
+
+LineBuilder::LineBuilder(Layouter& layouter, BlockBox& box)
+    : lay_(layouter), box_(box), page_(layouter.Out()) {}
+
+void LineBuilder::AddText(int node) {
+  const std::u16string& text = lay_.Doc().At(node).text;
+  WhiteSpace mode = lay_.StyleOf(node).whiteSpace;
+  for (char16_t c : text) {
+    if (mode == WhiteSpace::kPre) {
+      if (c == '\r') continue;
+      if (c == '\n') {
+        AddBreak(-1);
+        continue;
+      }
+      if (c == '\t') {
+        do AppendChar(' ', node);
+        while (column_ % 8 != 0);
+        continue;
+      }
+      AppendChar(c == '\f' ? u' ' : c, node);
+    } else if (IsBlank(c)) {
+      if (mode == WhiteSpace::kNowrap) {
+        if (!word_.empty() && page_.text_.back() != ' ') AppendChar(' ', node);
+      } else {
+        NoteSpace(node);
+      }
+    } else {
+      AppendChar(c == 0xA0 ? u' ' : c, node);  // a no-break space joins words
+    }
+  }
+}
+
+// Collapsed blanks leave one space in the text, used only if a word follows on the same line.
+void LineBuilder::NoteSpace(int styleNode) {
+  CommitWord();
+  if (spacePending_ || (line_.empty() && !lineOpen_)) return;
+  spacePending_ = true;
+  spaceStart_ = static_cast<uint32_t>(page_.text_.size());
+  spaceStyle_ = styleNode;
+  page_.text_.push_back(' ');
+}
+
+void LineBuilder::AppendChar(char16_t c, int styleNode) {
+  uint32_t at = static_cast<uint32_t>(page_.text_.size());
+  page_.text_.push_back(c);
+  ++column_;
+  if (!word_.empty()) {
+    Fragment& last = word_.back();
+    if (!last.picture && last.style == styleNode && last.textStart + last.textLength == at) {
+      ++last.textLength;
+      return;
+    }
+  }
+  Fragment f;
+  f.style = styleNode;
+  f.font = lay_.Font(lay_.StyleOf(styleNode).font);
+  FontInfo info = lay_.Info(f.font);
+  f.ascent = info.ascent;
+  f.descent = info.descent;
+  f.textStart = at;
+  f.textLength = 1;
+  word_.push_back(f);
+}
+
+int LineBuilder::WordWidth() {
+  int width = 0;
+  for (Fragment& f : word_) {
+    if (!f.picture)
+      f.width = lay_.Metrics().TextWidth(
+          f.font, std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
+    width += f.width;
+  }
+  return width;
+}
+
+void LineBuilder::OpenLine() {
+  if (lineOpen_) return;
+  box_.ResolveMargin();
+  lineOpen_ = true;
+  lineTop_ = box_.y;
+  box_.flow->Prune(lineTop_);
+  FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
+  auto [left, right] =
+      box_.flow->Edges(lineTop_, strut.ascent + strut.descent, box_.left, box_.right);
+  lineLeft_ = left;
+  lineRight_ = std::max(right, left);
+}
+
+void LineBuilder::CommitWord() {
+  if (word_.empty()) return;
+  OpenLine();
+  int width = WordWidth();
+  int space = 0;
+  if (spacePending_ && !line_.empty()) {
+    space = lay_.Metrics().TextWidth(lay_.Font(lay_.StyleOf(spaceStyle_).font), u" ");
+  }
+  if (!line_.empty() && x_ + space + width > lineRight_ - lineLeft_) {
+    EmitLine();
+    OpenLine();
+    space = 0;
+  }
+  if (space > 0) {
+    Fragment f = {};
+    f.style = spaceStyle_;
+    f.font = lay_.Font(lay_.StyleOf(spaceStyle_).font);
+    f.width = space;
+    FontInfo info = lay_.Info(f.font);
+    f.ascent = info.ascent;
+    f.descent = info.descent;
+    f.textStart = spaceStart_;
+    f.textLength = 1;
+    line_.push_back(f);
+    x_ += space;
+  }
+  spacePending_ = false;
+  if (line_.empty() && width > lineRight_ - lineLeft_ && !word_[0].picture &&
+      lay_.StyleOf(word_[0].style).whiteSpace == WhiteSpace::kNormal) {
+    SplitWord();
+  }
+  for (const Fragment& f : word_) {
+    line_.push_back(f);
+    x_ += f.width;
+  }
+  word_.clear();
+}
+
+// A word wider than an empty line: as many characters as fit go on each line (at least one).
+void LineBuilder::SplitWord() {
+  while (WordWidth() > lineRight_ - lineLeft_) {
+    int room = lineRight_ - lineLeft_;
+    size_t piece = 0;
+    while (piece < word_.size() && word_[piece].width <= room - x_) {
+      x_ += word_[piece].width;
+      line_.push_back(word_[piece++]);
+    }
+    if (piece < word_.size()) {
+      Fragment& f = word_[piece];
+      std::u16string_view text = std::u16string_view(page_.text_).substr(f.textStart, f.textLength);
+      size_t fit = lay_.Metrics().FitCount(f.font, text, room - x_);
+      if (fit == 0 && line_.empty()) fit = 1;
+      if (fit > 0) {
+        Fragment head = f;
+        head.textLength = static_cast<uint32_t>(fit);
+        head.width = lay_.Metrics().TextWidth(f.font, text.substr(0, fit));
+        line_.push_back(head);
+        f.textStart += static_cast<uint32_t>(fit);
+        f.textLength -= static_cast<uint32_t>(fit);
+      }
+    }
+    word_.erase(word_.begin(), word_.begin() + piece);
+    EmitLine();
+    OpenLine();
+  }
+}
+
+}  // namespace kolomir::html

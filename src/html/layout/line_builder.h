@@ -1,0 +1,63 @@
+// Inline flow: words and pictures are gathered into lines that fit between the floats and the
+// block's edges. A break may come only at a blank or beside a picture; a word wider than the
+// whole line is cut where it must. Lines are aligned and turned into display items when full.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "html/layout/layout.h"
+
+namespace kolomir::html {
+
+class LineBuilder {
+ public:
+  LineBuilder(Layouter& layouter, BlockBox& box);
+  void AddText(int node);
+  void AddImage(int node);
+  void AddBreak(int node);
+  void AddAnchor(std::u16string name);
+  // Ends the last line; the box's y is then below everything placed.
+  void Finish();
+
+ private:
+  struct Fragment {
+    bool picture = false;
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    FontId font = 0;
+    int style = 0;  // the node whose style it has
+    uint32_t textStart = 0;
+    uint32_t textLength = 0;
+    int node = -1;  // pictures: the img element
+  };
+  void AppendChar(char16_t c, int styleNode);
+  void NoteSpace(int styleNode);
+  void CommitWord();
+  void SplitWord();
+  void OpenLine();
+  void EmitLine();
+  void PlaceText(const Fragment& f, int x, int baseline, int line);
+  void PlaceFloat(int node, int y);
+  int WordWidth();
+
+  Layouter& lay_;
+  BlockBox& box_;
+  Page& page_;
+  std::vector<Fragment> line_;
+  std::vector<Fragment> word_;
+  bool lineOpen_ = false;
+  int lineTop_ = 0;
+  int lineLeft_ = 0;
+  int lineRight_ = 0;
+  int x_ = 0;  // width used on the line
+  bool spacePending_ = false;
+  uint32_t spaceStart_ = 0;
+  int spaceStyle_ = 0;
+  int column_ = 0;  // characters on the line, for tabs in preformatted text
+  std::vector<std::u16string> anchors_;
+  std::vector<int> pendingFloats_;
+};
+
+}  // namespace kolomir::html

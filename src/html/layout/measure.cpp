@@ -1,0 +1,136 @@
+// Smallest and widest content widths, which table columns are made from. The walk mirrors the
+// inline and block flow without placing anything; results are cached per element, so nested
+// tables are measured once each.
+#include <algorithm>
+
+#include "html/layout/layout.h"
+#include "html/layout/table_grid.h"
+
+namespace kolomir::html {
+namespace {
+
+bool IsBlank(char16_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+class WidthWalk {
+ public:
+  explicit WidthWalk(Layouter& layouter) : lay_(layouter) {}
+
+  void Text(int node) {
+    const Style& style = lay_.StyleOf(node);
+    FontId font = lay_.Font(style.font);
+    if (font != pieceFont_) FlushPiece();
+    pieceFont_ = font;
+    for (char16_t c : lay_.Doc().At(node).text) {
+      if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {
+        if (c == '\n') EndLine();
+      } else if (style.whiteSpace == WhiteSpace::kNormal && IsBlank(c)) {
+        EndWord();
+        spaceWidth_ = lay_.Metrics().TextWidth(font, u" ");
+      } else {
+        piece_.push_back(IsBlank(c) ? u' ' : c);
+      }
+    }
+  }
+
+  // A picture or anything else that stands alone between break opportunities.
+  void Box(int width) {
+    EndWord();
+    result_.min = std::max(result_.min, width);
+    line_ += (line_ > 0 ? spaceWidth_ : 0) + width;
+    spaceWidth_ = 0;
+  }
+
+  void Block(MinMax inner) {
+    EndLine();
+    result_.min = std::max(result_.min, inner.min);
+    result_.max = std::max(result_.max, inner.max);
+  }
+
+  void EndLine() {
+    EndWord();
+    result_.max = std::max(result_.max, line_);
+    line_ = 0;
+    spaceWidth_ = 0;
+  }
+
+  MinMax Result() {
+    EndLine();
+    return result_;
+  }
+
+ private:
+  void FlushPiece() {
+    if (piece_.empty()) return;
+    word_ += lay_.Metrics().TextWidth(pieceFont_, piece_);
+    piece_.clear();
+  }
+  void EndWord() {
+    FlushPiece();
+    if (word_ == 0) return;
+    result_.min = std::max(result_.min, word_);
+    line_ += (line_ > 0 ? spaceWidth_ : 0) + word_;
+    word_ = 0;
+    spaceWidth_ = 0;
+  }
+
+  Layouter& lay_;
+  MinMax result_;
+  std::u16string piece_;
+  FontId pieceFont_ = -1;
+  int word_ = 0;
+  int line_ = 0;
+  int spaceWidth_ = 0;
+};
+
+}  // namespace
+
+MinMax Layouter::Measure(int node) {
+  if (isMeasured_[node]) return measured_[node];
+  MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
+  measured_[node] = result;
+  isMeasured_[node] = true;
+  return result;
+}
+
+MinMax Layouter::MeasureFlow(int container) {
+  WidthWalk walk(*this);
+  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+    const Node& n = doc_.At(node);
+    Display display = InfoOf(n.tag).display;
+    bool descend = false;
+    if (n.tag == Tag::kText) {
+      walk.Text(node);
+    } else if (display == Display::kInline) {
+      descend = true;
+      if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
+      if (n.tag == Tag::kBr) walk.EndLine();
+    } else if (display != Display::kNone && n.tag != Tag::kHr) {
+      int top, bottom, indentLeft, indentRight;
+      BlockMargins(node, top, bottom, indentLeft, indentRight);
+      MinMax inner = Measure(node);
+      walk.Block({inner.min + indentLeft + indentRight, inner.max + indentLeft + indentRight});
+    }
+    if (descend && n.firstChild != kNoNode) {
+      node = n.firstChild;
+      continue;
+    }
+    while (node != container && doc_.At(node).next == kNoNode) node = doc_.At(node).parent;
+    node = node == container ? kNoNode : doc_.At(node).next;
+  }
+  return walk.Result();
+}
+
+MinMax Layouter::MeasureTable(int node) {
+  TableGrid grid = BuildGrid(doc_, node);
+  ColumnLimits limits = MeasureColumns(*this, grid);
+  MinMax result{limits.SumMin() + grid.Overhead(), limits.SumMax() + grid.Overhead()};
+  if (grid.width && !grid.width->percent && grid.width->value > 0) {
+    result.min = std::max(result.min, grid.width->value);
+    result.max = result.min;
+  }
+  return result;
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,159 @@
+#include "html/layout/table_grid.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace kolomir::html {
+namespace {
+
+constexpr int kMaxSpan = 1000;
+constexpr int kMaxColumns = 1000;
+
+int SpanAttribute(const Document& doc, int node, std::string_view name) {
+  const Attribute* a = doc.Find(node, name);
+  auto value = a ? ParseInt(a->value) : std::nullopt;
+  return std::clamp(value.value_or(1), 1, kMaxSpan);
+}
+
+void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
+  int col = 0;
+  for (int cell = doc.At(tr).firstChild; cell != kNoNode; cell = doc.At(cell).next) {
+    Tag tag = doc.At(cell).tag;
+    if (tag != Tag::kTd && tag != Tag::kTh) continue;
+    while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
+    if (col >= kMaxColumns) return;
+    GridCell placed{cell, row, col, SpanAttribute(doc, cell, "rowspan"),
+                    SpanAttribute(doc, cell, "colspan")};
+    placed.colSpan = std::min(placed.colSpan, kMaxColumns - col);
+    if (busyUntil.size() < static_cast<size_t>(col + placed.colSpan))
+      busyUntil.resize(col + placed.colSpan, 0);
+    for (int c = col; c < col + placed.colSpan; ++c) busyUntil[c] = row + placed.rowSpan;
+    grid.cells.push_back(placed);
+    col += placed.colSpan;
+  }
+}
+
+// Spreads `extra` over columns [first, first + count) in proportion to weights (evenly if all 0).
+void Spread(std::vector<int>& target, int first, int count, int extra,
+            const std::vector<int>& weights) {
+  long long total = 0;
+  for (int c = first; c < first + count; ++c) total += weights[c];
+  int given = 0;
+  for (int c = first; c < first + count; ++c) {
+    int share = total > 0 ? static_cast<int>(static_cast<long long>(extra) * weights[c] / total)
+                          : extra / count;
+    if (c == first + count - 1) share = extra - given;
+    target[c] += share;
+    given += share;
+  }
+}
+
+}  // namespace
+
+TableGrid BuildGrid(const Document& doc, int table) {
+  TableGrid grid;
+  auto number = [&](std::string_view name, int fallback) {
+    const Attribute* a = doc.Find(table, name);
+    if (!a) return fallback;
+    if (a->value.empty() && name == "border") return 1;  // a bare "border" means 1
+    return std::clamp(ParseInt(a->value).value_or(fallback), 0, 100);
+  };
+  grid.border = number("border", 0);
+  grid.padding = number("cellpadding", 1);
+  grid.spacing = number("cellspacing", 2);
+  if (const Attribute* w = doc.Find(table, "width")) grid.width = ParseLength(w->value);
+  std::vector<int> busyUntil;
+  for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
+    if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
+    if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+  }
+  grid.cols = static_cast<int>(busyUntil.size());
+  for (GridCell& cell : grid.cells) cell.rowSpan = std::min(cell.rowSpan, grid.rows - cell.row);
+  return grid;
+}
+
+int ColumnLimits::SumMin() const {
+  return std::accumulate(min.begin(), min.end(), 0);
+}
+int ColumnLimits::SumMax() const {
+  return std::accumulate(max.begin(), max.end(), 0);
+}
+
+ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
+  ColumnLimits limits;
+  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
+    v->assign(grid.cols, 0);
+  int extra = 2 * (grid.padding + grid.CellFrame());
+  // Single cells first, then spanning cells widen the columns they cover where they need more.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const GridCell& cell : grid.cells) {
+      if ((cell.colSpan > 1) != (pass == 1)) continue;
+      MinMax content = layouter.Measure(cell.node);
+      int min = content.min + extra;
+      int max = std::max(content.max + extra, min);
+      const Attribute* w = layouter.Doc().Find(cell.node, "width");
+      auto width = w ? ParseLength(w->value) : std::nullopt;
+      if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
+      if (cell.colSpan == 1) {
+        limits.min[cell.col] = std::max(limits.min[cell.col], min);
+        limits.max[cell.col] = std::max(limits.max[cell.col], max);
+        if (width && width->percent)
+          limits.percent[cell.col] = std::max(limits.percent[cell.col], width->value);
+        if (width && !width->percent)
+          limits.fixed[cell.col] = std::max(limits.fixed[cell.col], width->value);
+        continue;
+      }
+      int gaps = (cell.colSpan - 1) * grid.spacing;
+      int haveMin = gaps, haveMax = gaps;
+      for (int c = cell.col; c < cell.col + cell.colSpan; ++c) {
+        haveMin += limits.min[c];
+        haveMax += limits.max[c];
+      }
+      if (min > haveMin) Spread(limits.min, cell.col, cell.colSpan, min - haveMin, limits.max);
+      if (max > haveMax) Spread(limits.max, cell.col, cell.colSpan, max - haveMax, limits.max);
+      for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
+        limits.max[c] = std::max(limits.max[c], limits.min[c]);
+    }
+  }
+  return limits;
+}
+
+std::vector<int> DistributeColumns(const ColumnLimits& limits, int inner) {
+  std::vector<int> widths = limits.min;
+  int n = static_cast<int>(widths.size());
+  int extra = inner - limits.SumMin();
+  auto grow = [&](int c, int target) {
+    int add = std::clamp(target - widths[c], 0, std::max(extra, 0));
+    widths[c] += add;
+    extra -= add;
+  };
+  for (int c = 0; c < n; ++c) {
+    if (limits.percent[c] > 0) grow(c, inner * limits.percent[c] / 100);
+  }
+  for (int c = 0; c < n; ++c) {
+    if (limits.fixed[c] > 0 && limits.percent[c] == 0) grow(c, limits.fixed[c]);
+  }
+  // Auto columns grow toward their widest content in proportion to how much they lack.
+  std::vector<int> lack(n, 0), autoMax(n, 0);
+  int totalLack = 0;
+  for (int c = 0; c < n; ++c) {
+    if (limits.fixed[c] > 0 || limits.percent[c] > 0) continue;
+    lack[c] = std::max(0, limits.max[c] - widths[c]);
+    autoMax[c] = limits.max[c];
+    totalLack += lack[c];
+  }
+  if (extra > 0 && totalLack > 0) {
+    int give = std::min(extra, totalLack);
+    Spread(widths, 0, n, give, lack);
+    extra -= give;
+  }
+  // Room left over goes to the auto columns by their width, or to all columns when none is auto.
+  if (extra > 0 && n > 0) {
+    bool anyAuto = std::any_of(autoMax.begin(), autoMax.end(), [](int v) { return v > 0; });
+    std::vector<int> weights = anyAuto ? autoMax : widths;
+    Spread(widths, 0, n, extra, weights);
+  }
+  return widths;
+}
+
+}  // namespace kolomir::html

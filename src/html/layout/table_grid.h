@@ -1,0 +1,49 @@
+// A table's cells placed on a grid (rowspan and colspan honoured), and its column widths from the
+// cells' smallest and widest content, fixed and percentage widths.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "html/layout/layout.h"
+#include "html/style/values.h"
+
+namespace kolomir::html {
+
+struct GridCell {
+  int node = 0;
+  int row = 0;
+  int col = 0;
+  int rowSpan = 1;
+  int colSpan = 1;
+};
+
+struct TableGrid {
+  int rows = 0;
+  int cols = 0;
+  std::vector<GridCell> cells;  // in row order
+  int caption = kNoNode;
+  int border = 0;  // the table's frame; cells get a one-pixel frame when it is not 0
+  int padding = 1;
+  int spacing = 2;
+  std::optional<Length> width;
+  int CellFrame() const { return border > 0 ? 1 : 0; }
+  int Overhead() const { return (cols + 1) * spacing + 2 * border; }
+};
+
+TableGrid BuildGrid(const Document& doc, int table);
+
+struct ColumnLimits {
+  std::vector<int> min;
+  std::vector<int> max;
+  std::vector<int> fixed;    // pixels, 0 none
+  std::vector<int> percent;  // 0 none
+  int SumMin() const;
+  int SumMax() const;
+};
+
+ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid);
+// Widths of the columns filling `inner` pixels (the table's width less spacing and frame).
+std::vector<int> DistributeColumns(const ColumnLimits& limits, int inner);
+
+}  // namespace kolomir::html

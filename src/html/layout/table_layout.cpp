@@ -1,0 +1,227 @@
+// Table layout: width from the columns, then rows top to bottom; each cell is its own flow for
+// floats, laid out once at its final width and moved down afterwards for vertical alignment.
+#include <algorithm>
+
+#include "html/layout/table_grid.h"
+
+namespace kolomir::html {
+namespace {
+
+constexpr Color kFrameLight{223, 223, 223};
+constexpr Color kFrameDark{128, 128, 128};
+
+enum class VAlign { kTop, kMiddle, kBottom };
+
+VAlign VAlignOf(const Document& doc, int cell) {
+  for (int node : {cell, doc.At(cell).parent}) {
+    if (const Attribute* v = doc.Find(node, "valign")) {
+      std::u16string_view value = Trim(v->value);
+      if (EqualsIgnoreCase(value, "top") || EqualsIgnoreCase(value, "baseline"))
+        return VAlign::kTop;
+      if (EqualsIgnoreCase(value, "bottom")) return VAlign::kBottom;
+      return VAlign::kMiddle;
+    }
+  }
+  return VAlign::kMiddle;
+}
+
+DisplayItem Fill(const Rect& box, Color color) {
+  DisplayItem item;
+  item.kind = ItemKind::kFill;
+  item.box = box;
+  item.color = color;
+  return item;
+}
+
+DisplayItem Frame(const Rect& box, int width, bool sunken) {
+  DisplayItem item;
+  item.kind = ItemKind::kBorder;
+  item.variant = sunken ? 1 : 0;
+  item.box = box;
+  item.color = kFrameLight;
+  item.color2 = kFrameDark;
+  item.width = width;
+  return item;
+}
+
+}  // namespace
+
+class TableLayout {
+ public:
+  TableLayout(Layouter& layouter, int node, BlockBox& box)
+      : lay_(layouter),
+        page_(layouter.Out()),
+        doc_(layouter.Doc()),
+        node_(node),
+        box_(box),
+        grid_(BuildGrid(doc_, node)) {}
+
+  void Run() {
+    ColumnLimits limits = MeasureColumns(lay_, grid_);
+    Place(limits);
+    std::vector<int> widths = DistributeColumns(limits, width_ - grid_.Overhead());
+    colX_.assign(grid_.cols + 1, x_ + grid_.border + grid_.spacing);
+    for (int c = 0; c < grid_.cols; ++c) colX_[c + 1] = colX_[c] + widths[c] + grid_.spacing;
+    if (grid_.caption != kNoNode) {
+      BlockBox caption{x_, x_ + width_, top_, 0, box_.flow, grid_.caption};
+      lay_.LayoutFlow(grid_.caption, caption);
+      top_ = caption.y;
+    }
+    size_t fill = lay_.Reserve();
+    size_t frame = lay_.Reserve();
+    int bottom = Rows() + grid_.border;
+    for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
+    Rect table{x_, top_, x_ + width_, bottom};
+    const Style& style = lay_.StyleOf(node_);
+    if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
+    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
+    if (!floating_) {
+      box_.y = bottom;
+      return;
+    }
+    // align=left or right: text after the table flows beside it, as beside a picture.
+    box_.flow->floats.push_back({table, where_ == Align::kLeft});
+    box_.flow->bottom = std::max(box_.flow->bottom, bottom);
+  }
+
+ private:
+  struct CellPlace {
+    size_t fillSlot = 0;
+    size_t frameSlot = 0;
+    size_t itemBegin = 0;
+    size_t anchorBegin = 0;
+    int x = 0;
+    int width = 0;
+    int height = 0;  // what its content needs, frame and padding included
+  };
+
+  // The table's width and left edge, below the floats when it does not fit beside them.
+  void Place(const ColumnLimits& limits) {
+    box_.ResolveMargin();
+    auto [left, right] = box_.flow->Edges(box_.y, 1, box_.left, box_.right);
+    int min = limits.SumMin() + grid_.Overhead();
+    int avail = right - left;
+    width_ = std::max(min, std::min(limits.SumMax() + grid_.Overhead(), avail));
+    if (grid_.width && grid_.width->value > 0) {
+      width_ = std::max(
+          min, grid_.width->percent ? avail * grid_.width->value / 100 : grid_.width->value);
+    }
+    if (width_ > avail && (left != box_.left || right != box_.right)) {
+      box_.y = box_.flow->ClearY(box_.y, true, true);
+      left = box_.left;
+      right = box_.right;
+    }
+    const Attribute* align = doc_.Find(node_, "align");
+    where_ = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
+    if (align) {
+      std::u16string_view value = Trim(align->value);
+      where_ = EqualsIgnoreCase(value, "center")  ? Align::kCenter
+               : EqualsIgnoreCase(value, "right") ? Align::kRight
+                                                  : Align::kLeft;
+      floating_ = where_ != Align::kCenter;
+    }
+    int room = right - left - width_;
+    x_ = std::max(left, left + (where_ == Align::kCenter  ? room / 2
+                                : where_ == Align::kRight ? room
+                                                          : 0));
+    top_ = box_.y;
+    const Attribute* id = doc_.Find(node_, "id");
+    if (id) lay_.AddAnchor(id->value, top_);
+  }
+
+  // Lays out every row; returns the y below the last one (and its spacing).
+  int Rows() {
+    rowTop_.assign(grid_.rows + 1, 0);
+    std::vector<int> rowHeight(grid_.rows, 0);
+    places_.resize(grid_.cells.size());
+    std::vector<size_t> spanning;  // cells reaching below the current row
+    int y = top_ + grid_.border + grid_.spacing;
+    size_t next = 0;
+    for (int r = 0; r < grid_.rows; ++r) {
+      rowTop_[r] = y;
+      for (; next < grid_.cells.size() && grid_.cells[next].row == r; ++next) {
+        LayoutCell(next, y);
+        if (grid_.cells[next].rowSpan == 1)
+          rowHeight[r] = std::max(rowHeight[r], places_[next].height);
+        if (grid_.cells[next].rowSpan > 1) spanning.push_back(next);
+      }
+      // Cells spanning down to this row make it tall enough for what they hold.
+      std::erase_if(spanning, [&](size_t i) {
+        const GridCell& cell = grid_.cells[i];
+        if (cell.row + cell.rowSpan - 1 != r) return false;
+        rowHeight[r] += std::max(0, places_[i].height - (y + rowHeight[r] - rowTop_[cell.row]));
+        return true;
+      });
+      y = std::min(y + rowHeight[r] + grid_.spacing, kMaxPageY);
+    }
+    rowTop_[grid_.rows] = y;
+    return y;
+  }
+
+  void LayoutCell(size_t index, int y) {
+    const GridCell& cell = grid_.cells[index];
+    CellPlace& place = places_[index];
+    int inset = grid_.padding + grid_.CellFrame();
+    place.x = colX_[cell.col];
+    place.width = colX_[cell.col + cell.colSpan] - grid_.spacing - place.x;
+    place.fillSlot = lay_.Reserve();
+    place.frameSlot = lay_.Reserve();
+    place.itemBegin = page_.items_.size();
+    place.anchorBegin = page_.anchors_.size();
+    Flow flow;
+    int left = place.x + inset;
+    BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
+                     cell.node};
+    lay_.LayoutFlow(cell.node, content);
+    place.height = std::max(content.y, flow.bottom) - y + inset;
+    const Attribute* h = doc_.Find(cell.node, "height");
+    auto height = h ? ParseLength(h->value) : std::nullopt;
+    if (height && !height->percent)
+      place.height = std::max(place.height, std::min(height->value, 100000));
+  }
+
+  // Moves the cell's content for its vertical alignment and paints its background and frame.
+  void FinishCell(size_t index) {
+    const GridCell& cell = grid_.cells[index];
+    const CellPlace& place = places_[index];
+    int top = rowTop_[cell.row];
+    int height = rowTop_[cell.row + cell.rowSpan] - grid_.spacing - top;
+    int room = std::max(0, height - place.height);
+    VAlign valign = VAlignOf(doc_, cell.node);
+    int dy = valign == VAlign::kMiddle ? room / 2 : valign == VAlign::kBottom ? room : 0;
+    bool last = index + 1 == grid_.cells.size();
+    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].fillSlot;
+    size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
+    for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
+      page_.items_[k].box.top += dy;
+      page_.items_[k].box.bottom += dy;
+      page_.items_[k].baseline += dy;
+    }
+    for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
+    Rect box{place.x, top, place.x + place.width, top + height};
+    const Style& style = lay_.StyleOf(cell.node);
+    if (style.hasBackground) page_.items_[place.fillSlot] = Fill(box, style.background);
+    if (grid_.CellFrame()) page_.items_[place.frameSlot] = Frame(box, 1, true);
+  }
+
+  Layouter& lay_;
+  Page& page_;
+  const Document& doc_;
+  int node_;
+  BlockBox& box_;
+  TableGrid grid_;
+  Align where_ = Align::kLeft;
+  bool floating_ = false;
+  int x_ = 0;
+  int width_ = 0;
+  int top_ = 0;
+  std::vector<int> colX_;
+  std::vector<int> rowTop_;
+  std::vector<CellPlace> places_;
+};
+
+void Layouter::LayoutTable(int node, BlockBox& box) {
+  TableLayout(*this, node, box).Run();
+}
+
+}  // namespace kolomir::html

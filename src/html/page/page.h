@@ -1,0 +1,89 @@
+// A page laid out to one width: what the view paints, and the questions it asks while the user
+// points, clicks, selects and follows anchors. Built by LayoutPage; laid out again only when the
+// document or the width changes, never while painting.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/page/display_list.h"
+#include "html/parse/document.h"
+#include "html/fonts.h"
+#include "html/pictures.h"
+#include "html/style/style.h"
+
+namespace kolomir::html {
+
+// A caret position: before character `offset` of text item `item`.
+struct TextPosition {
+  int item = -1;
+  int offset = 0;
+  bool operator==(const TextPosition&) const = default;
+  bool Valid() const { return item >= 0; }
+};
+
+struct Anchor {
+  std::u16string name;
+  int y = 0;
+};
+
+class Page {
+ public:
+  int Width() const { return width_; }    // at least the layout width; more when content overflows
+  int Height() const { return height_; }  // the scrolling height, margins included
+  const std::vector<DisplayItem>& Items() const { return items_; }
+  std::u16string_view TextOf(const DisplayItem& item) const;
+  const std::u16string& Text() const { return text_; }
+  // Link targets as the view hands them out (Windows-1250); DisplayItem::link indexes them.
+  const std::vector<std::string>& Links() const { return links_; }
+  // Picture names as written in the page (Windows-1250); DisplayItem::picture indexes them.
+  const std::vector<std::string>& Pictures() const { return pictures_; }
+  Color Background() const { return background_; }
+  // The body's background picture to tile under everything, or empty.
+  const std::string& BackgroundPicture() const { return backgroundPicture_; }
+
+  // The top of the named anchor (a name= or id=), compared exactly, then ignoring ASCII case.
+  std::optional<int> AnchorY(std::u16string_view name) const;
+  // The link under a point, -1 for none.
+  int LinkAt(Point p) const;
+  // The boxes of one link, for a hover look.
+  std::vector<Rect> LinkBoxes(int link) const;
+  // The caret position nearest to a point: on the line under it, else the nearest line after it.
+  TextPosition PositionAt(Point p, FontMetrics& metrics) const;
+  // The text between two positions in either order; "\r\n" where lines break.
+  std::u16string SelectedText(TextPosition a, TextPosition b) const;
+  // The boxes to highlight for a selection.
+  std::vector<Rect> SelectionBoxes(TextPosition a, TextPosition b, FontMetrics& metrics) const;
+
+  // Every item as a line of text, for layout tests.
+  std::string Dump() const;
+
+ private:
+  friend class Layouter;
+  friend class LineBuilder;
+  friend class TableLayout;
+  friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
+  void Finish();
+  // Items indexed by bands of the page, so that pointing costs little on long pages.
+  const std::vector<int>* Band(int y) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<DisplayItem> items_;
+  std::u16string text_;
+  std::vector<std::string> links_;
+  std::vector<std::string> pictures_;
+  std::vector<Anchor> anchors_;
+  Color background_;
+  std::string backgroundPicture_;
+  int bandHeight_ = 64;
+  std::vector<std::vector<int>> bands_;  // text and link items per band
+  std::vector<int> tallItems_;           // linked items too tall to list in every band
+};
+
+Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,
+                PictureSizes& pictures, int width);
+
+}  // namespace kolomir::html

@@ -1,0 +1,30 @@
+// Drawing seen by the engine: the view implements it over GDI, the tests with a recorder. Only
+// our own Rect, Color and FontId cross it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "html/page/page.h"
+
+namespace kolomir::html {
+
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  virtual void FillRect(const Rect& box, Color color) = 0;
+  // Text with its baseline at y, starting at x.
+  virtual void DrawText(int x, int baseline, FontId font, Color color,
+                        std::u16string_view text) = 0;
+  // A picture of the page scaled into box; broken pictures get a placeholder look.
+  virtual void DrawPicture(const Rect& box, const std::string& name, bool broken) = 0;
+  // A frame `width` thick: light on the top and left, dark on the bottom and right.
+  virtual void DrawFrame(const Rect& box, int width, Color light, Color dark) = 0;
+  virtual void DrawBullet(const Rect& box, int shape, Color color) = 0;
+};
+
+// Paints the items that meet `clip` (page coordinates) shifted by -scrollY. The background colour
+// and picture are the view's to paint first.
+void PaintPage(const Page& page, Painter& painter, const Rect& clip, int scrollY);
+
+}  // namespace kolomir::html

@@ -1,0 +1,62 @@
+// The page's tree. Nodes live in one vector and link to each other by index, so that walking a
+// deep tree needs no recursion; a parent always comes before its children. Node 0 is the body:
+// everything shown hangs below it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/parse/charset.h"
+#include "html/parse/tag_table.h"
+#include "html/parse/tokenizer.h"
+
+namespace kolomir::html {
+
+constexpr int kNoNode = -1;
+
+struct Node {
+  Tag tag = Tag::kText;
+  int parent = kNoNode;
+  int firstChild = kNoNode;
+  int lastChild = kNoNode;
+  int next = kNoNode;
+  std::u16string text;  // text nodes only
+  std::vector<Attribute> attributes;
+};
+
+class Document {
+ public:
+  // Never fails: any bytes give a tree.
+  static Document Parse(std::string_view bytes);
+
+  const std::vector<Node>& Nodes() const { return nodes_; }
+  const Node& At(int index) const { return nodes_[index]; }
+  static constexpr int kBody = 0;
+  // The attribute of an element, or nullptr.
+  const Attribute* Find(int node, std::string_view name) const;
+
+  Charset PageCharset() const { return charset_; }
+  const std::u16string& Title() const { return title_; }
+  // The href of a base element, Windows-1250, blanks trimmed; empty when there is none.
+  const std::string& BaseHref() const { return baseHref_; }
+  // The body's background picture as written (Windows-1250); the painter tiles it.
+  std::string BackgroundPicture() const;
+
+  // The tree as indented text, one node a line; tests compare it.
+  std::string Dump() const;
+
+ private:
+  friend class TreeBuilder;
+  std::vector<Node> nodes_;
+  Charset charset_ = Charset::kWindows1250;
+  std::u16string title_;
+  std::string baseHref_;
+};
+
+// A link's target as the view hands it out: quoted values keep what stands between the quotes
+// (references decoded, line breaks dropped, blanks trimmed); unquoted ones what stands up to the
+// next blank, upper-cased when they begin with a digit or a sign. Windows-1250.
+std::string LinkTarget(const Attribute& href);
+
+}  // namespace kolomir::html

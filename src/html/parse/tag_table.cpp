@@ -1,0 +1,138 @@
+#include "html/parse/tag_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kolomir::html {
+namespace {
+
+using D = Display;
+constexpr uint16_t kBlockP = kClosesP;
+
+// Sorted by name for binary search; checked once at start-up below.
+constexpr TagInfo kTags[] = {
+    {"a", Tag::kA, D::kInline, kFormatting},
+    {"abbr", Tag::kAbbr, D::kInline, 0},
+    {"acronym", Tag::kAcronym, D::kInline, 0},
+    {"address", Tag::kAddress, D::kBlock, kBlockP},
+    {"applet", Tag::kApplet, D::kNone, 0},
+    {"area", Tag::kArea, D::kNone, kVoid},
+    {"b", Tag::kB, D::kInline, kFormatting},
+    {"base", Tag::kBase, D::kNone, kVoid},
+    {"basefont", Tag::kBasefont, D::kNone, kVoid},
+    {"big", Tag::kBig, D::kInline, kFormatting},
+    {"blockquote", Tag::kBlockquote, D::kBlock, kBlockP},
+    {"body", Tag::kBody, D::kBlock, 0},
+    {"br", Tag::kBr, D::kInline, kVoid},
+    {"button", Tag::kButton, D::kNone, 0},
+    {"caption", Tag::kCaption, D::kCaption, 0},
+    {"center", Tag::kCenter, D::kBlock, kBlockP},
+    {"cite", Tag::kCite, D::kInline, 0},
+    {"code", Tag::kCode, D::kInline, kFormatting},
+    {"col", Tag::kCol, D::kNone, kVoid},
+    {"colgroup", Tag::kColgroup, D::kNone, kTransparent},
+    {"dd", Tag::kDd, D::kBlock, kBlockP},
+    {"del", Tag::kDel, D::kInline, 0},
+    {"dfn", Tag::kDfn, D::kInline, 0},
+    {"dir", Tag::kDir, D::kBlock, kBlockP},
+    {"div", Tag::kDiv, D::kBlock, kBlockP},
+    {"dl", Tag::kDl, D::kBlock, kBlockP},
+    {"dt", Tag::kDt, D::kBlock, kBlockP},
+    {"em", Tag::kEm, D::kInline, kFormatting},
+    {"embed", Tag::kEmbed, D::kNone, kVoid},
+    {"font", Tag::kFont, D::kInline, kFormatting},
+    {"form", Tag::kForm, D::kBlock, kBlockP},
+    {"frame", Tag::kFrame, D::kNone, kVoid},
+    {"frameset", Tag::kFrameset, D::kNone, 0},
+    {"h1", Tag::kH1, D::kBlock, kBlockP},
+    {"h2", Tag::kH2, D::kBlock, kBlockP},
+    {"h3", Tag::kH3, D::kBlock, kBlockP},
+    {"h4", Tag::kH4, D::kBlock, kBlockP},
+    {"h5", Tag::kH5, D::kBlock, kBlockP},
+    {"h6", Tag::kH6, D::kBlock, kBlockP},
+    {"head", Tag::kHead, D::kNone, kTransparent},
+    {"hr", Tag::kHr, D::kBlock, kVoid | kBlockP},
+    {"html", Tag::kHtml, D::kBlock, kTransparent},
+    {"i", Tag::kI, D::kInline, kFormatting},
+    {"iframe", Tag::kIframe, D::kNone, kRawText},
+    {"img", Tag::kImg, D::kInline, kVoid},
+    {"input", Tag::kInput, D::kNone, kVoid},
+    {"ins", Tag::kIns, D::kInline, 0},
+    {"kbd", Tag::kKbd, D::kInline, 0},
+    {"label", Tag::kLabel, D::kInline, 0},
+    {"li", Tag::kLi, D::kListItem, kBlockP},
+    {"link", Tag::kLink, D::kNone, kVoid},
+    {"listing", Tag::kListing, D::kBlock, kBlockP | kPreformatted},
+    {"map", Tag::kMap, D::kNone, 0},
+    {"menu", Tag::kMenu, D::kBlock, kBlockP},
+    {"meta", Tag::kMeta, D::kNone, kVoid},
+    {"nobr", Tag::kNobr, D::kInline, kFormatting},
+    {"noframes", Tag::kNoframes, D::kBlock, 0},
+    {"noscript", Tag::kNoscript, D::kInline, 0},
+    {"object", Tag::kObject, D::kNone, 0},
+    {"ol", Tag::kOl, D::kBlock, kBlockP},
+    {"p", Tag::kP, D::kBlock, kBlockP},
+    {"param", Tag::kParam, D::kNone, kVoid},
+    {"plaintext", Tag::kPlaintext, D::kBlock, kBlockP | kPreformatted},
+    {"pre", Tag::kPre, D::kBlock, kBlockP | kPreformatted},
+    {"q", Tag::kQ, D::kInline, 0},
+    {"s", Tag::kS, D::kInline, kFormatting},
+    {"samp", Tag::kSamp, D::kInline, 0},
+    {"script", Tag::kScript, D::kNone, kRawText},
+    {"select", Tag::kSelect, D::kNone, 0},
+    {"small", Tag::kSmall, D::kInline, kFormatting},
+    {"span", Tag::kSpan, D::kInline, 0},
+    {"strike", Tag::kStrike, D::kInline, kFormatting},
+    {"strong", Tag::kStrong, D::kInline, kFormatting},
+    {"style", Tag::kStyle, D::kNone, kRawText},
+    {"sub", Tag::kSub, D::kInline, 0},
+    {"sup", Tag::kSup, D::kInline, 0},
+    {"table", Tag::kTable, D::kTable, kBlockP},
+    {"tbody", Tag::kTbody, D::kNone, kTransparent},
+    {"td", Tag::kTd, D::kCell, 0},
+    {"textarea", Tag::kTextarea, D::kNone, kRcData},
+    {"tfoot", Tag::kTfoot, D::kNone, kTransparent},
+    {"th", Tag::kTh, D::kCell, 0},
+    {"thead", Tag::kThead, D::kNone, kTransparent},
+    {"title", Tag::kTitle, D::kNone, kRcData},
+    {"tr", Tag::kTr, D::kRow, 0},
+    {"tt", Tag::kTt, D::kInline, kFormatting},
+    {"u", Tag::kU, D::kInline, kFormatting},
+    {"ul", Tag::kUl, D::kBlock, kBlockP},
+    {"var", Tag::kVar, D::kInline, 0},
+    {"wbr", Tag::kWbr, D::kInline, kVoid},
+    {"xmp", Tag::kXmp, D::kBlock, kBlockP | kPreformatted | kRcData},
+};
+
+constexpr TagInfo kTextInfo = {"#text", Tag::kText, D::kInline, 0};
+constexpr TagInfo kUnknownInfo = {"", Tag::kUnknown, D::kInline, kTransparent};
+
+const std::array<const TagInfo*, 256>& ByTag() {
+  static const auto table = [] {
+    std::array<const TagInfo*, 256> byTag{};
+    byTag.fill(&kUnknownInfo);
+    byTag[static_cast<int>(Tag::kText)] = &kTextInfo;
+    for (const TagInfo& info : kTags) byTag[static_cast<int>(info.tag)] = &info;
+    return byTag;
+  }();
+  return table;
+}
+
+static_assert(std::is_sorted(std::begin(kTags), std::end(kTags),
+                             [](const TagInfo& a, const TagInfo& b) { return a.name < b.name; }));
+
+}  // namespace
+
+const TagInfo& LookupTag(std::string_view lowerName) {
+  auto found =
+      std::lower_bound(std::begin(kTags), std::end(kTags), lowerName,
+                       [](const TagInfo& info, std::string_view n) { return info.name < n; });
+  if (found != std::end(kTags) && found->name == lowerName) return *found;
+  return kUnknownInfo;
+}
+
+const TagInfo& InfoOf(Tag tag) {
+  return *ByTag()[static_cast<int>(tag)];
+}
+
+}  // namespace kolomir::html

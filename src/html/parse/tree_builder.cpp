@@ -1,0 +1,210 @@
+#include "html/parse/tree_builder.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "base/text1250.h"
+
+namespace kolomir::html {
+namespace {
+
+constexpr size_t kMaxReopened = 8;  // bounds the work a run of misnested tags can cause
+constexpr std::initializer_list<Tag> kCellBounds = {Tag::kTable, Tag::kTd, Tag::kTh, Tag::kCaption};
+constexpr std::initializer_list<Tag> kListBounds = {Tag::kUl,    Tag::kOl, Tag::kMenu, Tag::kDir,
+                                                    Tag::kTable, Tag::kTd, Tag::kTh};
+
+bool AllSpace(const std::u16string& text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+  });
+}
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(Document& document) : doc_(document) {
+  Node body;
+  body.tag = Tag::kBody;
+  doc_.nodes_.push_back(std::move(body));
+  stack_.push_back(Document::kBody);
+}
+
+Tag TreeBuilder::Current() const {
+  return doc_.nodes_[stack_.back()].tag;
+}
+
+void TreeBuilder::Add(Token& token) {
+  if (token.kind == Token::Kind::kText) Text(token.text);
+  if (token.kind == Token::Kind::kStartTag) StartTag(token);
+  if (token.kind == Token::Kind::kEndTag) EndTag(token);
+}
+
+int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
+  int index = static_cast<int>(doc_.nodes_.size());
+  int parent = stack_.back();
+  Node node;
+  node.tag = tag;
+  node.parent = parent;
+  node.attributes = std::move(attributes);
+  doc_.nodes_.push_back(std::move(node));
+  Node& p = doc_.nodes_[parent];
+  if (p.lastChild == kNoNode) {
+    p.firstChild = index;
+  } else {
+    doc_.nodes_[p.lastChild].next = index;
+  }
+  p.lastChild = index;
+  return index;
+}
+
+void TreeBuilder::Open(Tag tag, std::vector<Attribute> attributes) {
+  stack_.push_back(Append(tag, std::move(attributes)));
+}
+
+void TreeBuilder::Text(std::u16string& text) {
+  if (inTitle_) {
+    doc_.title_ += text;
+    return;
+  }
+  if (afterPreStart_) {
+    afterPreStart_ = false;
+    if (text.starts_with(u"\r\n"))
+      text.erase(0, 2);
+    else if (text.starts_with(u"\n"))
+      text.erase(0, 1);
+  }
+  if (text.empty()) return;
+  if (Current() == Tag::kTable || Current() == Tag::kTr) {
+    if (AllSpace(text)) return;
+    PrepareTableContext(Tag::kText);
+  }
+  Node& parent = doc_.nodes_[stack_.back()];
+  if (parent.lastChild != kNoNode && doc_.nodes_[parent.lastChild].tag == Tag::kText) {
+    doc_.nodes_[parent.lastChild].text += text;
+    return;
+  }
+  int index = Append(Tag::kText, {});
+  doc_.nodes_[index].text = std::move(text);
+}
+
+// Elements of the head and the document's frame: they set the document's properties and never
+// enter the tree.
+bool TreeBuilder::HeadElement(Token& token) {
+  const Tag tag = LookupTag(token.name).tag;
+  if (tag == Tag::kBody) {
+    auto& own = doc_.nodes_[Document::kBody].attributes;
+    for (Attribute& a : token.attributes) {
+      if (!doc_.Find(Document::kBody, a.name)) own.push_back(std::move(a));
+    }
+    return true;
+  }
+  if (tag == Tag::kTitle) inTitle_ = true;
+  if (tag == Tag::kBase && doc_.baseHref_.empty()) {
+    for (const Attribute& a : token.attributes) {
+      if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{a.name, a.value, a.value, true});
+    }
+  }
+  return tag == Tag::kHtml || tag == Tag::kHead || tag == Tag::kTitle || tag == Tag::kMeta ||
+         tag == Tag::kBase || tag == Tag::kLink || tag == Tag::kStyle || tag == Tag::kScript;
+}
+
+void TreeBuilder::StartTag(Token& token) {
+  afterPreStart_ = false;
+  if (HeadElement(token)) return;
+  const TagInfo& info = LookupTag(token.name);
+  if (info.tag == Tag::kUnknown || (info.flags & kTransparent)) return;
+  if (!PrepareTableContext(info.tag)) return;
+  CloseImplied(info.tag);
+  if (info.flags & kVoid) {
+    Append(info.tag, std::move(token.attributes));
+    return;
+  }
+  if (stack_.size() >= kMaxTreeDepth) return;
+  Open(info.tag, std::move(token.attributes));
+  if (info.flags & kPreformatted) afterPreStart_ = true;
+}
+
+// Rows and cells need their table; anything else standing in a table outside a cell gets a cell
+// of its own, so that its content shows. False when the tag is to be dropped.
+bool TreeBuilder::PrepareTableContext(Tag tag) {
+  int table = FindOpen(Tag::kTable, {});
+  if (tag == Tag::kTd || tag == Tag::kTh) {
+    if (table < 0) return false;
+    int row = FindOpen(Tag::kTr, {Tag::kTable});
+    PopTo(row >= 0 ? row + 1 : table + 1, false);
+    if (row < 0) Open(Tag::kTr, {});
+    return true;
+  }
+  if (tag == Tag::kTr || tag == Tag::kCaption) {
+    if (table < 0) return false;
+    PopTo(table + 1, false);
+    return true;
+  }
+  Tag current = Current();
+  if (current != Tag::kTable && current != Tag::kTr) return true;
+  if (tag == Tag::kForm) return false;  // forms between rows are common and hold nothing shown
+  if (current == Tag::kTable) Open(Tag::kTr, {});
+  Open(Tag::kTd, {});
+  return true;
+}
+
+void TreeBuilder::CloseImplied(Tag tag) {
+  int open = -1;
+  if (HasFlag(tag, kClosesP)) {
+    open = FindOpen(Tag::kP, kCellBounds);
+    if (open >= 0) PopTo(open, true);
+  }
+  if (tag == Tag::kLi) open = FindOpen(Tag::kLi, kListBounds);
+  if (tag == Tag::kDt || tag == Tag::kDd) {
+    open = std::max(FindOpen(Tag::kDt, {Tag::kDl, Tag::kTable}),
+                    FindOpen(Tag::kDd, {Tag::kDl, Tag::kTable}));
+  }
+  if (tag == Tag::kA) open = FindOpen(Tag::kA, kCellBounds);  // links do not nest
+  if (open >= 0) PopTo(open, tag == Tag::kA);
+}
+
+int TreeBuilder::FindOpen(Tag tag, std::initializer_list<Tag> bounds) const {
+  for (size_t i = stack_.size() - 1; i > 0; --i) {
+    Tag here = doc_.nodes_[stack_[i]].tag;
+    if (here == tag) return static_cast<int>(i);
+    if (std::find(bounds.begin(), bounds.end(), here) != bounds.end()) return -1;
+  }
+  return -1;
+}
+
+void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
+  if (stackIndex == 0 || stackIndex >= stack_.size()) return;
+  std::vector<int> reopen;
+  for (size_t i = stackIndex + 1; i < stack_.size() && reopenFormatting; ++i) {
+    if (HasFlag(doc_.nodes_[stack_[i]].tag, kFormatting) && reopen.size() < kMaxReopened)
+      reopen.push_back(stack_[i]);
+  }
+  stack_.resize(stackIndex);
+  for (int node : reopen) {
+    if (stack_.size() >= kMaxTreeDepth) break;
+    Open(doc_.nodes_[node].tag, doc_.nodes_[node].attributes);
+  }
+}
+
+void TreeBuilder::EndTag(const Token& token) {
+  const Tag tag = LookupTag(token.name).tag;
+  if (tag == Tag::kTitle) inTitle_ = false;
+  if (tag == Tag::kBr) {  // </br> breaks the line, as browsers read it
+    Append(Tag::kBr, {});
+    return;
+  }
+  if (tag == Tag::kUnknown || HasFlag(tag, kTransparent) || HasFlag(tag, kVoid) ||
+      tag == Tag::kBody || tag == Tag::kTitle) {
+    return;
+  }
+  int open;
+  if (tag == Tag::kTable) {
+    open = FindOpen(tag, {});
+  } else if (tag == Tag::kTd || tag == Tag::kTh || tag == Tag::kTr || tag == Tag::kCaption) {
+    open = FindOpen(tag, {Tag::kTable});
+  } else {
+    open = FindOpen(tag, kCellBounds);
+  }
+  if (open >= 0) PopTo(open, HasFlag(tag, kFormatting));
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,41 @@
+// Builds the tree from tokens the way browsers of the time did: implicit ends of p, li, dt, dd,
+// td, th and tr, cells and rows implied inside tables, misnested formatting tags reopened, stray
+// end tags and unknown tags dropped. The depth is capped so that no later stage can overflow the
+// stack, whatever the nesting of the page.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "html/parse/document.h"
+
+namespace kolomir::html {
+
+constexpr size_t kMaxTreeDepth = 160;
+
+class TreeBuilder {
+ public:
+  explicit TreeBuilder(Document& document);
+  void Add(Token& token);
+
+ private:
+  void StartTag(Token& token);
+  void EndTag(const Token& token);
+  void Text(std::u16string& text);
+  bool HeadElement(Token& token);
+  bool PrepareTableContext(Tag tag);
+  void CloseImplied(Tag tag);
+  int Append(Tag tag, std::vector<Attribute> attributes);
+  void Open(Tag tag, std::vector<Attribute> attributes);
+  // Index in the stack of the nearest open element of that tag not beyond a scope boundary.
+  int FindOpen(Tag tag, std::initializer_list<Tag> bounds) const;
+  void PopTo(size_t stackIndex, bool reopenFormatting);
+  Tag Current() const;
+
+  Document& doc_;
+  std::vector<int> stack_;  // open elements; stack_[0] is the body
+  bool afterPreStart_ = false;
+  bool inTitle_ = false;
+};
+
+}  // namespace kolomir::html

@@ -1,0 +1,233 @@
+#include "html/style/style.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "html/style/values.h"
+
+namespace kolomir::html {
+namespace {
+
+// Font tag sizes 1..7 and heading sizes for a 16 px default; scaled for other defaults.
+constexpr int kStepPx[8] = {0, 10, 13, 16, 18, 24, 32, 48};
+constexpr int kHeadingPx[6] = {32, 24, 19, 16, 13, 11};
+
+// What the tag alone does to the font.
+struct FontDefault {
+  Tag tag;
+  bool bold, italic, underline, strike, fixedPitch;
+};
+
+constexpr FontDefault kFontDefaults[] = {
+    {Tag::kB, 1, 0, 0, 0, 0},         {Tag::kStrong, 1, 0, 0, 0, 0}, {Tag::kTh, 1, 0, 0, 0, 0},
+    {Tag::kH1, 1, 0, 0, 0, 0},        {Tag::kH2, 1, 0, 0, 0, 0},     {Tag::kH3, 1, 0, 0, 0, 0},
+    {Tag::kH4, 1, 0, 0, 0, 0},        {Tag::kH5, 1, 0, 0, 0, 0},     {Tag::kH6, 1, 0, 0, 0, 0},
+    {Tag::kI, 0, 1, 0, 0, 0},         {Tag::kEm, 0, 1, 0, 0, 0},     {Tag::kCite, 0, 1, 0, 0, 0},
+    {Tag::kDfn, 0, 1, 0, 0, 0},       {Tag::kVar, 0, 1, 0, 0, 0},    {Tag::kAddress, 0, 1, 0, 0, 0},
+    {Tag::kU, 0, 0, 1, 0, 0},         {Tag::kIns, 0, 0, 1, 0, 0},    {Tag::kS, 0, 0, 0, 1, 0},
+    {Tag::kStrike, 0, 0, 0, 1, 0},    {Tag::kDel, 0, 0, 0, 1, 0},    {Tag::kTt, 0, 0, 0, 0, 1},
+    {Tag::kCode, 0, 0, 0, 0, 1},      {Tag::kKbd, 0, 0, 0, 0, 1},    {Tag::kSamp, 0, 0, 0, 0, 1},
+    {Tag::kPre, 0, 0, 0, 0, 1},       {Tag::kXmp, 0, 0, 0, 0, 1},    {Tag::kListing, 0, 0, 0, 0, 1},
+    {Tag::kPlaintext, 0, 0, 0, 0, 1},
+};
+
+bool IsHeading(Tag tag) {
+  return tag >= Tag::kH1 && tag <= Tag::kH6;
+}
+
+bool TakesAlignAttribute(Tag tag) {
+  return tag == Tag::kP || tag == Tag::kDiv || IsHeading(tag) || tag == Tag::kTd ||
+         tag == Tag::kTh || tag == Tag::kTr || tag == Tag::kCaption;
+}
+
+std::optional<ListType> ListTypeOf(std::u16string_view value) {
+  if (value == u"1") return ListType::kDecimal;
+  if (value == u"a") return ListType::kLowerAlpha;
+  if (value == u"A") return ListType::kUpperAlpha;
+  if (value == u"i") return ListType::kLowerRoman;
+  if (value == u"I") return ListType::kUpperRoman;
+  if (EqualsIgnoreCase(value, "disc")) return ListType::kDisc;
+  if (EqualsIgnoreCase(value, "circle")) return ListType::kCircle;
+  if (EqualsIgnoreCase(value, "square")) return ListType::kSquare;
+  return std::nullopt;
+}
+
+class StyleComputer {
+ public:
+  StyleComputer(const Document& doc, const PageSettings& settings)
+      : doc_(doc), settings_(settings) {}
+
+  StyleSet Run() {
+    const auto& nodes = doc_.Nodes();
+    set_.styles.resize(nodes.size());
+    Body();
+    for (size_t i = 1; i < nodes.size(); ++i) {
+      if (nodes[i].tag == Tag::kText) {
+        set_.styles[i] = set_.styles[nodes[i].parent];
+      } else {
+        Element(static_cast<int>(i));
+      }
+    }
+    return std::move(set_);
+  }
+
+ private:
+  int StepPx(int step) const {
+    return kStepPx[std::clamp(step, 1, 7)] * settings_.defFontSizePx / 16;
+  }
+
+  int Intern(const FontSpec& font) {
+    std::u16string key = font.face;
+    key += static_cast<char16_t>(0);
+    key += static_cast<char16_t>(font.sizePx);
+    key += static_cast<char16_t>(font.bold | font.italic << 1 | font.underline << 2 |
+                                 font.strike << 3);
+    auto [it, added] = fontIndex_.try_emplace(key, static_cast<int>(set_.fonts.size()));
+    if (added) set_.fonts.push_back(font);
+    return it->second;
+  }
+
+  const std::u16string* Attr(int node, std::string_view name) const {
+    const Attribute* a = doc_.Find(node, name);
+    return a ? &a->value : nullptr;
+  }
+
+  void Body() {
+    Style style;
+    FontSpec font{settings_.defFontName, StepPx(3)};
+    style.color = settings_.defText;
+    linkColor_ = settings_.defLink;
+    if (auto* v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
+    if (auto* v = Attr(Document::kBody, "link")) linkColor_ = ParseColor(*v).value_or(linkColor_);
+    if (auto* v = Attr(Document::kBody, "bgcolor")) {
+      if (auto c = ParseColor(*v)) {
+        set_.background = *c;
+        set_.hasBackground = true;
+      }
+    }
+    if (auto* v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
+    if (style.hasBackground) {
+      set_.background = style.background;
+      set_.hasBackground = true;
+      style.hasBackground = false;
+    }
+    style.font = Intern(font);
+    set_.styles[Document::kBody] = style;
+  }
+
+  void TagDefaults(int node, Tag tag, Style& style, FontSpec& font);
+  void Attributes(int node, Tag tag, Style& style, FontSpec& font);
+  void FontAttributes(int node, Tag tag, Style& style, FontSpec& font);
+
+  void Element(int node) {
+    const Node& n = doc_.At(node);
+    const Style& parent = set_.styles[n.parent];
+    Style style = parent;
+    style.hasBackground = false;
+    FontSpec font = set_.fonts[parent.font];
+    TagDefaults(node, n.tag, style, font);
+    Attributes(node, n.tag, style, font);
+    if (auto* v = Attr(node, "style"))
+      ApplyStyleAttribute(*v, set_.fonts[parent.font].sizePx, style, font);
+    style.font = Intern(font);
+    set_.styles[node] = style;
+  }
+
+  const Document& doc_;
+  const PageSettings& settings_;
+  StyleSet set_;
+  std::unordered_map<std::u16string, int> fontIndex_;
+  Color linkColor_;
+  int baseStep_ = 3;  // moved by basefont
+};
+
+void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontSpec& font) {
+  for (const FontDefault& d : kFontDefaults) {
+    if (d.tag != tag) continue;
+    font.bold |= d.bold;
+    font.italic |= d.italic;
+    font.underline |= d.underline;
+    font.strike |= d.strike;
+    if (d.fixedPitch) font.face = settings_.defPreFontName;
+  }
+  if (HasFlag(tag, kPreformatted)) style.whiteSpace = WhiteSpace::kPre;
+  if (tag == Tag::kNobr) style.whiteSpace = WhiteSpace::kNowrap;
+  if (tag == Tag::kBig || tag == Tag::kSmall || tag == Tag::kSub || tag == Tag::kSup) {
+    int step = style.sizeStep + (tag == Tag::kBig ? 1 : -1);
+    style.sizeStep = static_cast<uint8_t>(std::clamp(step, 1, 7));
+    font.sizePx = StepPx(style.sizeStep);
+  }
+  if (IsHeading(tag)) {
+    int index = static_cast<int>(tag) - static_cast<int>(Tag::kH1);
+    font.sizePx = kHeadingPx[index] * settings_.defFontSizePx / 16;
+  }
+  if (tag == Tag::kCenter || tag == Tag::kTh) style.align = Align::kCenter;
+  if (tag == Tag::kTable) style.align = Align::kLeft;  // cells do not inherit the table's place
+  if (tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
+    style.listDepth = static_cast<uint8_t>(std::min(style.listDepth + 1, 250));
+    style.listType = style.listDepth == 1   ? ListType::kDisc
+                     : style.listDepth == 2 ? ListType::kCircle
+                                            : ListType::kSquare;
+  }
+  if (tag == Tag::kOl) style.listType = ListType::kDecimal;
+  if (tag == Tag::kTd || tag == Tag::kTh) {  // a row's colour shows in its cells
+    const Style& row = set_.styles[doc_.At(node).parent];
+    style.hasBackground = row.hasBackground;
+    style.background = row.background;
+  }
+}
+
+void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontSpec& font) {
+  if (auto* v = Attr(node, "face")) {
+    std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
+    if (!face.empty()) font.face = face;
+  }
+  if (auto* v = Attr(node, "size")) {
+    std::u16string_view size = Trim(*v);
+    if (auto n = ParseInt(size)) {
+      bool relative = !size.empty() && (size[0] == '+' || size[0] == '-');
+      int step = std::clamp(relative ? baseStep_ + *n : *n, 1, 7);
+      if (tag == Tag::kBasefont) baseStep_ = step;
+      style.sizeStep = static_cast<uint8_t>(step);
+      font.sizePx = StepPx(step);
+    }
+  }
+  if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
+}
+
+void StyleComputer::Attributes(int node, Tag tag, Style& style, FontSpec& font) {
+  auto* align = TakesAlignAttribute(tag) ? Attr(node, "align") : nullptr;
+  if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
+    style.align = Align::kCenter;
+  if (align && EqualsIgnoreCase(*align, "right")) style.align = Align::kRight;
+  if (align && (EqualsIgnoreCase(*align, "left") || EqualsIgnoreCase(*align, "justify")))
+    style.align = Align::kLeft;
+  if (tag == Tag::kFont || tag == Tag::kBasefont) FontAttributes(node, tag, style, font);
+  const Attribute* href = tag == Tag::kA ? doc_.Find(node, "href") : nullptr;
+  if (href) {
+    style.link = static_cast<int>(set_.links.size());
+    set_.links.push_back(LinkTarget(*href));
+    style.color = linkColor_;
+    font.underline = true;
+  }
+  if (auto* v = Attr(node, "bgcolor")) {
+    if (auto c = ParseColor(*v)) {
+      style.background = *c;
+      style.hasBackground = true;
+    }
+  }
+  if ((tag == Tag::kTd || tag == Tag::kTh) && doc_.Find(node, "nowrap"))
+    style.whiteSpace = WhiteSpace::kNowrap;
+  bool list = tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kLi || tag == Tag::kMenu ||
+              tag == Tag::kDir;
+  if (auto* v = list ? Attr(node, "type") : nullptr)
+    style.listType = ListTypeOf(Trim(*v)).value_or(style.listType);
+}
+
+}  // namespace
+
+StyleSet ComputeStyles(const Document& doc, const PageSettings& settings) {
+  return StyleComputer(doc, settings).Run();
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,67 @@
+// Computed style of every node: the defaults of a classic browser for each element, then its
+// presentational attributes, then its style attribute. One forward pass over the nodes (a parent
+// always precedes its children), so no recursion.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "html/parse/document.h"
+#include "html/fonts.h"
+#include "html/geometry.h"
+
+namespace kolomir::html {
+
+// What the view sets for pages that set nothing themselves.
+struct PageSettings {
+  std::u16string defFontName = u"Times New Roman";
+  std::u16string defPreFontName = u"Courier New";
+  Color defBackground{255, 253, 161};
+  Color defText{0, 0, 0};
+  Color defLink{0, 0, 255};
+  int defFontSizePx = 16;
+  int marginPx = 8;  // around the body unless the page says otherwise
+};
+
+enum class Align : uint8_t { kLeft, kCenter, kRight };
+enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap };
+enum class ListType : uint8_t {
+  kDisc,
+  kCircle,
+  kSquare,
+  kDecimal,
+  kLowerAlpha,
+  kUpperAlpha,
+  kLowerRoman,
+  kUpperRoman
+};
+
+struct Style {
+  int font = 0;  // index into StyleSet::fonts
+  Color color;
+  Color background;
+  bool hasBackground = false;  // not inherited
+  Align align = Align::kLeft;
+  WhiteSpace whiteSpace = WhiteSpace::kNormal;
+  ListType listType = ListType::kDisc;
+  uint8_t sizeStep = 3;   // the font size on the 1..7 scale of font tags
+  uint8_t listDepth = 0;  // unordered lists around the node
+  int link = -1;          // index into StyleSet::links of the link the node is in
+};
+
+struct StyleSet {
+  std::vector<Style> styles;  // one per node
+  std::vector<FontSpec> fonts;
+  std::vector<std::string> links;  // link targets, Windows-1250
+  Color background;
+  bool hasBackground = false;
+};
+
+StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
+
+// The properties of a style attribute we honour: color, background(-color), font-family,
+// font-size, font-weight, font-style, text-align, text-decoration.
+void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontSpec& font);
+
+}  // namespace kolomir::html

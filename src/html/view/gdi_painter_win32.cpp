@@ -1,0 +1,110 @@
+#include "html/view/gdi_painter_win32.h"
+
+#include <algorithm>
+
+#include "ui/gdi.h"
+
+namespace kolomir::html {
+namespace {
+
+COLORREF Ref(Color c) {
+  return RGB(c.r, c.g, c.b);
+}
+
+RECT Win(const Rect& r) {
+  return RECT{r.left, r.top, r.right, r.bottom};
+}
+
+void Fill(HDC dc, const Rect& box, COLORREF color) {
+  // SetDCBrushColor avoids making a brush per rectangle on a page of many cells.
+  SetDCBrushColor(dc, color);
+  RECT r = Win(box);
+  ::FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+}  // namespace
+
+GdiPainter::GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs)
+    : dc_(dc), fonts_(fonts), pictures_(pictures), elapsedMs_(elapsedMs), savedDc_(SaveDC(dc)) {
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+  SetStretchBltMode(dc_, HALFTONE);
+  SetBrushOrgEx(dc_, 0, 0, nullptr);  // HALFTONE needs the brush origin set again
+}
+
+GdiPainter::~GdiPainter() {
+  RestoreDC(dc_, savedDc_);
+}
+
+void GdiPainter::FillRect(const Rect& box, Color color) {
+  Fill(dc_, box, Ref(color));
+}
+
+void GdiPainter::DrawText(int x, int baseline, FontId font, Color color, std::u16string_view text) {
+  HFONT handle = fonts_.Handle(font);
+  if (!handle || text.empty()) return;
+  ui::Selection select(dc_, handle);
+  SetTextColor(dc_, Ref(color));
+  TextOutW(dc_, x, baseline, reinterpret_cast<const wchar_t*>(text.data()),
+           static_cast<int>(std::min<size_t>(text.size(), 0x7FFFFFFF)));
+}
+
+void GdiPainter::DrawPicture(const Rect& box, const std::string& name, bool broken) {
+  const PagePicture* picture = broken ? nullptr : pictures_.Find(name);
+  if (!picture || picture->frames.empty()) {
+    Placeholder(box);
+  } else {
+    StretchPicture(*picture, box);
+  }
+}
+
+void GdiPainter::StretchPicture(const PagePicture& picture, const Rect& box) {
+  if (box.Width() <= 0 || box.Height() <= 0) return;
+  ui::MemoryDC source;
+  ui::Selection select(source.get(), picture.FrameAt(elapsedMs_).get());
+  if (picture.alpha) {
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, picture.width,
+               picture.height, blend);
+  } else if (box.Width() == picture.width && box.Height() == picture.height) {
+    BitBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, SRCCOPY);
+  } else {
+    StretchBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, picture.width,
+               picture.height, SRCCOPY);
+  }
+}
+
+void GdiPainter::Blit(const PagePicture& picture, int x, int y) {
+  StretchPicture(picture, Rect{x, y, x + picture.width, y + picture.height});
+}
+
+// A sunken frame the size the picture would have had, as browsers of the time drew them.
+void GdiPainter::Placeholder(const Rect& box) {
+  RECT r = Win(box);
+  DrawEdge(dc_, &r, BDR_SUNKENOUTER, BF_RECT);
+}
+
+void GdiPainter::DrawFrame(const Rect& box, int width, Color light, Color dark) {
+  width = std::clamp(width, 0, std::min(box.Width(), box.Height()) / 2 + 1);
+  for (int i = 0; i < width; ++i) {
+    Rect r{box.left + i, box.top + i, box.right - i, box.bottom - i};
+    Fill(dc_, {r.left, r.top, r.right, r.top + 1}, Ref(light));
+    Fill(dc_, {r.left, r.top, r.left + 1, r.bottom}, Ref(light));
+    Fill(dc_, {r.left, r.bottom - 1, r.right, r.bottom}, Ref(dark));
+    Fill(dc_, {r.right - 1, r.top, r.right, r.bottom}, Ref(dark));
+  }
+}
+
+void GdiPainter::DrawBullet(const Rect& box, int shape, Color color) {
+  if (shape == 2) {
+    Fill(dc_, box, Ref(color));
+    return;
+  }
+  ui::Pen pen(CreatePen(PS_SOLID, 1, Ref(color)));
+  ui::Brush brush(CreateSolidBrush(Ref(color)));
+  ui::Selection usePen(dc_, pen.get());
+  ui::Selection useBrush(dc_, shape == 0 ? brush.get() : GetStockObject(NULL_BRUSH));
+  Ellipse(dc_, box.left, box.top, box.right, box.bottom);
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,40 @@
+// The engine's Painter over a GDI device context (the view's back buffer).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "html/view/gdi_fonts_win32.h"
+#include "html/view/page_pictures_win32.h"
+#include "html/page/painter.h"
+
+namespace kolomir::html {
+
+class GdiPainter : public Painter {
+ public:
+  // elapsedMs picks the frame of animated pictures.
+  GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs);
+  ~GdiPainter() override;
+
+  void FillRect(const Rect& box, Color color) override;
+  void DrawText(int x, int baseline, FontId font, Color color, std::u16string_view text) override;
+  void DrawPicture(const Rect& box, const std::string& name, bool broken) override;
+  void DrawFrame(const Rect& box, int width, Color light, Color dark) override;
+  void DrawBullet(const Rect& box, int shape, Color color) override;
+
+  // A picture drawn at its own size with its top left corner at x, y.
+  void Blit(const PagePicture& picture, int x, int y);
+
+ private:
+  void StretchPicture(const PagePicture& picture, const Rect& box);
+  void Placeholder(const Rect& box);
+
+  HDC dc_;
+  GdiFontMetrics& fonts_;
+  PagePictures& pictures_;
+  uint32_t elapsedMs_;
+  int savedDc_;
+};
+
+}  // namespace kolomir::html

@@ -1,0 +1,204 @@
+// ThtmlLite: scrolling by bar, wheel and keys; the pointer, selection, links and the clipboard.
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/text1250.h"
+#include "html/view/htmlLite_state_win32.h"
+
+namespace kolomir::html {
+namespace {
+
+constexpr int kLineStep = 20;  // pixels per arrow key or wheel line
+
+}  // namespace
+
+void ThtmlLite::OnVScroll(WPARAM wParam) {
+  int y = state_->scrollY;
+  int page = std::max(kLineStep, ClientHeight() - kLineStep);
+  switch (LOWORD(wParam)) {
+    case SB_LINEUP:
+      y -= kLineStep;
+      break;
+    case SB_LINEDOWN:
+      y += kLineStep;
+      break;
+    case SB_PAGEUP:
+      y -= page;
+      break;
+    case SB_PAGEDOWN:
+      y += page;
+      break;
+    case SB_TOP:
+      y = 0;
+      break;
+    case SB_BOTTOM:
+      y = MaxScroll();
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      // The 32-bit track position: the 16 bits in wParam overflow on long pages.
+      SCROLLINFO info{};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_TRACKPOS;
+      GetScrollInfo(handle(), SB_VERT, &info);
+      y = info.nTrackPos;
+      break;
+    }
+    default:
+      return;
+  }
+  SetScrollPosition(y);
+}
+
+void ThtmlLite::OnWheel(WPARAM wParam) {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  if (lines == WHEEL_PAGESCROLL) lines = std::max(1, ClientHeight() / kLineStep);
+  // Fine-grained wheels send less than a notch: keep the rest for the next message.
+  State& s = *state_;
+  s.wheelRest += GET_WHEEL_DELTA_WPARAM(wParam);
+  int notches = s.wheelRest / WHEEL_DELTA;
+  s.wheelRest -= notches * WHEEL_DELTA;
+  SetScrollPosition(s.scrollY - notches * static_cast<int>(lines) * kLineStep);
+}
+
+bool ThtmlLite::OnKeyDown(WPARAM key) {
+  bool control = GetKeyState(VK_CONTROL) < 0;
+  int page = std::max(kLineStep, ClientHeight() - kLineStep);
+  int y = state_->scrollY;
+  switch (key) {
+    case VK_UP:
+      y -= kLineStep;
+      break;
+    case VK_DOWN:
+      y += kLineStep;
+      break;
+    case VK_PRIOR:
+      y -= page;
+      break;
+    case VK_NEXT:
+      y += page;
+      break;
+    case VK_HOME:
+      y = 0;
+      break;
+    case VK_END:
+      y = MaxScroll();
+      break;
+    case 'C':
+    case VK_INSERT:
+      if (!control) return false;
+      CopySelection();
+      return true;
+    default:
+      return false;
+  }
+  SetScrollPosition(y);
+  UpdateWindow(handle());
+  return true;
+}
+
+void ThtmlLite::OnChar(WPARAM wParam) {
+  if (!OnKeyPress) return;
+  wchar_t wide = static_cast<wchar_t>(wParam);
+  std::string narrow = Utf16ToCp1250(std::u16string(1, static_cast<char16_t>(wide)));
+  char key = narrow.empty() ? '?' : narrow[0];
+  OnKeyPress(this, key);
+}
+
+Point ThtmlLite::PagePoint(LPARAM lParam) const {
+  return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) + state_->scrollY};
+}
+
+bool ThtmlLite::HasSelection() const {
+  return state_->selAnchor.Valid() && state_->selCaret.Valid() &&
+         !(state_->selAnchor == state_->selCaret);
+}
+
+void ThtmlLite::OnButtonDown(LPARAM lParam) {
+  State& s = *state_;
+  SetFocus(handle());
+  SetCapture(handle());
+  s.pressed = true;
+  bool hadSelection = HasSelection();
+  s.selAnchor = s.selCaret = TextPosition{};
+  if (s.shown && !NoSelect)
+    s.selAnchor = s.selCaret = s.shown->page->PositionAt(PagePoint(lParam), s.fonts);
+  if (hadSelection) InvalidateRect(handle(), nullptr, FALSE);
+}
+
+void ThtmlLite::OnMouseMove(LPARAM lParam) {
+  State& s = *state_;
+  if (!s.pressed || NoSelect || !s.shown || !s.selAnchor.Valid()) return;
+  // Dragging past the top or bottom edge scrolls the page towards the pointer.
+  int y = GET_Y_LPARAM(lParam);
+  if (y < 0) SetScrollPosition(s.scrollY + y);
+  if (y > ClientHeight()) SetScrollPosition(s.scrollY + y - ClientHeight());
+  TextPosition caret = s.shown->page->PositionAt(PagePoint(lParam), s.fonts);
+  if (caret == s.selCaret) return;
+  s.selCaret = caret;
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
+// A click on a link (a release with no text selected) goes to OnHotSpotClick, then to FollowLink
+// unless the handler took it.
+void ThtmlLite::OnButtonUp(LPARAM lParam) {
+  State& s = *state_;
+  if (!s.pressed) return;
+  s.pressed = false;
+  ReleaseCapture();
+  if (!s.shown || HasSelection()) return;
+  int link = s.shown->page->LinkAt(PagePoint(lParam));
+  if (link < 0) return;
+  std::string src = s.shown->page->Links()[link];  // a copy: following it replaces the page
+  bool handled = false;
+  if (OnHotSpotClick) OnHotSpotClick(this, src, handled);
+  if (!handled) FollowLink(src);
+}
+
+bool ThtmlLite::OverText(Point p) const {
+  const Page& page = *state_->shown->page;
+  return std::any_of(page.Items().begin(), page.Items().end(), [&](const DisplayItem& item) {
+    return item.kind == ItemKind::kText && item.box.Contains(p);
+  });
+}
+
+bool ThtmlLite::OnSetCursor() {
+  if (!state_->shown) return false;
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(handle(), &p);
+  Point at{p.x, p.y + state_->scrollY};
+  const wchar_t* cursor = state_->shown->page->LinkAt(at) >= 0 ? IDC_HAND
+                          : OverText(at)                       ? IDC_IBEAM
+                                                               : IDC_ARROW;
+  SetCursor(LoadCursorW(nullptr, cursor));
+  return true;
+}
+
+std::string ThtmlLite::SelectedText() const {
+  if (!state_->shown || !HasSelection()) return "";
+  return Utf16ToCp1250(state_->shown->page->SelectedText(state_->selAnchor, state_->selCaret));
+}
+
+void ThtmlLite::CopySelection() {
+  if (!state_->shown || !HasSelection()) return;
+  std::u16string text = state_->shown->page->SelectedText(state_->selAnchor, state_->selCaret);
+  if (!OpenClipboard(handle())) return;
+  EmptyClipboard();
+  size_t bytes = (text.size() + 1) * sizeof(char16_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (void* target = memory ? GlobalLock(memory) : nullptr) {
+    std::memcpy(target, text.c_str(), bytes);
+    GlobalUnlock(memory);
+    // The clipboard owns the memory once it takes it.
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  } else if (memory) {
+    GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,99 @@
+// ThtmlLite: painting through a back buffer, the one-pixel frame and animated pictures.
+#include "html/view/gdi_painter_win32.h"
+#include "html/view/htmlLite_state_win32.h"
+#include "html/page/painter.h"
+
+namespace kolomir::html {
+
+void ThtmlLite::OnPaint() {
+  State& s = *state_;
+  ui::PaintScope paint(handle());
+  int width = ClientWidth(), height = ClientHeight();
+  if (width <= 0 || height <= 0) return;
+  if (!s.backBuffer || s.bufferWidth != width || s.bufferHeight != height) {
+    s.backBuffer = ui::Bitmap(CreateCompatibleBitmap(paint.dc(), width, height));
+    s.bufferWidth = width;
+    s.bufferHeight = height;
+  }
+  ui::MemoryDC buffer;
+  ui::Selection select(buffer.get(), s.backBuffer.get());
+  const RECT& dirty = paint.dirty();
+  PaintView(buffer.get(), dirty);
+  BitBlt(paint.dc(), dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top,
+         buffer.get(), dirty.left, dirty.top, SRCCOPY);
+}
+
+// Paints the dirty part of the client area from the display list; never lays out.
+void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
+  State& s = *state_;
+  PaintBackground(dc, dirty);
+  if (!s.shown) return;
+  const Page& page = *s.shown->page;
+  GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
+  Rect clip{dirty.left, dirty.top + s.scrollY, dirty.right, dirty.bottom + s.scrollY};
+  PaintPage(page, painter, clip, s.scrollY);
+  if (!HasSelection()) return;
+  for (const Rect& box : page.SelectionBoxes(s.selAnchor, s.selCaret, s.fonts)) {
+    if (!box.Intersects(clip)) continue;
+    RECT r{box.left, box.top - s.scrollY, box.right, box.bottom - s.scrollY};
+    InvertRect(dc, &r);
+  }
+}
+
+// The page colour, then the body's picture tiled from the page's top left corner so that it
+// scrolls with the text.
+void ThtmlLite::PaintBackground(HDC dc, const RECT& dirty) {
+  State& s = *state_;
+  Color color =
+      s.shown ? s.shown->page->Background()
+              : Color{GetRValue(DefBackground), GetGValue(DefBackground), GetBValue(DefBackground)};
+  SetDCBrushColor(dc, RGB(color.r, color.g, color.b));
+  FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+  if (!s.shown || s.shown->page->BackgroundPicture().empty()) return;
+  const PagePicture* tile = s.shown->pictures->Find(s.shown->page->BackgroundPicture());
+  if (!tile || tile->width <= 0 || tile->height <= 0 || tile->frames.empty()) return;
+  GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
+  int firstY = dirty.top - ((dirty.top + s.scrollY) % tile->height);
+  int firstX = dirty.left - dirty.left % tile->width;
+  for (int y = firstY; y < dirty.bottom; y += tile->height) {
+    for (int x = firstX; x < dirty.right; x += tile->width) painter.Blit(*tile, x, y);
+  }
+}
+
+// htSingle: one pixel taken from each side of the window for the frame; the scroll bar is
+// placed inside it by the default handling of the remaining rectangle.
+LRESULT ThtmlLite::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  state_->framed = BorderStyle == THtmlBorderStyle::htSingle;
+  if (state_->framed) {
+    RECT* r = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                     : reinterpret_cast<RECT*>(lParam);
+    InflateRect(r, -1, -1);
+  }
+  return DefaultHandler(WM_NCCALCSIZE, wParam, lParam);
+}
+
+void ThtmlLite::OnNcPaint(WPARAM wParam, LPARAM lParam) {
+  DefaultHandler(WM_NCPAINT, wParam, lParam);  // the scroll bar
+  if (!state_->framed) return;
+  HDC dc = GetWindowDC(handle());
+  RECT r;
+  GetWindowRect(handle(), &r);
+  OffsetRect(&r, -r.left, -r.top);
+  FrameRect(dc, &r, GetSysColorBrush(COLOR_BTNTEXT));
+  ReleaseDC(handle(), dc);
+}
+
+// Repaints the animated pictures that are in view; the frame shown follows the clock.
+void ThtmlLite::AnimationTick() {
+  State& s = *state_;
+  if (!s.shown || !handle()) return;
+  const auto& items = s.shown->page->Items();
+  int height = ClientHeight();
+  for (int index : s.shown->animatedItems) {
+    const Rect& box = items[index].box;
+    RECT r{box.left, box.top - s.scrollY, box.right, box.bottom - s.scrollY};
+    if (r.bottom > 0 && r.top < height) InvalidateRect(handle(), &r, FALSE);
+  }
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,194 @@
+// ThtmlLite: creation, the message switch, layout and the scroll bar.
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "base/errors.h"
+#include "html/view/htmlLite_state_win32.h"
+
+namespace kolomir::html {
+
+ThtmlLite* ThtmlLite::Create(HWND parent, int left, int top, int width, int height) {
+  auto* view = new ThtmlLite();
+  view->CreateHandle(L"ThtmlLite", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top, width,
+                     height, parent, CS_DBLCLKS);
+  if (!view->handle()) {
+    delete view;
+    throw Exception("Control 'ThtmlLite' has no parent window");
+  }
+  view->state_->animation.SetInterval(50);
+  view->state_->animation.OnTimer = [view] { view->AnimationTick(); };
+  return view;
+}
+
+ThtmlLite::ThtmlLite() : state_(std::make_unique<State>()) {}
+
+ThtmlLite::~ThtmlLite() {
+  state_->destroying = true;
+  state_->animation.SetEnabled(false);
+  if (handle()) DestroyWindow(handle());
+}
+
+void ThtmlLite::OnHandleDestroyed() {
+  // The parent window is going: the view goes with it, as a child owned by its window.
+  if (state_->destroying) return;
+  state_->destroying = true;
+  delete this;
+}
+
+LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the back buffer covers everything
+    case WM_NCCALCSIZE:
+      return OnNcCalcSize(wParam, lParam);
+    case WM_NCPAINT:
+      OnNcPaint(wParam, lParam);
+      return 0;
+    case WM_SIZE:
+      OnSize();
+      return 0;
+    case WM_VSCROLL:
+      OnVScroll(wParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      OnWheel(wParam);
+      return 0;
+    case WM_KEYDOWN:
+      if (OnKeyDown(wParam)) return 0;
+      break;
+    case WM_CHAR:
+      OnChar(wParam);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      OnButtonDown(lParam);
+      return 0;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      SetFocus(handle());
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnButtonUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      state_->pressed = false;
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && OnSetCursor()) return TRUE;
+      break;
+  }
+  return DefaultHandler(message, wParam, lParam);
+}
+
+int ThtmlLite::ClientWidth() const {
+  RECT r;
+  GetClientRect(handle(), &r);
+  return r.right;
+}
+
+int ThtmlLite::ClientHeight() const {
+  RECT r;
+  GetClientRect(handle(), &r);
+  return r.bottom;
+}
+
+int ThtmlLite::MaxScroll() const {
+  if (!state_->shown) return 0;
+  return std::max(0, state_->shown->page->Height() - ClientHeight());
+}
+
+int ThtmlLite::LayoutCount() const {
+  return state_->layoutCount;
+}
+
+// A page file this large is taller than any view: it is laid out with the scroll bar at once.
+constexpr size_t kSurelyTallBytes = 64 * 1024;
+
+// Lays the page out to the client width. The scroll bar takes width away, so the page is laid out
+// first for the bar's likely state and once more only when that guess was wrong.
+void ThtmlLite::LayOut() {
+  State& s = *state_;
+  if (!s.shown || s.inLayout) return;
+  s.inLayout = true;
+  int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+  int full = ClientWidth() + (s.scrollBar ? barWidth : 0);
+  PageSettings settings = Settings();
+  auto layOut = [&](bool bar) {
+    ShownPage& shown = *s.shown;
+    shown.page = LayoutPage(shown.doc, settings, s.fonts, *shown.pictures,
+                            std::max(1, full - (bar ? barWidth : 0)));
+    ++s.layoutCount;
+  };
+  bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
+  layOut(bar);
+  if ((s.shown->page->Height() > ClientHeight()) != bar) {
+    bar = !bar;
+    layOut(bar);
+  }
+  s.layoutWidth = full;
+  if (bar != s.scrollBar) {
+    s.scrollBar = bar;
+    ShowScrollBar(handle(), SB_VERT, bar);  // sends WM_SIZE, which inLayout keeps quiet
+  }
+  s.inLayout = false;
+  s.shown->animatedItems.clear();
+  const auto& items = s.shown->page->Items();
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != ItemKind::kPicture || items[i].variant == 1) continue;
+    const PagePicture* picture =
+        s.shown->pictures->Find(s.shown->page->Pictures()[items[i].picture]);
+    if (picture && picture->Animated()) s.shown->animatedItems.push_back(static_cast<int>(i));
+  }
+  s.animation.SetEnabled(!s.shown->animatedItems.empty());
+  UpdateScrollInfo();
+}
+
+void ThtmlLite::OnSize() {
+  State& s = *state_;
+  if (s.inLayout) return;
+  int full = ClientWidth() + (s.scrollBar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+  bool barNeeded = s.shown && s.shown->page->Height() > ClientHeight();
+  if (s.shown && (full != s.layoutWidth || barNeeded != s.scrollBar)) {
+    LayOut();
+  } else {
+    UpdateScrollInfo();
+  }
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
+void ThtmlLite::UpdateScrollInfo() {
+  State& s = *state_;
+  s.scrollY = std::clamp(s.scrollY, 0, MaxScroll());
+  if (!s.scrollBar) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMax = s.shown ? s.shown->page->Height() - 1 : 0;
+  info.nPage = static_cast<UINT>(ClientHeight());
+  info.nPos = s.scrollY;
+  SetScrollInfo(handle(), SB_VERT, &info, TRUE);
+}
+
+int ThtmlLite::ScrollPosition() const {
+  return state_->scrollY;
+}
+
+void ThtmlLite::SetScrollPosition(int y) {
+  State& s = *state_;
+  y = std::clamp(y, 0, MaxScroll());
+  if (y == s.scrollY) return;
+  s.scrollY = y;
+  if (s.scrollBar) SetScrollPos(handle(), SB_VERT, y, TRUE);
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
+}  // namespace kolomir::html
