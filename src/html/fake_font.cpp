@@ -4,10 +4,10 @@
 
 namespace kolomir::html {
 
-FontId FakeFontMetrics::MakeFont(const FontSpec& fontSpec) {
-  auto found = std::find(fonts_.begin(), fonts_.end(), fontSpec);
+FontId FakeFontMetrics::MakeFont(const FontDescription& fontDescription) {
+  auto found = std::find(fonts_.begin(), fonts_.end(), fontDescription);
   if (found != fonts_.end()) return static_cast<FontId>(found - fonts_.begin());
-  fonts_.push_back(fontSpec);
+  fonts_.push_back(fontDescription);
   return static_cast<FontId>(fonts_.size() - 1);
 }
 

@@ -11,17 +11,17 @@ namespace kolomir::html {
 
 class FakeFontMetrics : public FontMetrics {
  public:
-  FontId MakeFont(const FontSpec& fontSpec) override;
+  FontId MakeFont(const FontDescription& fontDescription) override;
   FontInfo Info(FontId font) override;
   int TextWidth(FontId font, std::u16string_view text) override;
   size_t FitCount(FontId font, std::u16string_view text, int width) override;
   size_t OffsetAt(FontId font, std::u16string_view text, int x) override;
 
-  const FontSpec& SpecOf(FontId font) const { return fonts_[font]; }
+  const FontDescription& DescriptionOf(FontId font) const { return fonts_[font]; }
   int Advance(FontId font) const;
 
  private:
-  std::vector<FontSpec> fonts_;
+  std::vector<FontDescription> fonts_;
 };
 
 }  // namespace kolomir::html

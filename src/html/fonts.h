@@ -11,14 +11,14 @@
 
 namespace kolomir::html {
 
-struct FontSpec {
+struct FontDescription {
   std::u16string face;
   int sizePx = 16;
   bool bold = false;
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontDescription&) const = default;
 };
 
 struct FontInfo {
@@ -29,7 +29,7 @@ struct FontInfo {
 class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
-  virtual FontId MakeFont(const FontSpec& fontSpec) = 0;
+  virtual FontId MakeFont(const FontDescription& fontDescription) = 0;
   virtual FontInfo Info(FontId font) = 0;
   virtual int TextWidth(FontId font, std::u16string_view text) = 0;
   // How many characters of text fit in width (at least 0, at most text.size()).

@@ -186,14 +186,14 @@ TEST(LayoutTest, FontsAndColoursFromTagsAttributesAndStyle) {
   for (const Case& c : cases) {
     const DisplayItem* item = FindText(laid->page, c.text);
     ASSERT_NE(item, nullptr) << c.text;
-    EXPECT_EQ(m.SpecOf(item->font).sizePx, c.sizePx) << c.text;
+    EXPECT_EQ(m.DescriptionOf(item->font).sizePx, c.sizePx) << c.text;
     EXPECT_EQ(item->color, c.color) << c.text;
   }
-  EXPECT_EQ(m.SpecOf(Text(laid->page, "a").font).face, u"Arial");
-  EXPECT_TRUE(m.SpecOf(Text(laid->page, "d").font).underline);
-  EXPECT_TRUE(m.SpecOf(Text(laid->page, "e").font).bold);
-  EXPECT_EQ(m.SpecOf(Text(laid->page, "f").font).face, u"Courier New");
-  EXPECT_EQ(m.SpecOf(Text(laid->page, "h").font).face, u"Times New Roman");
+  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "a").font).face, u"Arial");
+  EXPECT_TRUE(m.DescriptionOf(Text(laid->page, "d").font).underline);
+  EXPECT_TRUE(m.DescriptionOf(Text(laid->page, "e").font).bold);
+  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "f").font).face, u"Courier New");
+  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "h").font).face, u"Times New Roman");
 }
 
 TEST(LayoutTest, BackgroundsAndRules) {

@@ -27,7 +27,7 @@ std::optional<int> FontSizePx(std::u16string_view value, int parentPx) {
 }
 
 void ApplyDeclaration(std::u16string_view name, std::u16string_view value, int parentPx,
-                      Style& style, FontSpec& font) {
+                      Style& style, FontDescription& font) {
   if (EqualsIgnoreCase(name, "color")) {
     if (auto c = ParseColor(value)) style.color = *c;
   } else if (EqualsIgnoreCase(name, "background-color") || EqualsIgnoreCase(name, "background")) {
@@ -62,7 +62,7 @@ void ApplyDeclaration(std::u16string_view name, std::u16string_view value, int p
 
 }  // namespace
 
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontSpec& font) {
+void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontDescription& font) {
   while (!text.empty()) {
     size_t end = std::min(text.find(';'), text.size());
     std::u16string_view declaration = text.substr(0, end);

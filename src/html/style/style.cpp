@@ -76,7 +76,7 @@ class StyleComputer {
     return kStepPx[std::clamp(step, 1, 7)] * settings_.defFontSizePx / 16;
   }
 
-  int Intern(const FontSpec& font) {
+  int Intern(const FontDescription& font) {
     std::u16string key = font.face;
     key += static_cast<char16_t>(0);
     key += static_cast<char16_t>(font.sizePx);
@@ -94,7 +94,7 @@ class StyleComputer {
 
   void Body() {
     Style style;
-    FontSpec font{settings_.defFontName, StepPx(3)};
+    FontDescription font{settings_.defFontName, StepPx(3)};
     style.color = settings_.defText;
     linkColor_ = settings_.defLink;
     if (auto* v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
@@ -115,16 +115,16 @@ class StyleComputer {
     set_.styles[Document::kBody] = style;
   }
 
-  void TagDefaults(int node, Tag tag, Style& style, FontSpec& font);
-  void Attributes(int node, Tag tag, Style& style, FontSpec& font);
-  void FontAttributes(int node, Tag tag, Style& style, FontSpec& font);
+  void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
+  void Attributes(int node, Tag tag, Style& style, FontDescription& font);
+  void FontAttributes(int node, Tag tag, Style& style, FontDescription& font);
 
   void Element(int node) {
     const Node& n = doc_.At(node);
     const Style& parent = set_.styles[n.parent];
     Style style = parent;
     style.hasBackground = false;
-    FontSpec font = set_.fonts[parent.font];
+    FontDescription font = set_.fonts[parent.font];
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
     if (auto* v = Attr(node, "style"))
@@ -141,7 +141,7 @@ class StyleComputer {
   int baseStep_ = 3;  // moved by basefont
 };
 
-void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontSpec& font) {
+void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription& font) {
   for (const FontDefault& d : kFontDefaults) {
     if (d.tag != tag) continue;
     font.bold |= d.bold;
@@ -177,7 +177,7 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontSpec& font)
   }
 }
 
-void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontSpec& font) {
+void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {
   if (auto* v = Attr(node, "face")) {
     std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
     if (!face.empty()) font.face = face;
@@ -195,7 +195,7 @@ void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontSpec& fo
   if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
 }
 
-void StyleComputer::Attributes(int node, Tag tag, Style& style, FontSpec& font) {
+void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription& font) {
   auto* align = TakesAlignAttribute(tag) ? Attr(node, "align") : nullptr;
   if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
     style.align = Align::kCenter;

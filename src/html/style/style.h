@@ -52,7 +52,7 @@ struct Style {
 
 struct StyleSet {
   std::vector<Style> styles;  // one per node
-  std::vector<FontSpec> fonts;
+  std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
   bool hasBackground = false;
@@ -62,6 +62,6 @@ StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
 // The properties of a style attribute we honour: color, background(-color), font-family,
 // font-size, font-weight, font-style, text-align, text-decoration.
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontSpec& font);
+void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontDescription& font);
 
 }  // namespace kolomir::html

@@ -7,12 +7,12 @@ namespace {
 
 // The same font is asked for many times while a page is laid out; a face name longer than GDI
 // keeps is cut, as CreateFontW would.
-ui::Font CreateGdiFont(const FontSpec& fontSpec, BYTE pitchAndFamily) {
-  std::wstring face(fontSpec.face.begin(), fontSpec.face.end());
+ui::Font CreateGdiFont(const FontDescription& fontDescription, BYTE pitchAndFamily) {
+  std::wstring face(fontDescription.face.begin(), fontDescription.face.end());
   if (face.size() >= LF_FACESIZE) face.resize(LF_FACESIZE - 1);
-  int size = std::clamp(fontSpec.sizePx, 1, 2000);
-  return ui::Font(CreateFontW(-size, 0, 0, 0, fontSpec.bold ? FW_BOLD : FW_NORMAL, fontSpec.italic,
-                              fontSpec.underline, fontSpec.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+  int size = std::clamp(fontDescription.sizePx, 1, 2000);
+  return ui::Font(CreateFontW(-size, 0, 0, 0, fontDescription.bold ? FW_BOLD : FW_NORMAL, fontDescription.italic,
+                              fontDescription.underline, fontDescription.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchAndFamily, face.c_str()));
 }
 
@@ -25,16 +25,16 @@ void GdiFontMetrics::SetDefaultFaces(std::u16string text, std::u16string pre) {
   preFace_ = std::move(pre);
 }
 
-FontId GdiFontMetrics::MakeFont(const FontSpec& fontSpec) {
+FontId GdiFontMetrics::MakeFont(const FontDescription& fontDescription) {
   for (size_t i = 0; i < fonts_.size(); ++i) {
-    if (fonts_[i]->fontSpec == fontSpec) return static_cast<FontId>(i);
+    if (fonts_[i]->fontDescription == fontDescription) return static_cast<FontId>(i);
   }
   auto entry = std::make_unique<Entry>();
-  entry->fontSpec = fontSpec;
-  BYTE family = fontSpec.face == preFace_    ? FIXED_PITCH | FF_MODERN
-                : fontSpec.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
+  entry->fontDescription = fontDescription;
+  BYTE family = fontDescription.face == preFace_    ? FIXED_PITCH | FF_MODERN
+                : fontDescription.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
                                          : DEFAULT_PITCH | FF_DONTCARE;
-  entry->font = CreateGdiFont(fontSpec, family);
+  entry->font = CreateGdiFont(fontDescription, family);
   if (!entry->font)
     entry->font = ui::Font(
         CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Times New Roman"));
@@ -47,7 +47,7 @@ FontId GdiFontMetrics::MakeFont(const FontSpec& fontSpec) {
 }
 
 GdiFontMetrics::Entry& GdiFontMetrics::At(FontId font) {
-  if (fonts_.empty()) MakeFont(FontSpec{u"Times New Roman"});
+  if (fonts_.empty()) MakeFont(FontDescription{u"Times New Roman"});
   if (font < 0 || static_cast<size_t>(font) >= fonts_.size()) font = 0;
   return *fonts_[font];
 }

@@ -17,7 +17,7 @@ namespace kolomir::html {
 class GdiFontMetrics : public FontMetrics {
  public:
   GdiFontMetrics();
-  FontId MakeFont(const FontSpec& fontSpec) override;
+  FontId MakeFont(const FontDescription& fontDescription) override;
   FontInfo Info(FontId font) override;
   int TextWidth(FontId font, std::u16string_view text) override;
   size_t FitCount(FontId font, std::u16string_view text, int width) override;
@@ -31,7 +31,7 @@ class GdiFontMetrics : public FontMetrics {
  private:
   using WidthBlock = std::array<int, 256>;
   struct Entry {
-    FontSpec fontSpec;
+    FontDescription fontDescription;
     ui::Font font;
     FontInfo info;
     std::array<std::unique_ptr<WidthBlock>, 256> blocks;
