@@ -67,8 +67,9 @@ class RecordingPainter : public Painter {
     calls.push_back("text " + std::to_string(x) + "," + std::to_string(baseline) + " " +
                     std::string(text.begin(), text.end()));
   }
-  void DrawPicture(const Rect& b, const std::string& name, bool broken) override {
-    Log("picture " + name + (broken ? " broken" : ""), b);
+  void DrawPicture(const Rect& b, const std::string& name) override { Log("picture " + name, b); }
+  void DrawMissingPicture(const Rect& b, FontId, Color, std::u16string_view alt) override {
+    Log("missing \"" + std::string(alt.begin(), alt.end()) + "\"", b);
   }
   void DrawFrame(const Rect& b, int width, Color, Color) override {
     Log("frame " + std::to_string(width), b);
@@ -90,7 +91,20 @@ TEST(QueriesTest, PaintingDrawsOnlyWhatMeetsTheClipShiftedByTheScroll) {
   EXPECT_EQ(painter.calls, expected);
   RecordingPainter all;
   PaintPage(laid->page, all, Rect{0, 0, 100, 1000}, 0);
-  EXPECT_EQ(all.calls.back(), "picture gone.gif broken 0,65,16,81");
+  EXPECT_EQ(all.calls.back(), "missing \"\" 0,65,16,81");
+}
+
+// The ALT text goes to the painter only for pictures that cannot be shown, blanks collapsed.
+TEST(QueriesTest, AMissingPictureIsPaintedWithItsAltText) {
+  auto laid =
+      Lay("<img src=pic.gif alt=Shown><img src=gone.gif alt=\"  Logo\n  firmy \" "
+          "width=80 height=20>",
+          300);
+  RecordingPainter painter;
+  PaintPage(laid->page, painter, Rect{0, 0, 300, 100}, 0);
+  std::vector<std::string> expected = {"picture pic.gif 0,0,40,30",
+                                       "missing \"Logo firmy\" 40,10,120,30"};
+  EXPECT_EQ(painter.calls, expected);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ class Layouter {
   ImageBox ImageBoxOf(int node, int availWidth);
   // Emits the picture (and its border) with its outer box's top left corner at x, y.
   void PlacePicture(int node, const ImageBox& image, int x, int y);
+  void AddAltText(int node, DisplayItem& item);
   int NextLine() { return lineCount_++; }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
   void AddAnchor(std::u16string name, int y) { page_.anchors_.push_back({std::move(name), y}); }

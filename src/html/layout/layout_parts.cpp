@@ -133,7 +133,29 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   const Attribute* src = doc_.Find(node, "src");
   page_.pictures_.push_back(src ? LinkTarget(*src) : std::string());
   item.link = style.link;
+  if (image.broken) AddAltText(node, item);
   page_.items_.push_back(item);
+}
+
+// A picture that cannot be shown keeps its ALT text, blanks collapsed, to draw in its frame.
+void Layouter::AddAltText(int node, DisplayItem& item) {
+  const Attribute* alt = doc_.Find(node, "alt");
+  if (!alt) return;
+  constexpr size_t kMaxAlt = 1000;  // more never shows inside a frame
+  item.textStart = static_cast<uint32_t>(page_.text_.size());
+  bool blank = true;
+  for (char16_t c : alt->value) {
+    if (page_.text_.size() - item.textStart >= kMaxAlt) break;
+    bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    if (isBlank && blank) continue;
+    page_.text_.push_back(isBlank ? u' ' : c);
+    blank = isBlank;
+  }
+  while (page_.text_.size() > item.textStart && page_.text_.back() == u' ') page_.text_.pop_back();
+  item.textLength = static_cast<uint32_t>(page_.text_.size() - item.textStart);
+  const Style& style = StyleOf(node);
+  item.font = Font(style.font);
+  item.color = style.color;
 }
 
 void Layouter::StartListItem(int node, const BlockBox& inner) {

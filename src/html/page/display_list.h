@@ -26,7 +26,7 @@ struct DisplayItem {
   Color color2;
   FontId font = 0;
   int baseline = 0;
-  uint32_t textStart = 0;  // kText: its characters in Page::Text()
+  uint32_t textStart = 0;  // kText: its characters in Page::Text(); a broken kPicture: its ALT text
   uint32_t textLength = 0;
   int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
   int link = -1;  // index into Page::Links()

@@ -57,7 +57,7 @@ const char* KindName(ItemKind kind) {
 }  // namespace
 
 std::u16string_view Page::TextOf(const DisplayItem& item) const {
-  if (item.kind != ItemKind::kText) return {};
+  if (item.kind != ItemKind::kText && item.kind != ItemKind::kPicture) return {};
   return std::u16string_view(text_).substr(item.textStart, item.textLength);
 }
 

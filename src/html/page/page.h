@@ -34,6 +34,7 @@ class Page {
   int Width() const { return width_; }    // at least the layout width; more when content overflows
   int Height() const { return height_; }  // the scrolling height, margins included
   const std::vector<DisplayItem>& Items() const { return items_; }
+  // A text item's characters; a broken picture's ALT text.
   std::u16string_view TextOf(const DisplayItem& item) const;
   const std::u16string& Text() const { return text_; }
   // Link targets as the view hands them out (Windows-1250); DisplayItem::link indexes them.

@@ -22,7 +22,11 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
       painter.DrawText(box.left, item.baseline - scrollY, item.font, item.color, page.TextOf(item));
       break;
     case ItemKind::kPicture:
-      painter.DrawPicture(box, page.Pictures()[item.picture], item.variant == 1);
+      if (item.variant == 1) {
+        painter.DrawMissingPicture(box, item.font, item.color, page.TextOf(item));
+      } else {
+        painter.DrawPicture(box, page.Pictures()[item.picture]);
+      }
       break;
     case ItemKind::kRule:
       if (item.variant == 1) {

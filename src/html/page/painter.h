@@ -16,8 +16,12 @@ class Painter {
   // Text with its baseline at y, starting at x.
   virtual void DrawText(int x, int baseline, FontId font, Color color,
                         std::u16string_view text) = 0;
-  // A picture of the page scaled into box; broken pictures get a placeholder look.
-  virtual void DrawPicture(const Rect& box, const std::string& name, bool broken) = 0;
+  // A picture of the page scaled into box.
+  virtual void DrawPicture(const Rect& box, const std::string& name) = 0;
+  // What stands for a picture that cannot be shown: a frame around box with the ALT text inside,
+  // clipped to it.
+  virtual void DrawMissingPicture(const Rect& box, FontId font, Color color,
+                                  std::u16string_view alt) = 0;
   // A frame `width` thick: light on the top and left, dark on the bottom and right.
   virtual void DrawFrame(const Rect& box, int width, Color light, Color dark) = 0;
   virtual void DrawBullet(const Rect& box, int shape, Color color) = 0;

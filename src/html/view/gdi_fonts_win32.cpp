@@ -79,6 +79,12 @@ int GdiFontMetrics::TextWidth(FontId font, std::u16string_view text) {
   return width;
 }
 
+void GdiFontMetrics::Advances(FontId font, std::u16string_view text, std::vector<int>& out) {
+  Entry& entry = At(font);
+  out.resize(text.size());
+  for (size_t i = 0; i < text.size(); ++i) out[i] = Advance(entry, text[i]);
+}
+
 size_t GdiFontMetrics::FitCount(FontId font, std::u16string_view text, int width) {
   Entry& entry = At(font);
   int used = 0;

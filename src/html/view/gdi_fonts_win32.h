@@ -1,6 +1,6 @@
 // Font metrics over GDI for the page view. Advances come from per-font tables filled 256
-// characters at a time with GetCharWidth32W, so measuring a long page costs few GDI calls; TextOutW
-// places glyphs by the same integer advances, so what is measured is what is drawn.
+// characters at a time with GetCharWidth32W, so measuring a long page costs few GDI calls. The
+// painter draws with the same advances (Advances), so what is measured is what is drawn.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +24,8 @@ class GdiFontMetrics : public FontMetrics {
   size_t OffsetAt(FontId font, std::u16string_view text, int x) override;
 
   HFONT Handle(FontId font) const;
+  // Each character's advance as layout sums them: the spacing to draw text where it was measured.
+  void Advances(FontId font, std::u16string_view text, std::vector<int>& out);
   // The faces the page's text and preformatted text ask for: when a machine lacks one, GDI then
   // substitutes a serif or a fixed-pitch font instead of any font at all.
   void SetDefaultFaces(std::u16string text, std::u16string pre);

@@ -41,21 +41,37 @@ void GdiPainter::FillRect(const Rect& box, Color color) {
 }
 
 void GdiPainter::DrawText(int x, int baseline, FontId font, Color color, std::u16string_view text) {
+  // A trailing blank draws nothing but would carry the run's underline or strike-out past its word.
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
   HFONT handle = fonts_.Handle(font);
   if (!handle || text.empty()) return;
+  text = text.substr(0, 0x7FFFFFF);
+  // Every glyph at the advance layout measured it with; left to itself GDI places glyphs by its
+  // own rounding and kerning, and runs then overlap or drift apart at tag boundaries.
+  fonts_.Advances(font, text, advances_);
   ui::Selection select(dc_, handle);
   SetTextColor(dc_, Ref(color));
-  TextOutW(dc_, x, baseline, reinterpret_cast<const wchar_t*>(text.data()),
-           static_cast<int>(std::min<size_t>(text.size(), 0x7FFFFFFF)));
+  ExtTextOutW(dc_, x, baseline, 0, nullptr, reinterpret_cast<const wchar_t*>(text.data()),
+              static_cast<UINT>(text.size()), advances_.data());
 }
 
-void GdiPainter::DrawPicture(const Rect& box, const std::string& name, bool broken) {
-  const PagePicture* picture = broken ? nullptr : pictures_.Find(name);
+void GdiPainter::DrawPicture(const Rect& box, const std::string& name) {
+  const PagePicture* picture = pictures_.Find(name);
   if (!picture || picture->frames.empty()) {
     Placeholder(box);
   } else {
     StretchPicture(*picture, box);
   }
+}
+
+void GdiPainter::DrawMissingPicture(const Rect& box, FontId font, Color color,
+                                    std::u16string_view alt) {
+  Placeholder(box);
+  if (alt.empty() || box.Width() <= 4 || box.Height() <= 4) return;
+  int saved = SaveDC(dc_);
+  IntersectClipRect(dc_, box.left + 2, box.top + 2, box.right - 2, box.bottom - 2);
+  DrawText(box.left + 3, box.top + 2 + fonts_.Info(font).ascent, font, color, alt);
+  RestoreDC(dc_, saved);
 }
 
 void GdiPainter::StretchPicture(const PagePicture& picture, const Rect& box) {
@@ -78,10 +94,10 @@ void GdiPainter::Blit(const PagePicture& picture, int x, int y) {
   StretchPicture(picture, Rect{x, y, x + picture.width, y + picture.height});
 }
 
-// A sunken frame the size the picture would have had, as browsers of the time drew them.
+// A sunken frame the size the picture would have had, as browsers of the time drew them; its
+// light edges are grey, not white, so that all four show on a light page.
 void GdiPainter::Placeholder(const Rect& box) {
-  RECT r = Win(box);
-  DrawEdge(dc_, &r, BDR_SUNKENOUTER, BF_RECT);
+  DrawFrame(box, 1, Color{128, 128, 128}, Color{192, 192, 192});
 }
 
 void GdiPainter::DrawFrame(const Rect& box, int width, Color light, Color dark) {

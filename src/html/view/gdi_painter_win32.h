@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "html/view/gdi_fonts_win32.h"
 #include "html/view/page_pictures_win32.h"
@@ -19,7 +20,9 @@ class GdiPainter : public Painter {
 
   void FillRect(const Rect& box, Color color) override;
   void DrawText(int x, int baseline, FontId font, Color color, std::u16string_view text) override;
-  void DrawPicture(const Rect& box, const std::string& name, bool broken) override;
+  void DrawPicture(const Rect& box, const std::string& name) override;
+  void DrawMissingPicture(const Rect& box, FontId font, Color color,
+                          std::u16string_view alt) override;
   void DrawFrame(const Rect& box, int width, Color light, Color dark) override;
   void DrawBullet(const Rect& box, int shape, Color color) override;
 
@@ -35,6 +38,7 @@ class GdiPainter : public Painter {
   PagePictures& pictures_;
   uint32_t elapsedMs_;
   int savedDc_;
+  std::vector<int> advances_;  // reused for every run drawn
 };
 
 }  // namespace kolomir::html

@@ -62,6 +62,9 @@ class ThtmlLite : public ui::Window {
 
   int ScrollPosition() const;  // pixels from the top of the page
   void SetScrollPosition(int y);
+  // A page wider than the view scrolls sideways too: pixels from its left edge.
+  int HorzScrollPosition() const;
+  void SetHorzScrollPosition(int x);
   std::string SelectedText() const;  // Windows-1250
   // How many times a page has been laid out since the view was made (loads and width changes).
   int LayoutCount() const;
@@ -96,6 +99,8 @@ class ThtmlLite : public ui::Window {
   int ClientWidth() const;
   int ClientHeight() const;
   int MaxScroll() const;
+  int MaxHorzScroll() const;
+  bool NeedsHorzBar(int width) const;
   void OnSize();
   void OnPaint();
   void PaintView(HDC dc, const RECT& dirty);
@@ -106,7 +111,8 @@ class ThtmlLite : public ui::Window {
 
   // Input (htmlLite_input_win32.cpp).
   void OnVScroll(WPARAM wParam);
-  void OnWheel(WPARAM wParam);
+  void OnHScroll(WPARAM wParam);
+  void OnWheel(WPARAM wParam, bool sideways);
   bool OnKeyDown(WPARAM key);
   void OnChar(WPARAM wParam);
   void OnButtonDown(LPARAM lParam);

@@ -1,4 +1,4 @@
-// ThtmlLite: scrolling by bar, wheel and keys; the pointer, selection, links and the clipboard.
+// ThtmlLite: scrolling by bars, wheel and keys; the pointer, selection, links and the clipboard.
 #include <windowsx.h>
 
 #include <algorithm>
@@ -52,23 +52,73 @@ void ThtmlLite::OnVScroll(WPARAM wParam) {
   SetScrollPosition(y);
 }
 
-void ThtmlLite::OnWheel(WPARAM wParam) {
+void ThtmlLite::OnHScroll(WPARAM wParam) {
+  int x = state_->scrollX;
+  int page = std::max(kLineStep, ClientWidth() - kLineStep);
+  switch (LOWORD(wParam)) {
+    case SB_LINELEFT:
+      x -= kLineStep;
+      break;
+    case SB_LINERIGHT:
+      x += kLineStep;
+      break;
+    case SB_PAGELEFT:
+      x -= page;
+      break;
+    case SB_PAGERIGHT:
+      x += page;
+      break;
+    case SB_LEFT:
+      x = 0;
+      break;
+    case SB_RIGHT:
+      x = MaxHorzScroll();
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO info{};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_TRACKPOS;
+      GetScrollInfo(handle(), SB_HORZ, &info);
+      x = info.nTrackPos;
+      break;
+    }
+    default:
+      return;
+  }
+  SetHorzScrollPosition(x);
+}
+
+void ThtmlLite::OnWheel(WPARAM wParam, bool sideways) {
   UINT lines = 3;
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-  if (lines == WHEEL_PAGESCROLL) lines = std::max(1, ClientHeight() / kLineStep);
+  int extent = sideways ? ClientWidth() : ClientHeight();
+  if (lines == WHEEL_PAGESCROLL) lines = std::max(1, extent / kLineStep);
   // Fine-grained wheels send less than a notch: keep the rest for the next message.
   State& s = *state_;
   s.wheelRest += GET_WHEEL_DELTA_WPARAM(wParam);
   int notches = s.wheelRest / WHEEL_DELTA;
   s.wheelRest -= notches * WHEEL_DELTA;
-  SetScrollPosition(s.scrollY - notches * static_cast<int>(lines) * kLineStep);
+  int step = notches * static_cast<int>(lines) * kLineStep;
+  if (sideways) {
+    SetHorzScrollPosition(s.scrollX - step);
+  } else {
+    SetScrollPosition(s.scrollY - step);
+  }
 }
 
 bool ThtmlLite::OnKeyDown(WPARAM key) {
   bool control = GetKeyState(VK_CONTROL) < 0;
   int page = std::max(kLineStep, ClientHeight() - kLineStep);
   int y = state_->scrollY;
+  int x = state_->scrollX;
   switch (key) {
+    case VK_LEFT:
+      x -= kLineStep;
+      break;
+    case VK_RIGHT:
+      x += kLineStep;
+      break;
     case VK_UP:
       y -= kLineStep;
       break;
@@ -96,6 +146,7 @@ bool ThtmlLite::OnKeyDown(WPARAM key) {
       return false;
   }
   SetScrollPosition(y);
+  SetHorzScrollPosition(x);
   UpdateWindow(handle());
   return true;
 }
@@ -109,7 +160,7 @@ void ThtmlLite::OnChar(WPARAM wParam) {
 }
 
 Point ThtmlLite::PagePoint(LPARAM lParam) const {
-  return Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) + state_->scrollY};
+  return Point{GET_X_LPARAM(lParam) + state_->scrollX, GET_Y_LPARAM(lParam) + state_->scrollY};
 }
 
 bool ThtmlLite::HasSelection() const {
@@ -136,6 +187,9 @@ void ThtmlLite::OnMouseMove(LPARAM lParam) {
   int y = GET_Y_LPARAM(lParam);
   if (y < 0) SetScrollPosition(s.scrollY + y);
   if (y > ClientHeight()) SetScrollPosition(s.scrollY + y - ClientHeight());
+  int x = GET_X_LPARAM(lParam);
+  if (x < 0) SetHorzScrollPosition(s.scrollX + x);
+  if (x > ClientWidth()) SetHorzScrollPosition(s.scrollX + x - ClientWidth());
   TextPosition caret = s.shown->page->PositionAt(PagePoint(lParam), s.fonts);
   if (caret == s.selCaret) return;
   s.selCaret = caret;
@@ -170,7 +224,7 @@ bool ThtmlLite::OnSetCursor() {
   POINT p;
   GetCursorPos(&p);
   ScreenToClient(handle(), &p);
-  Point at{p.x, p.y + state_->scrollY};
+  Point at{p.x + state_->scrollX, p.y + state_->scrollY};
   const wchar_t* cursor = state_->shown->page->LinkAt(at) >= 0 ? IDC_HAND
                           : OverText(at)                       ? IDC_IBEAM
                                                                : IDC_ARROW;

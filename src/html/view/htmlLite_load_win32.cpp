@@ -114,7 +114,9 @@ void ThtmlLite::LoadPage(const std::string& fileName) {
   bool same =
       state_->shown && !state_->shown->pictureOnly && SameFileName(file, state_->shown->file);
   int keep = state_->scrollY;
-  Show(ReadPage(file), same ? keep : 0);
+  std::unique_ptr<ShownPage> page = ReadPage(file);
+  if (!same) state_->scrollX = 0;
+  Show(std::move(page), same ? keep : 0);
   if (hash != std::string::npos) ScrollToAnchor(fileName.substr(hash + 1));
   if (!same) RecordHistory(file);
 }

@@ -4,6 +4,12 @@
 #include "html/page/painter.h"
 
 namespace kolomir::html {
+namespace {
+
+// How far an italic glyph may reach past its advance, at the sizes pages use.
+constexpr int kMaxItalicOverhang = 16;
+
+}  // namespace
 
 void ThtmlLite::OnPaint() {
   State& s = *state_;
@@ -26,18 +32,29 @@ void ThtmlLite::OnPaint() {
 // Paints the dirty part of the client area from the display list; never lays out.
 void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
   State& s = *state_;
+  // Drawing stays inside the dirty part: a run reaching out of it would be drawn again over
+  // itself there, and its anti-aliased edges would darken.
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, dirty.left, dirty.top, dirty.right, dirty.bottom);
   PaintBackground(dc, dirty);
-  if (!s.shown) return;
-  const Page& page = *s.shown->page;
-  GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
-  Rect clip{dirty.left, dirty.top + s.scrollY, dirty.right, dirty.bottom + s.scrollY};
-  PaintPage(page, painter, clip, s.scrollY);
-  if (!HasSelection()) return;
-  for (const Rect& box : page.SelectionBoxes(s.selAnchor, s.selCaret, s.fonts)) {
-    if (!box.Intersects(clip)) continue;
-    RECT r{box.left, box.top - s.scrollY, box.right, box.bottom - s.scrollY};
-    InvertRect(dc, &r);
+  if (s.shown) {
+    const Page& page = *s.shown->page;
+    // Sideways scrolling moves the device origin, so the engine paints in page x coordinates.
+    SetViewportOrgEx(dc, -s.scrollX, 0, nullptr);
+    GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
+    // Italic glyphs reach past their run's box: runs just beside the dirty part are drawn too.
+    Rect clip{dirty.left + s.scrollX - kMaxItalicOverhang, dirty.top + s.scrollY,
+              dirty.right + s.scrollX + kMaxItalicOverhang, dirty.bottom + s.scrollY};
+    PaintPage(page, painter, clip, s.scrollY);
+    if (HasSelection()) {
+      for (const Rect& box : page.SelectionBoxes(s.selAnchor, s.selCaret, s.fonts)) {
+        if (!box.Intersects(clip)) continue;
+        RECT r{box.left, box.top - s.scrollY, box.right, box.bottom - s.scrollY};
+        InvertRect(dc, &r);
+      }
+    }
   }
+  RestoreDC(dc, saved);
 }
 
 // The page colour, then the body's picture tiled from the page's top left corner so that it
@@ -54,7 +71,7 @@ void ThtmlLite::PaintBackground(HDC dc, const RECT& dirty) {
   if (!tile || tile->width <= 0 || tile->height <= 0 || tile->frames.empty()) return;
   GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
   int firstY = dirty.top - ((dirty.top + s.scrollY) % tile->height);
-  int firstX = dirty.left - dirty.left % tile->width;
+  int firstX = dirty.left - ((dirty.left + s.scrollX) % tile->width);
   for (int y = firstY; y < dirty.bottom; y += tile->height) {
     for (int x = firstX; x < dirty.right; x += tile->width) painter.Blit(*tile, x, y);
   }
@@ -91,7 +108,8 @@ void ThtmlLite::AnimationTick() {
   int height = ClientHeight();
   for (int index : s.shown->animatedItems) {
     const Rect& box = items[index].box;
-    RECT r{box.left, box.top - s.scrollY, box.right, box.bottom - s.scrollY};
+    RECT r{box.left - s.scrollX, box.top - s.scrollY, box.right - s.scrollX,
+           box.bottom - s.scrollY};
     if (r.bottom > 0 && r.top < height) InvalidateRect(handle(), &r, FALSE);
   }
 }

@@ -38,9 +38,11 @@ struct ThtmlLite::State {
   int historyIndex = 0;
 
   int scrollY = 0;
+  int scrollX = 0;       // the page wider than the view: pixels scrolled to the left
   int layoutWidth = -1;  // the width (scroll bar included) the page was laid out for
   int layoutCount = 0;
   bool scrollBar = false;
+  bool horzScrollBar = false;
   bool inLayout = false;
   int wheelRest = 0;   // wheel delta not yet turned into scrolling
   bool framed = true;  // the frame the non-client area was last computed with

@@ -54,8 +54,16 @@ LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       OnVScroll(wParam);
       return 0;
+    case WM_HSCROLL:
+      OnHScroll(wParam);
+      return 0;
     case WM_MOUSEWHEEL:
-      OnWheel(wParam);
+      // Shift turns the wheel sideways, as in the browsers of the time.
+      OnWheel(wParam, (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+      return 0;
+    case WM_MOUSEHWHEEL:
+      // A tilt to the right scrolls right: the opposite sign of a turn down.
+      OnWheel(MAKEWPARAM(0, -GET_WHEEL_DELTA_WPARAM(wParam)), true);
       return 0;
     case WM_KEYDOWN:
       if (OnKeyDown(wParam)) return 0;
@@ -106,6 +114,16 @@ int ThtmlLite::MaxScroll() const {
   return std::max(0, state_->shown->page->Height() - ClientHeight());
 }
 
+int ThtmlLite::MaxHorzScroll() const {
+  if (!state_->shown) return 0;
+  return std::max(0, state_->shown->page->Width() - ClientWidth());
+}
+
+// Whether the page shown needs the horizontal bar in a view `width` wide.
+bool ThtmlLite::NeedsHorzBar(int width) const {
+  return state_->shown && state_->shown->page->Width() > width;
+}
+
 int ThtmlLite::LayoutCount() const {
   return state_->layoutCount;
 }
@@ -114,13 +132,16 @@ int ThtmlLite::LayoutCount() const {
 constexpr size_t kSurelyTallBytes = 64 * 1024;
 
 // Lays the page out to the client width. The scroll bar takes width away, so the page is laid out
-// first for the bar's likely state and once more only when that guess was wrong.
+// first for the bar's likely state and once more only when that guess was wrong. A page wider than
+// the view gets the horizontal bar, which takes height away from the view.
 void ThtmlLite::LayOut() {
   State& s = *state_;
   if (!s.shown || s.inLayout) return;
   s.inLayout = true;
   int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+  int barHeight = GetSystemMetrics(SM_CYHSCROLL);
   int full = ClientWidth() + (s.scrollBar ? barWidth : 0);
+  int fullHeight = ClientHeight() + (s.horzScrollBar ? barHeight : 0);
   PageSettings settings = Settings();
   auto layOut = [&](bool bar) {
     ShownPage& shown = *s.shown;
@@ -128,16 +149,26 @@ void ThtmlLite::LayOut() {
                             std::max(1, full - (bar ? barWidth : 0)));
     ++s.layoutCount;
   };
+  auto tall = [&](bool bar) {
+    bool horz = NeedsHorzBar(full - (bar ? barWidth : 0));
+    return s.shown->page->Height() > fullHeight - (horz ? barHeight : 0);
+  };
   bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
   layOut(bar);
-  if ((s.shown->page->Height() > ClientHeight()) != bar) {
+  if (tall(bar) != bar) {
     bar = !bar;
     layOut(bar);
   }
+  bool horz = NeedsHorzBar(full - (bar ? barWidth : 0));
   s.layoutWidth = full;
+  // Each change sends WM_SIZE, which inLayout keeps quiet.
   if (bar != s.scrollBar) {
     s.scrollBar = bar;
-    ShowScrollBar(handle(), SB_VERT, bar);  // sends WM_SIZE, which inLayout keeps quiet
+    ShowScrollBar(handle(), SB_VERT, bar);
+  }
+  if (horz != s.horzScrollBar) {
+    s.horzScrollBar = horz;
+    ShowScrollBar(handle(), SB_HORZ, horz);
   }
   s.inLayout = false;
   s.shown->animatedItems.clear();
@@ -156,8 +187,12 @@ void ThtmlLite::OnSize() {
   State& s = *state_;
   if (s.inLayout) return;
   int full = ClientWidth() + (s.scrollBar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-  bool barNeeded = s.shown && s.shown->page->Height() > ClientHeight();
-  if (s.shown && (full != s.layoutWidth || barNeeded != s.scrollBar)) {
+  int fullHeight = ClientHeight() + (s.horzScrollBar ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+  bool horzNeeded = NeedsHorzBar(ClientWidth());
+  bool barNeeded = s.shown && s.shown->page->Height() >
+                                  fullHeight - (horzNeeded ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+  if (s.shown &&
+      (full != s.layoutWidth || barNeeded != s.scrollBar || horzNeeded != s.horzScrollBar)) {
     LayOut();
   } else {
     UpdateScrollInfo();
@@ -168,14 +203,22 @@ void ThtmlLite::OnSize() {
 void ThtmlLite::UpdateScrollInfo() {
   State& s = *state_;
   s.scrollY = std::clamp(s.scrollY, 0, MaxScroll());
-  if (!s.scrollBar) return;
+  s.scrollX = std::clamp(s.scrollX, 0, MaxHorzScroll());
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-  info.nMax = s.shown ? s.shown->page->Height() - 1 : 0;
-  info.nPage = static_cast<UINT>(ClientHeight());
-  info.nPos = s.scrollY;
-  SetScrollInfo(handle(), SB_VERT, &info, TRUE);
+  if (s.scrollBar) {
+    info.nMax = s.shown ? s.shown->page->Height() - 1 : 0;
+    info.nPage = static_cast<UINT>(ClientHeight());
+    info.nPos = s.scrollY;
+    SetScrollInfo(handle(), SB_VERT, &info, TRUE);
+  }
+  if (s.horzScrollBar) {
+    info.nMax = s.shown ? s.shown->page->Width() - 1 : 0;
+    info.nPage = static_cast<UINT>(ClientWidth());
+    info.nPos = s.scrollX;
+    SetScrollInfo(handle(), SB_HORZ, &info, TRUE);
+  }
 }
 
 int ThtmlLite::ScrollPosition() const {
@@ -188,6 +231,19 @@ void ThtmlLite::SetScrollPosition(int y) {
   if (y == s.scrollY) return;
   s.scrollY = y;
   if (s.scrollBar) SetScrollPos(handle(), SB_VERT, y, TRUE);
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
+int ThtmlLite::HorzScrollPosition() const {
+  return state_->scrollX;
+}
+
+void ThtmlLite::SetHorzScrollPosition(int x) {
+  State& s = *state_;
+  x = std::clamp(x, 0, MaxHorzScroll());
+  if (x == s.scrollX) return;
+  s.scrollX = x;
+  if (s.horzScrollBar) SetScrollPos(handle(), SB_HORZ, x, TRUE);
   InvalidateRect(handle(), nullptr, FALSE);
 }
 
