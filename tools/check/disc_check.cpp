@@ -1,0 +1,67 @@
+#include "disc_check.h"
+
+#include <new>
+
+#include "base/errors.h"
+#include "base/file.h"
+#include "checks.h"
+#include "description_lines.h"
+#include "menu/prefs.h"
+
+namespace kolomir::check {
+namespace {
+
+constexpr const char* kDescription = "cdmenu\\menu.ini";
+
+std::optional<LoadError> Load(const std::string& appDir) {
+  MenuConfig.AppDir = appDir;
+  try {
+    LoadMenuConfig(appDir + kDescription);
+  } catch (const Exception& e) {
+    return LoadError{e.ClassName(), e.Message()};
+  } catch (const std::bad_alloc&) {
+    return LoadError{"EOutOfMemory", "Out of memory"};
+  } catch (const std::exception& e) {
+    return LoadError{"Exception", e.what()};
+  }
+  return std::nullopt;
+}
+
+std::string WithBackslashes(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+void CheckDescribedFiles(Disc& disc) {
+  const DescriptionLines lines = LocateLines(disc.root + kDescription);
+  CheckInterface(disc, MenuConfig.Interface, lines);
+  PageCrawl pages(disc, disc.root + MenuConfig.Interface.HtmlRoot);
+  CheckEntries(disc, MenuConfig, lines, pages);
+  pages.Run();
+}
+
+}  // namespace
+
+CheckResult CheckDisc(const std::string& appDir) {
+  CheckResult result;
+  Disc disc;
+  disc.root = WithBackslashes(appDir);
+  disc.shown = appDir;
+  const Place description{Scope::Disc, 0, "", 0};
+  const bool present = FileExists(disc.root + kDescription);
+  if (!present)
+    disc.problems.Error(description, "no-description", kDescription,
+                        "no cdmenu\\menu.ini in " + appDir.substr(0, appDir.size() - 1));
+  result.loadError = Load(appDir);
+  if (result.loadError)
+    disc.problems.Error(description, "load-error", kDescription,
+                        "the menu shows \"" + ReportText(result.loadError->message) + "\" (" +
+                            result.loadError->kind + ")");
+  if (present) CheckDescribedFiles(disc);
+  CheckAutorun(disc);
+  result.problems = std::move(disc.problems);
+  return result;
+}
+
+}  // namespace kolomir::check
