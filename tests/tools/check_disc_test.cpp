@@ -242,7 +242,7 @@ TEST(CheckDisc, AMissingDescriptionIsNamedBeforeTheLoadersError) {
     EXPECT_EQ(run.rows[1].code, "load-error");
     EXPECT_NE(run.out.find(R"(no cdmenu\\menu.ini in )" + folder.substr(0, folder.size() - 1)),
               std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(R"(the menu shows \"'' is not a valid integer value\")"), std::string::npos);
+    EXPECT_NE(run.out.find(R"(the menu shows \"'' is not a valid integer value.\")"), std::string::npos);
   }
 }
 
