@@ -256,7 +256,7 @@ TEST(CheckDisc, TheTextReportLeadsWithTheSummaryAndGroupsByUser) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.starts_with("2 errors, 1 warning in " + disc.dir() + "\n")) << run.out;
   const size_t discGroup = run.out.find("\nDisc\n  warning  autorun.inf: ");
-  const size_t entry = run.out.find("\nEntry 1\n  error    line 13: games\\play.exe: RUN file is missing");
+  const size_t entry = run.out.find("\nEntry 1 (cdmenu\\games)\n  error    line 13: games\\play.exe: RUN file is missing");
   const size_t page = run.out.find("\nPage cdmenu\\pages\\games.htm\n  error    line 2: pic.bmp: ");
   EXPECT_NE(discGroup, std::string::npos) << run.out;
   EXPECT_NE(entry, std::string::npos) << run.out;

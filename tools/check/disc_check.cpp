@@ -58,7 +58,12 @@ CheckResult CheckDisc(const std::string& appDir) {
     disc.problems.Error(description, "load-error", kDescription,
                         "the menu shows \"" + ReportText(result.loadError->message) + "\" (" +
                             result.loadError->kind + ")");
-  if (present) CheckDescribedFiles(disc);
+  try {
+    if (present) CheckDescribedFiles(disc);
+  } catch (const std::exception& e) {  // a file no check foresaw still ends in a row, not a crash
+    disc.problems.Error(description, "check-stopped", kDescription,
+                        std::string("the check of the described files stopped: ") + e.what());
+  }
   CheckAutorun(disc);
   result.problems = std::move(disc.problems);
   return result;

@@ -192,10 +192,12 @@ std::string Summary(const Problems& problems, bool colour) {
          Paint(colour && warnings, "1;33", Plural(warnings, "warning"));
 }
 
-std::string GroupTitle(const Problem& p) {
+std::string GroupTitle(const Problem& p, const TMenuConfig& config) {
   switch (p.scope) {
     case Scope::Interface: return "Interface";
-    case Scope::Entry: return "Entry " + std::to_string(p.entry);
+    case Scope::Entry:
+      return "Entry " + std::to_string(p.entry) + " (" +
+             Cp1250ToUtf8(config.Entries[p.entry].PicName) + ")";
     case Scope::Page: return "Page " + Cp1250ToUtf8(p.page);
     default: return "Disc";
   }
@@ -203,7 +205,7 @@ std::string GroupTitle(const Problem& p) {
 
 // Problems grouped by what uses the file: the disc, the interface, entries in order, pages in the
 // order they were reached.
-std::string ProblemsText(const Problems& problems, bool colour) {
+std::string ProblemsText(const Problems& problems, const TMenuConfig& config, bool colour) {
   std::vector<const Problem*> rows;
   for (const Problem& p : problems.Rows()) rows.push_back(&p);
   std::stable_sort(rows.begin(), rows.end(), [](const Problem* a, const Problem* b) {
@@ -214,7 +216,7 @@ std::string ProblemsText(const Problems& problems, bool colour) {
   std::string out;
   std::map<std::string, std::string> groups;
   for (const Problem* p : rows) {
-    const std::string title = GroupTitle(*p);
+    const std::string title = GroupTitle(*p, config);
     if (!groups.count(title)) order.push_back(title);
     const bool error = p->severity == Severity::Error;
     std::string line = "  " + Paint(colour, error ? "31" : "33", error ? "error  " : "warning");
@@ -251,7 +253,7 @@ std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>
                        const Problems& problems, bool colour) {
   const InterfaceSettings& s = config.Interface;
   std::string out = Summary(problems, colour) + " in " + Cp1250ToUtf8(config.AppDir) + "\n";
-  out += ProblemsText(problems, colour);
+  out += ProblemsText(problems, config, colour);
   out += "\nDisc folder: " + Cp1250ToUtf8(config.AppDir) + "\n";
   out += error ? "Error: " + error->kind + ": " + Cp1250ToUtf8(error->message) + "\n"
                : std::string("Loaded without errors.\n");

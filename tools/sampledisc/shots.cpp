@@ -46,7 +46,8 @@ Bitmap32 GameShot() {
   Bitmap32 shot = Window("Kosmiczne klocki", 0x0B1E3F);
   for (int y = kTitleH + 2; y < kShotH - 3; ++y)  // stars
     for (int x = 3; x < kShotW - 3; ++x)
-      if ((x * 7919 + y * 104729) % 211 == 0) shot.At(x, y) = 0xBFE3FF;
+      if (((static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u)) % 173 == 0)
+        shot.At(x, y) = 0xBFE3FF;
   const uint32_t colours[] = {0xE06050, 0xFFC15E, 0x6FB7E0, 0x7BC67B, 0xB07FE0};
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 9; ++col)
@@ -98,7 +99,6 @@ Bitmap32 InstallerShot() {
   }
   Box(shot, 14, 130, 252, 14, 0xC8D2DE, 4);
   Paint(shot, RoundedRect(176, 14, 4), 14, 130, VerticalGradient(0xFFC15E, 0xE27A0C, 130, 14));
-  Label(shot, "70", 232, 150, 1, 0x1B2F52);
   return shot;
 }
 
