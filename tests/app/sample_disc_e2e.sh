@@ -68,8 +68,9 @@ shot e2e-3-panel.png
 [ "$PX" -eq $((MX + MWIDTH / 2)) ] || fail "panel at x $PX, expected $((MX + MWIDTH / 2))"
 [ "$PY" -eq "$MY" ] || fail "panel at y $PY, expected $MY"
 [ "$PWIDTH" -eq 320 ] && [ "$PHEIGHT" -eq 450 ] || fail "panel is ${PWIDTH}x$PHEIGHT"
-# The page's own background colour (#F4F7FB) fills the view below its text.
-page=$(pixel e2e-3-panel.png $((PX + 160)) $((PY + 380)))
+# The page's own background colour (#F4F7FB) fills the view's left margin (the view stands at
+# 9,12 of the panel; the page is longer than the view, so its text reaches the bottom).
+page=$(pixel e2e-3-panel.png $((PX + 13)) $((PY + 380)))
 case "$page" in *"244,247,251"*) ;; *) fail "the page does not show: $page" ;; esac
 
 # Run ("Uruchom", at 110,404 of the panel) starts the sample program in its folder.
