@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real kolomir.exe on a copy of the sample disc, driven with xdotool on the test display:
 # hover an entry, click it, the panel opens beside the menu with its page, Run starts the sample
-# program, EXIT ends the menu with status 0. Screenshots go to ARTIFACTS.
+# program, the right-hand entry's panel opens on the left, EXIT ends the menu with status 0.
+# Screenshots go to ARTIFACTS.
 # Usage: sample_disc_e2e.sh KOLOMIR_EXE SAMPLEAPP_EXE SAMPLE_DISC ARTIFACTS
 set -euo pipefail
 exe=$1 app=$2 sample=$3 artifacts=$4
@@ -81,6 +82,18 @@ sleep 1
 shot e2e-4-run.png
 app_pid=$(xdotool getwindowpid "$started" 2>/dev/null || true)
 xdotool mousemove --window "$started" 100 100 click 1  # the sample program closes on a click
+sleep 0.5
+
+# "Sterowniki" stands on the right half (340,400): with the pointer there, its panel opens over
+# the menu's left half. Close ("Zamknij", at 214,404 of the panel) hides it again.
+xdotool mousemove $((MX + 470)) $((MY + 422)) click 1
+panel=$(window '^frmInfo$')
+[ -n "$panel" ] || fail "the panel of the right-hand entry did not open"
+sleep 0.5
+eval "$(geometry "$panel" | sed 's/^/P/')"
+shot e2e-5-panel-left.png
+[ "$PX" -eq "$MX" ] || fail "right-hand entry's panel at x $PX, expected $MX"
+xdotool mousemove $((PX + 264)) $((PY + 420)) click 1
 sleep 0.5
 
 # EXIT ("Wyjscie", the last entry at 40,400).

@@ -15,10 +15,11 @@ std::string PageText(int i) {
   std::string page = "<html><body><h1><a name=\"top\">Page " + std::to_string(i) + "</a></h1>\r\n";
   page += "<img src=\"pic.bmp\" align=left>\r\n";
   while (page.size() < 50 * 1024) {
-    page += "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed do eiusmod "
-            "tempor incididunt ut labore et dolore magna aliqua. <a href=\"p" +
-            std::to_string((i + 1) % kEntries) + ".htm#top\">Next</a> <a href=\"RUN!:files\\f" +
-            std::to_string(i) + ".txt\">Run</a></p>\r\n";
+    page +=
+        "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed do eiusmod "
+        "tempor incididunt ut labore et dolore magna aliqua. <a href=\"p" +
+        std::to_string((i + 1) % kEntries) + ".htm#top\">Next</a> <a href=\"RUN!:files\\f" +
+        std::to_string(i) + ".txt\">Run</a></p>\r\n";
   }
   return page + "</body></html>\r\n";
 }

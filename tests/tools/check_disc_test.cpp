@@ -32,7 +32,8 @@ struct CheckRun {
 
 std::string Unescape(const std::string& json) {
   std::string out;
-  for (size_t i = 0; i < json.size(); ++i) out += json[i] == '\\' && i + 1 < json.size() ? json[++i] : json[i];
+  for (size_t i = 0; i < json.size(); ++i)
+    out += json[i] == '\\' && i + 1 < json.size() ? json[++i] : json[i];
   return out;
 }
 
@@ -41,10 +42,13 @@ std::vector<Row> Rows(const std::string& json) {
   static const std::regex row(
       R"re(\{"severity": "(\w+)", "code": "([\w-]+)", "message": "(?:[^"\\]|\\.)*", "file": "((?:[^"\\]|\\.)*)", "line": (null|\d+), "where": "(\w+)", "entry": (null|\d+), "page": (null|"(?:[^"\\]|\\.)*")\})re");
   std::vector<Row> rows;
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), row); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), row); it != std::sregex_iterator();
+       ++it) {
     const std::smatch& m = *it;
     Row r{m[1], m[2], Unescape(m[3]), m[5], m[4] == "null" ? 0 : std::stoi(m[4]), ""};
-    r.entryOrPage = m[6] != "null" ? std::string(m[6]) : m[7] != "null" ? Unescape(std::string(m[7]).substr(1, m[7].length() - 2)) : "";
+    r.entryOrPage = m[6] != "null"   ? std::string(m[6])
+                    : m[7] != "null" ? Unescape(std::string(m[7]).substr(1, m[7].length() - 2))
+                                     : "";
     rows.push_back(r);
   }
   return rows;
@@ -71,19 +75,23 @@ std::string ReadText(const fs::path& file) {
   return s.str();
 }
 
-void Replace(const TempDir& disc, const std::string& file, const std::string& from, const std::string& to) {
+void Replace(const TempDir& disc, const std::string& file, const std::string& from,
+             const std::string& to) {
   std::string text = ReadText(disc.path() / file);
   const size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos) << from;
   disc.Write(file, text.replace(at, from.size(), to));
 }
 
-void Remove(const TempDir& disc, const std::string& file) { fs::remove_all(disc.path() / file); }
+void Remove(const TempDir& disc, const std::string& file) {
+  fs::remove_all(disc.path() / file);
+}
 
 std::string Dump(const std::vector<Row>& rows) {
   std::string out;
   for (const Row& r : rows)
-    out += r.severity + " " + r.code + " " + r.file + " line " + std::to_string(r.line) + " " + r.where + " " + r.entryOrPage + "\n";
+    out += r.severity + " " + r.code + " " + r.file + " line " + std::to_string(r.line) + " " +
+           r.where + " " + r.entryOrPage + "\n";
   return out;
 }
 
@@ -109,103 +117,174 @@ const std::string kPageName = R"(cdmenu\pages\games.htm)";
 
 const std::vector<BrokenDisc>& BrokenDiscs() {
   static const std::vector<BrokenDisc> cases = {
-      {"background missing", [](auto& d) { Remove(d, "cdmenu/back.bmp"); },
-       {"error", "missing-file", R"(cdmenu\back.bmp)", "interface", 2, ""}, 1},
+      {"background missing",
+       [](auto& d) { Remove(d, "cdmenu/back.bmp"); },
+       {"error", "missing-file", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
       {"background of a type the menu cannot load",
-       [](auto& d) { Replace(d, kMenu, "back.bmp", "back.gif"); d.Write("cdmenu/back.gif", "GIF89a"); },
-       {"error", "bad-picture", R"(cdmenu\back.gif)", "interface", 2, ""}, 1},
-      {"panel background that is no picture", [](auto& d) { d.Write("cdmenu/panel.bmp", "BM garbage"); },
-       {"error", "bad-picture", R"(cdmenu\panel.bmp)", "interface", 3, ""}, 1},
-      {"panel button's lit picture missing", [](auto& d) { Remove(d, "cdmenu/run_1.bmp"); },
-       {"error", "missing-file", R"(cdmenu\run_1.bmp)", "interface", 7, ""}, 1},
-      {"entry's mask missing", [](auto& d) { Remove(d, "cdmenu/games_1.msk"); },
-       {"error", "missing-file", R"(cdmenu\games_1.msk)", "entry", 11, "1"}, 1},
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.gif");
+         d.Write("cdmenu/back.gif", "GIF89a");
+       },
+       {"error", "bad-picture", R"(cdmenu\back.gif)", "interface", 2, ""},
+       1},
+      {"panel background that is no picture",
+       [](auto& d) { d.Write("cdmenu/panel.bmp", "BM garbage"); },
+       {"error", "bad-picture", R"(cdmenu\panel.bmp)", "interface", 3, ""},
+       1},
+      {"panel button's lit picture missing",
+       [](auto& d) { Remove(d, "cdmenu/run_1.bmp"); },
+       {"error", "missing-file", R"(cdmenu\run_1.bmp)", "interface", 7, ""},
+       1},
+      {"entry's mask missing",
+       [](auto& d) { Remove(d, "cdmenu/games_1.msk"); },
+       {"error", "missing-file", R"(cdmenu\games_1.msk)", "entry", 11, "1"},
+       1},
       {"entry's picture cut off",
        [](auto& d) { d.Write("cdmenu/games_0.bmp", Bmp(20, 10).substr(0, 100)); },
-       {"error", "bad-picture", R"(cdmenu\games_0.bmp)", "entry", 11, "1"}, 1},
-      {"mask reaching outside its picture", [](auto& d) { d.Write("cdmenu/quit_1.msk", Mask(0, 0, 30, 10)); },
-       {"warning", "mask-outside-picture", R"(cdmenu\quit_1.msk)", "entry", 17, "2"}, 0},
-      {"damaged mask", [](auto& d) { d.Write("cdmenu/quit_1.msk", std::string("\x40\0\0\0\x20\0\0\0", 8)); },
-       {"warning", "bad-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"}, 0},
+       {"error", "bad-picture", R"(cdmenu\games_0.bmp)", "entry", 11, "1"},
+       1},
+      {"mask reaching outside its picture",
+       [](auto& d) { d.Write("cdmenu/quit_1.msk", Mask(0, 0, 30, 10)); },
+       {"warning", "mask-outside-picture", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       0},
+      {"damaged mask",
+       [](auto& d) { d.Write("cdmenu/quit_1.msk", std::string("\x40\0\0\0\x20\0\0\0", 8)); },
+       {"warning", "bad-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       0},
       {"hostile mask claiming 2 GB of region data",
        [](auto& d) { d.Write("cdmenu/quit_1.msk", std::string("\xF0\xFF\xFF\x7F", 4)); },
-       {"warning", "bad-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"}, 0},
-      {"empty mask", [](auto& d) { d.Write("cdmenu/quit_1.msk", Mask(5, 5, 5, 5)); },
-       {"error", "empty-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"}, 1},
-      {"sound that is no WAVE file", [](auto& d) { d.Write("cdmenu/click.wav", "RIFF\4\0\0\0AVI "); },
-       {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"}, 1},
-      {"sound cut off", [](auto& d) { d.Write("cdmenu/click.wav", Wave().substr(0, 40)); },
-       {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"}, 1},
-      {"sound missing: the loader's own error", [](auto& d) { Remove(d, "cdmenu/click.wav"); },
-       {"error", "load-error", R"(cdmenu\menu.ini)", "disc", 0, ""}, 1},
-      {"RUN file missing", [](auto& d) { Remove(d, "games/play.exe"); },
-       {"error", "missing-file", R"(games\play.exe)", "entry", 13, "1"}, 1},
-      {"RUN value with arguments", [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=games\\play.exe /s"); },
-       {"error", "has-arguments", R"(games\play.exe /s)", "entry", 13, "1"}, 1},
-      {"INSTALL naming a folder", [](auto& d) { Replace(d, kMenu, "INSTALL=games\\setup.exe", "INSTALL=games"); },
-       {"error", "not-a-file", "games", "entry", 14, "1"}, 1},
-      {"RUN in another letter case", [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=Games\\PLAY.exe"); },
-       {"warning", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"}, 0},
-      {"entry's page missing", [](auto& d) { Remove(d, kPage); },
-       {"error", "missing-page", kPageName, "entry", 12, "1"}, 1},
-      {"picture in a page missing", [](auto& d) { Remove(d, "cdmenu/pages/pic.bmp"); },
-       {"error", "missing-file", "pic.bmp", "page", 2, kPageName}, 1},
-      {"picture in a page that does not decode", [](auto& d) { d.Write("cdmenu/pages/pic.bmp", "BMxx"); },
-       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName}, 1},
-      {"link to a missing page", [](auto& d) { Remove(d, "cdmenu/pages/more.htm"); },
-       {"error", "missing-page", "more.htm#top", "page", 3, kPageName}, 1},
+       {"warning", "bad-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       0},
+      {"empty mask",
+       [](auto& d) { d.Write("cdmenu/quit_1.msk", Mask(5, 5, 5, 5)); },
+       {"error", "empty-mask", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       1},
+      {"sound that is no WAVE file",
+       [](auto& d) { d.Write("cdmenu/click.wav", "RIFF\4\0\0\0AVI "); },
+       {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"},
+       1},
+      {"sound cut off",
+       [](auto& d) { d.Write("cdmenu/click.wav", Wave().substr(0, 40)); },
+       {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"},
+       1},
+      {"sound missing: the loader's own error",
+       [](auto& d) { Remove(d, "cdmenu/click.wav"); },
+       {"error", "load-error", R"(cdmenu\menu.ini)", "disc", 0, ""},
+       1},
+      {"RUN file missing",
+       [](auto& d) { Remove(d, "games/play.exe"); },
+       {"error", "missing-file", R"(games\play.exe)", "entry", 13, "1"},
+       1},
+      {"RUN value with arguments",
+       [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=games\\play.exe /s"); },
+       {"error", "has-arguments", R"(games\play.exe /s)", "entry", 13, "1"},
+       1},
+      {"INSTALL naming a folder",
+       [](auto& d) { Replace(d, kMenu, "INSTALL=games\\setup.exe", "INSTALL=games"); },
+       {"error", "not-a-file", "games", "entry", 14, "1"},
+       1},
+      {"RUN in another letter case",
+       [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=Games\\PLAY.exe"); },
+       {"warning", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"},
+       0},
+      {"entry's page missing",
+       [](auto& d) { Remove(d, kPage); },
+       {"error", "missing-page", kPageName, "entry", 12, "1"},
+       1},
+      {"picture in a page missing",
+       [](auto& d) { Remove(d, "cdmenu/pages/pic.bmp"); },
+       {"error", "missing-file", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"picture in a page that does not decode",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", "BMxx"); },
+       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"link to a missing page",
+       [](auto& d) { Remove(d, "cdmenu/pages/more.htm"); },
+       {"error", "missing-page", "more.htm#top", "page", 3, kPageName},
+       1},
       {"link to a missing anchor of another page",
        [](auto& d) { Replace(d, "cdmenu/pages/more.htm", "name=\"top\"", "name=\"up\""); },
-       {"error", "missing-anchor", "more.htm#top", "page", 3, kPageName}, 1},
-      {"link to a missing anchor of its page", [](auto& d) { Replace(d, kPage, "name=\"here\"", "name=\"there\""); },
-       {"error", "missing-anchor", "#here", "page", 6, kPageName}, 1},
+       {"error", "missing-anchor", "more.htm#top", "page", 3, kPageName},
+       1},
+      {"link to a missing anchor of its page",
+       [](auto& d) { Replace(d, kPage, "name=\"here\"", "name=\"there\""); },
+       {"error", "missing-anchor", "#here", "page", 6, kPageName},
+       1},
       {"\\-rooted link outside html-root",
        [](auto& d) { Replace(d, "cdmenu/pages/more.htm", "\\games.htm", "\\gry.htm"); },
-       {"error", "missing-page", R"(\gry.htm)", "page", 1, R"(cdmenu\pages\more.htm)"}, 1},
-      {"RUN!: file missing", [](auto& d) { Remove(d, "games/readme.txt"); },
-       {"error", "missing-file", R"(RUN!:games\readme.txt)", "page", 4, kPageName}, 1},
-      {"RUN!: with a bad escape", [](auto& d) { Replace(d, kPage, "readme.txt", "read%zzme.txt"); },
-       {"error", "bad-escape", R"(RUN!:games\read%zzme.txt)", "page", 4, kPageName}, 1},
+       {"error", "missing-page", R"(\gry.htm)", "page", 1, R"(cdmenu\pages\more.htm)"},
+       1},
+      {"RUN!: file missing",
+       [](auto& d) { Remove(d, "games/readme.txt"); },
+       {"error", "missing-file", R"(RUN!:games\readme.txt)", "page", 4, kPageName},
+       1},
+      {"RUN!: with a bad escape",
+       [](auto& d) { Replace(d, kPage, "readme.txt", "read%zzme.txt"); },
+       {"error", "bad-escape", R"(RUN!:games\read%zzme.txt)", "page", 4, kPageName},
+       1},
       {"RUN!: naming a page, which the view then fails to follow",
        [](auto& d) { Replace(d, kPage, "RUN!:games\\readme.txt", "RUN!:cdmenu\\pages\\more.htm"); },
-       {"error", "missing-page", R"(RUN!:cdmenu\pages\more.htm)", "page", 4, kPageName}, 1},
-      {"E!: folder missing", [](auto& d) { Replace(d, kPage, "E!:games\\", "E!:demos\\"); },
-       {"error", "missing-folder", R"(E!:demos\)", "page", 5, kPageName}, 1},
+       {"error", "missing-page", R"(RUN!:cdmenu\pages\more.htm)", "page", 4, kPageName},
+       1},
+      {"E!: folder missing",
+       [](auto& d) { Replace(d, kPage, "E!:games\\", "E!:demos\\"); },
+       {"error", "missing-folder", R"(E!:demos\)", "page", 5, kPageName},
+       1},
       {"web address that does nothing in the panel",
        [](auto& d) { Replace(d, kPage, "#here", "http://example.com/"); },
-       {"warning", "inert-link", "http://example.com/", "page", 6, kPageName}, 0},
-      {"page that is binary garbage", [](auto& d) { d.Write("cdmenu/pages/more.htm", std::string("\0\x01\x02<a name=top>", 16)); },
-       {"warning", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"}, 0},
+       {"warning", "inert-link", "http://example.com/", "page", 6, kPageName},
+       0},
+      {"page that is binary garbage",
+       [](auto& d) { d.Write("cdmenu/pages/more.htm", std::string("\0\x01\x02<a name=top>", 16)); },
+       {"warning", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"},
+       0},
       {"name longer than Joliet's 64 characters",
        [](auto& d) {
          const std::string name = std::string(70, 'a') + ".exe";
          d.Write("games/" + name, "MZ");
          Replace(d, kMenu, "RUN=games\\play.exe", "RUN=games\\" + name);
        },
-       {"warning", "name-too-long", "games\\" + std::string(70, 'a') + ".exe", "entry", 13, "1"}, 0},
+       {"warning", "name-too-long", "games\\" + std::string(70, 'a') + ".exe", "entry", 13, "1"},
+       0},
       {"path over 260 characters",
        [](auto& d) {
          std::string deep;
          for (int i = 0; i < 5; ++i) deep += std::string(60, char('a' + i)) + "\\";
          std::string native = deep;
-         for (char& c : native) if (c == '\\') c = '/';
+         for (char& c : native)
+           if (c == '\\') c = '/';
          d.Write(native + "x.txt", "x");
          Replace(d, kPage, "games\\readme.txt", deep + "x.txt");
        },
-       {"warning", "path-too-long", [] { std::string s; for (int i = 0; i < 5; ++i) s += std::string(60, char('a' + i)) + "\\"; return s + "x.txt"; }(), "page", 4, kPageName}, 0},
+       {"warning", "path-too-long",
+        [] {
+          std::string s;
+          for (int i = 0; i < 5; ++i) s += std::string(60, char('a' + i)) + "\\";
+          return s + "x.txt";
+        }(),
+        "page", 4, kPageName},
+       0},
       {"name outside Windows-1250",
        [](auto& d) {
          d.Write("games/p\xC2\x81y.exe", "MZ");  // U+0081, byte 0x81 in the description
          Replace(d, kMenu, "RUN=games\\play.exe", "RUN=games\\p\x81y.exe");
        },
-       {"warning", "name-charset", "games\\p\xC2\x81y.exe", "entry", 13, "1"}, 0},
-      {"autorun.inf missing", [](auto& d) { Remove(d, "autorun.inf"); },
-       {"warning", "autorun-missing", "autorun.inf", "disc", 0, ""}, 0},
+       {"warning", "name-charset", "games\\p\xC2\x81y.exe", "entry", 13, "1"},
+       0},
+      {"autorun.inf missing",
+       [](auto& d) { Remove(d, "autorun.inf"); },
+       {"warning", "autorun-missing", "autorun.inf", "disc", 0, ""},
+       0},
       {"autorun.inf opening a missing program",
        [](auto& d) { Replace(d, "autorun.inf", "open=kolomir.exe", "open=menu.exe"); },
-       {"error", "autorun-open", "menu.exe", "disc", 0, ""}, 1},
-      {"autorun.inf without an icon", [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico\r\n", ""); },
-       {"warning", "autorun-icon", "autorun.inf", "disc", 0, ""}, 0},
+       {"error", "autorun-open", "menu.exe", "disc", 0, ""},
+       1},
+      {"autorun.inf without an icon",
+       [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico\r\n", ""); },
+       {"warning", "autorun-icon", "autorun.inf", "disc", 0, ""},
+       0},
   };
   return cases;
 }
@@ -244,8 +323,10 @@ TEST(CheckDisc, AMissingDescriptionIsNamedBeforeTheLoadersError) {
     EXPECT_EQ(run.rows[0].code, "no-description");
     EXPECT_EQ(run.rows[1].code, "load-error");
     EXPECT_NE(run.out.find(R"(no cdmenu\\menu.ini in )" + folder.substr(0, folder.size() - 1)),
-              std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(R"(the menu shows \"'' is not a valid integer value.\")"), std::string::npos);
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(R"(the menu shows \"'' is not a valid integer value.\")"),
+              std::string::npos);
   }
 }
 
@@ -259,7 +340,8 @@ TEST(CheckDisc, TheTextReportLeadsWithTheSummaryAndGroupsByUser) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.out.starts_with("2 errors, 1 warning in " + disc.dir() + "\n")) << run.out;
   const size_t discGroup = run.out.find("\nDisc\n  warning  autorun.inf: ");
-  const size_t entry = run.out.find("\nEntry 1 (cdmenu\\games)\n  error    line 13: games\\play.exe: RUN file is missing");
+  const size_t entry = run.out.find(
+      "\nEntry 1 (cdmenu\\games)\n  error    line 13: games\\play.exe: RUN file is missing");
   const size_t page = run.out.find("\nPage cdmenu\\pages\\games.htm\n  error    line 2: pic.bmp: ");
   EXPECT_NE(discGroup, std::string::npos) << run.out;
   EXPECT_NE(entry, std::string::npos) << run.out;
@@ -272,7 +354,8 @@ TEST(CheckDisc, TheTextReportLeadsWithTheSummaryAndGroupsByUser) {
 TEST(CheckDisc, PagesReachedThroughLinksAreCheckedOnceEach) {
   TempDir disc;
   MakeGoodDisc(disc);
-  // more.htm links back to games.htm and to a third page twice; the third page's picture is missing.
+  // more.htm links back to games.htm and to a third page twice; the third page's picture is
+  // missing.
   disc.Write("cdmenu/pages/more.htm",
              "<a name=\"top\">Top</a> <a href=\"\\games.htm\">Back</a>\r\n"
              "<a href=\"third.htm\">3</a> <a href=\"THIRD.HTM\">3 again</a>\r\n");

@@ -36,7 +36,8 @@ TEST(WaveProblem, FindsWhatThePlayerCannotTake) {
 TEST(PictureHeaders, GiveKindAndSizeOrTheProblem) {
   const std::string png = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x01\x2C\0\0\0\xC8", 24);
   const std::string gif = std::string("GIF89a\x40\x01\xF0\0\0\0\0", 13);
-  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40\x03", 19);
+  const std::string jpeg =
+      std::string("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\0\x30\0\x40\x03", 19);
   const struct {
     std::string bytes;
     check::PictureKind kind;
@@ -74,7 +75,8 @@ TEST(PageNames, ResolveAgainstRootFolderAndBase) {
       {"\\\\host\\x.htm", "\\\\host\\x.htm"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(html::ResolvePageName(c.name, root, "D:\\cdmenu\\strony\\gry\\"), c.resolved) << c.name;
+    EXPECT_EQ(html::ResolvePageName(c.name, root, "D:\\cdmenu\\strony\\gry\\"), c.resolved)
+        << c.name;
   EXPECT_EQ(html::PageFolder("D:\\p\\a.htm", "", root), "D:\\p\\");
   EXPECT_EQ(html::PageFolder("D:\\p\\a.htm", "file:///D:/inne/", root), "D:\\inne\\");
 }

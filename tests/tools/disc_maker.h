@@ -13,9 +13,13 @@
 
 namespace kolomir::test {
 
-inline std::string Bytes(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
+inline std::string Bytes(const std::vector<unsigned char>& v) {
+  return std::string(v.begin(), v.end());
+}
 
-inline std::string Bmp(int w, int h) { return Bytes(EncodeBmp24(Bitmap32(w, h, 0x336699))); }
+inline std::string Bmp(int w, int h) {
+  return Bytes(EncodeBmp24(Bitmap32(w, h, 0x336699)));
+}
 
 inline std::string Mask(int32_t l, int32_t t, int32_t r, int32_t b) {
   const button::Rect rect{l, t, r, b};
@@ -45,31 +49,31 @@ inline void WriteButton(const TempDir& disc, const std::string& base) {
 
 // Line numbers below are those the tests expect.
 inline const char* kGoodMenu =
-    "[interface]\r\n"                                  // 1
-    "back-image=cdmenu\\back.bmp\r\n"                  // 2
-    "back-info-image=cdmenu\\panel.bmp\r\n"            // 3
-    "mouse-hip-hop=1\r\n"                              // 4
-    "info-close-image=10 400 cdmenu\\close\r\n"        // 5
-    "info-install-image=120 400 cdmenu\\inst\r\n"      // 6
-    "info-run-image=230 400 cdmenu\\run\r\n"           // 7
-    "html-root=cdmenu\\pages\\\r\n"                    // 8
-    "\r\n"                                             // 9
-    "[SECTIONS]\r\n"                                   // 10
-    "PIC=40 100 cdmenu\\games\r\n"                     // 11
-    "HTML=cdmenu\\pages\\games.htm\r\n"                // 12
-    "RUN=games\\play.exe\r\n"                          // 13
-    "INSTALL=games\\setup.exe\r\n"                     // 14
-    "SOUND=cdmenu\\click.wav\r\n"                      // 15
-    "\r\n"                                             // 16
-    "PIC=40 200 cdmenu\\quit\r\n"                      // 17
-    "RUN=EXIT\r\n";                                    // 18
+    "[interface]\r\n"                              // 1
+    "back-image=cdmenu\\back.bmp\r\n"              // 2
+    "back-info-image=cdmenu\\panel.bmp\r\n"        // 3
+    "mouse-hip-hop=1\r\n"                          // 4
+    "info-close-image=10 400 cdmenu\\close\r\n"    // 5
+    "info-install-image=120 400 cdmenu\\inst\r\n"  // 6
+    "info-run-image=230 400 cdmenu\\run\r\n"       // 7
+    "html-root=cdmenu\\pages\\\r\n"                // 8
+    "\r\n"                                         // 9
+    "[SECTIONS]\r\n"                               // 10
+    "PIC=40 100 cdmenu\\games\r\n"                 // 11
+    "HTML=cdmenu\\pages\\games.htm\r\n"            // 12
+    "RUN=games\\play.exe\r\n"                      // 13
+    "INSTALL=games\\setup.exe\r\n"                 // 14
+    "SOUND=cdmenu\\click.wav\r\n"                  // 15
+    "\r\n"                                         // 16
+    "PIC=40 200 cdmenu\\quit\r\n"                  // 17
+    "RUN=EXIT\r\n";                                // 18
 
 inline const char* kGoodPage =
-    "<html><body>\r\n"                                 // 1
-    "<img src=\"pic.bmp\">\r\n"                        // 2
-    "<a href=\"more.htm#top\">More</a>\r\n"            // 3
-    "<a href=\"RUN!:games\\readme.txt\">Read</a>\r\n"  // 4
-    "<a href=\"E!:games\\\">Folder</a>\r\n"            // 5
+    "<html><body>\r\n"                                       // 1
+    "<img src=\"pic.bmp\">\r\n"                              // 2
+    "<a href=\"more.htm#top\">More</a>\r\n"                  // 3
+    "<a href=\"RUN!:games\\readme.txt\">Read</a>\r\n"        // 4
+    "<a href=\"E!:games\\\">Folder</a>\r\n"                  // 5
     "<a href=\"#here\">Here</a> <a name=\"here\">x</a>\r\n"  // 6
     "</body></html>\r\n";
 

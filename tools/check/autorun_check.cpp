@@ -31,8 +31,9 @@ void CheckAutorun(Disc& disc) {
   const Place at{Scope::Disc, 0, "", 0};
   const std::string inf = "autorun.inf";
   if (!CheckExists(disc, at, inf, Want::File)) {
-    disc.problems.Warning(at, "autorun-missing", inf,
-                          "the disc has no autorun.inf: the menu will not start when the disc goes in");
+    disc.problems.Warning(
+        at, "autorun-missing", inf,
+        "the disc has no autorun.inf: the menu will not start when the disc goes in");
     return;
   }
   const std::string path = disc.root + inf;

@@ -24,7 +24,7 @@ class PageCrawl {
   // Checks every page added and every page reached through links.
   void Run();
 
- struct State;  // page_checks.cpp
+  struct State;  // page_checks.cpp
 
  private:
   std::unique_ptr<State> state_;

@@ -14,7 +14,9 @@ namespace {
 constexpr int64_t kMaxDescriptionBytes = 16 * 1024 * 1024;
 
 std::string TrimBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == 26 || c == '\v' || c == '\f'; };
+  const auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == 26 || c == '\v' || c == '\f';
+  };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return std::string(text);
@@ -35,8 +37,8 @@ void LocateInterface(const std::vector<unsigned char>& bytes, DescriptionLines& 
   for (size_t i = 0; i <= bytes.size(); ++i) {
     const bool end = i == bytes.size() || bytes[i] == '\r' || bytes[i] == '\n';
     if (!end) continue;
-    const std::string text =
-        TrimBlanks(std::string_view(reinterpret_cast<const char*>(bytes.data()) + start, i - start));
+    const std::string text = TrimBlanks(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + start, i - start));
     if (text.starts_with("[") && text.find(']') != std::string::npos) {
       const std::string name = LowerAscii(TrimBlanks(text.substr(1, text.rfind(']') - 1)));
       if (state == Inside) state = After;
@@ -67,7 +69,10 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
   int line = 0;
   bool found = false;
   while (!reader.Eof()) {
-    if (UpperCaseAscii(TrimControl(current)) == "[SECTIONS]") { found = true; break; }
+    if (UpperCaseAscii(TrimControl(current)) == "[SECTIONS]") {
+      found = true;
+      break;
+    }
     current = read(line);
   }
   if (!found) return;
@@ -82,11 +87,16 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
     if (entry.first == 0) entry.first = line;
     const std::string key = UpperCaseAscii(ExtractWord(1, text, "="));
     const KeyLine at{line, ExtractWord(2, text, "=")};
-    if (key == "PIC") entry.pic = at;
-    else if (key == "HTML") entry.html = at;
-    else if (key == "RUN") entry.run = at;
-    else if (key == "INSTALL") entry.install = at;
-    else if (key == "SOUND") entry.sound = at;
+    if (key == "PIC")
+      entry.pic = at;
+    else if (key == "HTML")
+      entry.html = at;
+    else if (key == "RUN")
+      entry.run = at;
+    else if (key == "INSTALL")
+      entry.install = at;
+    else if (key == "SOUND")
+      entry.sound = at;
   }
 }
 

@@ -34,7 +34,8 @@ void CheckCase(Disc& disc, const Place& at, const std::string& relative) {
 }  // namespace
 
 std::optional<std::string> Disc::Relative(const std::string& full) const {
-  if (full.size() < root.size() || UpperCaseLocale(full.substr(0, root.size())) != UpperCaseLocale(root))
+  if (full.size() < root.size() ||
+      UpperCaseLocale(full.substr(0, root.size())) != UpperCaseLocale(root))
     return std::nullopt;
   return full.substr(root.size());
 }
@@ -43,7 +44,9 @@ bool Disc::FirstLook(const std::string& relative) {
   return filesChecked.insert(UpperCaseLocale(relative)).second;
 }
 
-size_t PathLengthOnDisc(const std::string& relative) { return 3 + relative.size(); }
+size_t PathLengthOnDisc(const std::string& relative) {
+  return 3 + relative.size();
+}
 
 void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
   if (!disc.namesChecked.insert(relative).second) return;

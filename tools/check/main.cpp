@@ -61,9 +61,9 @@ int Run(int argc, char** argv) {
   if (last != FolderSeparator() && last != '\\' && last != '/') appDir += FolderSeparator();
 
   const CheckResult result = CheckDisc(appDir);
-  Write(stdout, options.json
-                    ? JsonReport(MenuConfig, result.loadError, result.problems)
-                    : TextReport(MenuConfig, result.loadError, result.problems, IsTerminal(stdout)));
+  Write(stdout, options.json ? JsonReport(MenuConfig, result.loadError, result.problems)
+                             : TextReport(MenuConfig, result.loadError, result.problems,
+                                          IsTerminal(stdout)));
   const bool failed = result.problems.Count(Severity::Error) > 0 ||
                       (options.strict && result.problems.Count(Severity::Warning) > 0);
   return failed ? 1 : 0;

@@ -27,11 +27,13 @@ PictureCheck CheckPicture(Disc& disc, const Place& at, const std::string& name, 
     disc.problems.Error(at, "bad-picture", name,
                         std::string(what) + ": the menu shows \"" + result.problem + "\"");
   } else if (!CheckExists(disc, at, name, Want::File)) {
-    disc.problems.Error(at, "missing-file", name,
-                        std::string(what) + " is missing: the menu shows " + CannotOpen(disc, name));
+    disc.problems.Error(
+        at, "missing-file", name,
+        std::string(what) + " is missing: the menu shows " + CannotOpen(disc, name));
     result.problem = "missing";
   } else if (!result.ok()) {
-    disc.problems.Error(at, "bad-picture", name, std::string(what) + " does not decode: " + result.problem);
+    disc.problems.Error(at, "bad-picture", name,
+                        std::string(what) + " does not decode: " + result.problem);
   }
   return result;
 }
@@ -39,9 +41,9 @@ PictureCheck CheckPicture(Disc& disc, const Place& at, const std::string& name, 
 void CheckMask(Disc& disc, const Place& at, const std::string& name, const PictureCheck& idle) {
   const button::MaskRegion mask = button::ReadMaskFile(disc.root + name);
   if (mask.kind == button::MaskKind::Damaged) {
-    disc.problems.Warning(at, "bad-mask", name,
-                          "the mask cannot form a region (" + mask.problem +
-                              "): the button stays rectangular");
+    disc.problems.Warning(
+        at, "bad-mask", name,
+        "the mask cannot form a region (" + mask.problem + "): the button stays rectangular");
     return;
   }
   if (mask.kind != button::MaskKind::Region) return;
@@ -88,7 +90,8 @@ void CheckInterface(Disc& disc, const InterfaceSettings& s, const DescriptionLin
   CheckButton(disc, InterfaceAt(lines, "info-close-image"), s.InfoCloseImage.Name);
   CheckButton(disc, InterfaceAt(lines, "info-install-image"), s.InfoInstallImage.Name);
   CheckButton(disc, InterfaceAt(lines, "info-run-image"), s.InfoRunImage.Name);
-  if (!s.HtmlRoot.empty() && !CheckExists(disc, InterfaceAt(lines, "html-root"), s.HtmlRoot, Want::Folder))
+  if (!s.HtmlRoot.empty() &&
+      !CheckExists(disc, InterfaceAt(lines, "html-root"), s.HtmlRoot, Want::Folder))
     disc.problems.Warning(InterfaceAt(lines, "html-root"), "missing-folder", s.HtmlRoot,
                           "html-root names no folder of the disc: links written from \"\\\" will "
                           "not be found");
@@ -110,8 +113,10 @@ void CheckLaunchTarget(Disc& disc, const Place& at, const std::string& value, co
     disc.problems.Error(at, "not-a-file", value, std::string(key) + " names a folder: " + box);
   } else if (blank != std::string::npos && FileExists(disc.root + value.substr(0, blank))) {
     disc.problems.Error(at, "has-arguments", value,
-                        std::string(key) + " holds arguments after the file name; the menu takes "
-                        "the whole value as the name: " + box);
+                        std::string(key) +
+                            " holds arguments after the file name; the menu takes "
+                            "the whole value as the name: " +
+                            box);
   } else {
     disc.problems.Error(at, "missing-file", value, std::string(key) + " file is missing: " + box);
   }
@@ -124,8 +129,7 @@ void CheckSound(Disc& disc, const Place& at, const SoundSlot& slot, const std::s
     disc.problems.Error(at, "bad-sound", written, "the sound file is empty: nothing plays");
     return;
   }
-  const std::string problem =
-      WaveProblem({slot.Data.get(), static_cast<size_t>(slot.Size)});
+  const std::string problem = WaveProblem({slot.Data.get(), static_cast<size_t>(slot.Size)});
   if (!problem.empty())
     disc.problems.Error(at, "bad-sound", written, "the sound will not play: " + problem);
   else if (slot.Size > kLargeSound)
@@ -148,8 +152,9 @@ void CheckEntry(Disc& disc, int index, const MenuEntry& e, const EntryLines& lin
   }
   if (!e.Install.empty()) {
     if (e.Html.empty())
-      disc.problems.Warning(entry.AtLine(lines.install.line), "unused-value", e.Install,
-                            "INSTALL is offered only on the entry's page, and this entry has no HTML");
+      disc.problems.Warning(
+          entry.AtLine(lines.install.line), "unused-value", e.Install,
+          "INSTALL is offered only on the entry's page, and this entry has no HTML");
     else
       CheckLaunchTarget(disc, entry.AtLine(lines.install.line), e.Install, "INSTALL");
   }
@@ -162,8 +167,8 @@ void CheckEntry(Disc& disc, int index, const MenuEntry& e, const EntryLines& lin
 void CheckEntries(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
                   PageCrawl& pages) {
   for (int32_t i = 1; i <= config.EntryCount; ++i) {
-    const EntryLines found = static_cast<size_t>(i) <= lines.entries.size() ? lines.entries[i - 1]
-                                                                            : EntryLines{};
+    const EntryLines found =
+        static_cast<size_t>(i) <= lines.entries.size() ? lines.entries[i - 1] : EntryLines{};
     CheckEntry(disc, i, config.Entries[i], found, config, pages);
   }
 }

@@ -23,7 +23,9 @@ namespace {
 constexpr int64_t kMaxPageBytes = 64ll * 1024 * 1024;  // the view refuses larger pages
 constexpr int kViewWidth = 300;
 
-bool IsPageExtension(const std::string& ext) { return ext == ".HTM" || ext == ".HTML"; }
+bool IsPageExtension(const std::string& ext) {
+  return ext == ".HTM" || ext == ".HTML";
+}
 bool IsPictureExtension(const std::string& ext) {
   return ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == ".JPEG" || ext == ".PNG";
 }
@@ -107,8 +109,7 @@ void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
     return;
   }
   state_->Enqueue(file);
-  if (hash != std::string::npos)
-    state_->anchors.push_back({file, html.substr(hash + 1), at, html});
+  if (hash != std::string::npos) state_->anchors.push_back({file, html.substr(hash + 1), at, html});
 }
 
 void PageCrawl::Run() {
@@ -124,8 +125,8 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   const Place at{Scope::Page, 0, relative, 0};
   std::optional<FileBytes> file = ReadFileBytes(disc.root + relative, kMaxPageBytes);
   if (!file) {
-    disc.problems.Error(at, "missing-page", relative, "the page cannot be read: the panel shows " +
-                                                          CantLocate(relative));
+    disc.problems.Error(at, "missing-page", relative,
+                        "the page cannot be read: the panel shows " + CantLocate(relative));
     return;
   }
   if (file->size > kMaxPageBytes) {
@@ -134,7 +135,8 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
                             " MB: the panel shows \"Out of memory\"");
     return;
   }
-  const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()), file->bytes.size());
+  const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
+                               file->bytes.size());
   if (bytes.substr(0, 4096).find('\0') != std::string_view::npos)
     disc.problems.Warning(at, "not-html", relative, "the page does not look like HTML text");
   const html::Document doc = html::Document::Parse(bytes);
@@ -147,12 +149,15 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   PageLines lines(bytes);
   std::set<std::string> seen;
   std::vector<std::string> pictureNames = page->Pictures();
-  if (!page->BackgroundPicture().empty()) pictureNames.insert(pictureNames.begin(), page->BackgroundPicture());
+  if (!page->BackgroundPicture().empty())
+    pictureNames.insert(pictureNames.begin(), page->BackgroundPicture());
   for (const std::string& name : pictureNames)
-    if (seen.insert("p" + name).second) CheckPictureName(at.AtLine(lines.Find(name)), name, folder, foreign);
+    if (seen.insert("p" + name).second)
+      CheckPictureName(at.AtLine(lines.Find(name)), name, folder, foreign);
   PageLines linkLines(bytes);
   for (const std::string& src : page->Links())
-    if (seen.insert("l" + src).second) CheckLink(at.AtLine(linkLines.Find(src)), src, folder, *page, foreign);
+    if (seen.insert("l" + src).second)
+      CheckLink(at.AtLine(linkLines.Find(src)), src, folder, *page, foreign);
   pages[Key(relative)] = std::move(page);
 }
 
@@ -167,7 +172,8 @@ void PageCrawl::State::CheckPictureName(const Place& at, const std::string& writ
   const std::string full = html::ResolvePageName(written, serverRoot, folder);
   std::optional<std::string> relative = disc.Relative(full);
   if (!relative) {
-    disc.problems.Warning(at, "outside-disc", written, "the picture lies outside the disc: " + full);
+    disc.problems.Warning(at, "outside-disc", written,
+                          "the picture lies outside the disc: " + full);
     return;
   }
   if (!CheckExists(disc, at, *relative, Want::File)) {
@@ -189,13 +195,15 @@ void PageCrawl::State::CheckLink(const Place& at, const std::string& src, const 
   try {
     decoded = UnescapeLink(src);
   } catch (const Exception& e) {
-    disc.problems.Error(at, "bad-escape", src,
-                        "the panel shows \"" + ReportText(e.Message()) + "\" and the link does nothing");
+    disc.problems.Error(
+        at, "bad-escape", src,
+        "the panel shows \"" + ReportText(e.Message()) + "\" and the link does nothing");
     return;
   }
   if (foreign && src.find('?') != std::string::npos) {
-    disc.problems.Error(at, "name-charset", src,
-                        "the link holds characters outside Windows-1250: the menu cannot name the file");
+    disc.problems.Error(
+        at, "name-charset", src,
+        "the link holds characters outside Windows-1250: the menu cannot name the file");
     return;
   }
   const bool command = CheckCommand(at, src, decoded);
@@ -211,21 +219,26 @@ bool PageCrawl::State::CheckCommand(const Place& at, const std::string& src,
     const std::string relative = command.path.substr(disc.root.size());
     if (relative.empty() || !CheckExists(disc, at, relative, Want::File)) {
       const bool folder = !relative.empty() && FolderExists(command.path);
-      disc.problems.Error(at, folder ? "not-a-file" : "missing-file", src,
-                          "RUN!: " + (relative.empty() ? std::string("names no file") : relative + (folder ? " is a folder" : " is missing")) +
-                              ": the menu will say \"Brak pliku \"" + disc.shown + relative + "\"\"");
+      disc.problems.Error(
+          at, folder ? "not-a-file" : "missing-file", src,
+          "RUN!: " +
+              (relative.empty() ? std::string("names no file")
+                                : relative + (folder ? " is a folder" : " is missing")) +
+              ": the menu will say \"Brak pliku \"" + disc.shown + relative + "\"\"");
     }
   } else if (command.kind == LinkCommand::Kind::Explore) {
     const std::string relative = command.path.substr(disc.root.size());
     if (!relative.empty() && !CheckExists(disc, at, relative, Want::Folder))
-      disc.problems.Error(at, "missing-folder", src,
-                          "E!: the folder " + relative + " is missing: the shell shows its own error");
+      disc.problems.Error(
+          at, "missing-folder", src,
+          "E!: the folder " + relative + " is missing: the shell shows its own error");
   }
   return command.kind != LinkCommand::Kind::None;
 }
 
-void PageCrawl::State::FollowLink(const Place& at, const std::string& src, const std::string& folder,
-                                  const html::Page& page, bool intended, bool command) {
+void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
+                                  const std::string& folder, const html::Page& page, bool intended,
+                                  bool command) {
   if (src.starts_with("#")) {
     if (!page.AnchorY(Cp1250ToUtf16(src.substr(1))))
       disc.problems.Error(at, "missing-anchor", src, "the page has no anchor " + src.substr(1));
@@ -243,7 +256,8 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src, const
   }
   std::optional<std::string> relative = disc.Relative(full);
   if (!relative) {
-    disc.problems.Warning(at, "outside-disc", src, "the link names a file outside the disc: " + full);
+    disc.problems.Warning(at, "outside-disc", src,
+                          "the link names a file outside the disc: " + full);
     return;
   }
   if (!CheckExists(disc, at, *relative, Want::File)) {
@@ -257,8 +271,9 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src, const
   if (IsPictureExtension(ext)) {
     const PictureCheck& picture = Picture(*relative);
     if (!picture.ok())
-      disc.problems.Error(at, "bad-picture", src,
-                          "the picture " + *relative + " does not decode (" + picture.problem + ")");
+      disc.problems.Error(
+          at, "bad-picture", src,
+          "the picture " + *relative + " does not decode (" + picture.problem + ")");
     return;
   }
   Enqueue(*relative);

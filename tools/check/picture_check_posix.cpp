@@ -28,14 +28,22 @@ PictureKind KindOfExtension(const std::string& upper) {
 
 const char* KindName(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Bmp: return "a BMP picture";
-    case PictureKind::Jpeg: return "a JPEG picture";
-    case PictureKind::Png: return "a PNG picture";
-    case PictureKind::Gif: return "a GIF picture";
-    case PictureKind::Icon: return "an icon";
-    case PictureKind::Wmf: return "a Windows metafile";
-    case PictureKind::Emf: return "an enhanced metafile";
-    default: return "no picture";
+    case PictureKind::Bmp:
+      return "a BMP picture";
+    case PictureKind::Jpeg:
+      return "a JPEG picture";
+    case PictureKind::Png:
+      return "a PNG picture";
+    case PictureKind::Gif:
+      return "a GIF picture";
+    case PictureKind::Icon:
+      return "an icon";
+    case PictureKind::Wmf:
+      return "a Windows metafile";
+    case PictureKind::Emf:
+      return "an enhanced metafile";
+    default:
+      return "no picture";
   }
 }
 
@@ -43,8 +51,8 @@ const char* KindName(PictureKind kind) {
 // their header is checked here.
 PictureHeader Header(const std::vector<unsigned char>& bytes) {
   PictureHeader header = ReadPictureHeader(bytes);
-  if (header.kind == PictureKind::Bmp && header.problem == "compressed BMP files are not supported" &&
-      bytes.size() >= 34) {
+  if (header.kind == PictureKind::Bmp &&
+      header.problem == "compressed BMP files are not supported" && bytes.size() >= 34) {
     const auto le32 = [&](size_t at) {
       return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
                                   static_cast<uint32_t>(bytes[at + 3]) << 24);
@@ -61,9 +69,10 @@ PictureCheck Check(const std::string& path, PictureKind expected, bool anyPageKi
   if (!file) return {"the file cannot be read", 0, 0};
   if (file->size > kMaxPictureBytes) return {"the file is too large to be a picture", 0, 0};
   const PictureHeader header = Header(file->bytes);
-  const bool kindOk = anyPageKind ? header.kind == PictureKind::Bmp || header.kind == PictureKind::Jpeg ||
-                                        header.kind == PictureKind::Png || header.kind == PictureKind::Gif
-                                  : header.kind == expected;
+  const bool kindOk = anyPageKind
+                          ? header.kind == PictureKind::Bmp || header.kind == PictureKind::Jpeg ||
+                                header.kind == PictureKind::Png || header.kind == PictureKind::Gif
+                          : header.kind == expected;
   if (!kindOk) {
     if (header.kind == PictureKind::Unknown) return {"not a picture file", 0, 0};
     return {std::string("the file is ") + KindName(header.kind) + ", which " +

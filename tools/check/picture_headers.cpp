@@ -10,10 +10,18 @@ namespace {
 
 using Bytes = std::span<const unsigned char>;
 
-uint32_t Le16(Bytes b, size_t at) { return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8; }
-uint32_t Le32(Bytes b, size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
-uint32_t Be16(Bytes b, size_t at) { return uint32_t{b[at]} << 8 | b[at + 1]; }
-uint32_t Be32(Bytes b, size_t at) { return Be16(b, at) << 16 | Be16(b, at + 2); }
+uint32_t Le16(Bytes b, size_t at) {
+  return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8;
+}
+uint32_t Le32(Bytes b, size_t at) {
+  return Le16(b, at) | Le16(b, at + 2) << 16;
+}
+uint32_t Be16(Bytes b, size_t at) {
+  return uint32_t{b[at]} << 8 | b[at + 1];
+}
+uint32_t Be32(Bytes b, size_t at) {
+  return Be16(b, at) << 16 | Be16(b, at + 2);
+}
 
 bool Starts(Bytes b, const char* magic, size_t n) {
   return b.size() >= n && std::memcmp(b.data(), magic, n) == 0;
@@ -21,13 +29,18 @@ bool Starts(Bytes b, const char* magic, size_t n) {
 
 PictureHeader Sized(PictureKind kind, int64_t w, int64_t h) {
   PictureHeader out{kind, "", 0, 0};
-  if (w <= 0 || h <= 0) out.problem = "the picture has no pixels";
-  else if (w > 65535 || h > 65535) out.problem = "the picture is too large";
-  else out.width = static_cast<int>(w), out.height = static_cast<int>(h);
+  if (w <= 0 || h <= 0)
+    out.problem = "the picture has no pixels";
+  else if (w > 65535 || h > 65535)
+    out.problem = "the picture is too large";
+  else
+    out.width = static_cast<int>(w), out.height = static_cast<int>(h);
   return out;
 }
 
-PictureHeader Bad(PictureKind kind, const char* why) { return {kind, why, 0, 0}; }
+PictureHeader Bad(PictureKind kind, const char* why) {
+  return {kind, why, 0, 0};
+}
 
 bool IsFrameMarker(unsigned char m) {
   return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
@@ -39,15 +52,22 @@ PictureHeader Jpeg(Bytes b) {
   while (at + 4 <= b.size()) {
     if (b[at] != 0xFF) return Bad(PictureKind::Jpeg, "the JPEG segments are damaged");
     const unsigned char marker = b[at + 1];
-    if (marker == 0xFF) { ++at; continue; }
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) { at += 2; continue; }
+    if (marker == 0xFF) {
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      at += 2;
+      continue;
+    }
     const size_t length = Be16(b, at + 2);
     if (length < 2) return Bad(PictureKind::Jpeg, "the JPEG segments are damaged");
     if (IsFrameMarker(marker)) {
       if (at + 9 > b.size() || length < 7) break;
       return Sized(PictureKind::Jpeg, Be16(b, at + 7), Be16(b, at + 5));
     }
-    if (marker == 0xDA || marker == 0xD9) return Bad(PictureKind::Jpeg, "the JPEG file has no frame header");
+    if (marker == 0xDA || marker == 0xD9)
+      return Bad(PictureKind::Jpeg, "the JPEG file has no frame header");
     at += 2 + length;
   }
   return Bad(PictureKind::Jpeg, "the JPEG file is cut off");
@@ -107,7 +127,8 @@ PictureHeader ReadPictureHeader(Bytes b) {
   if (Starts(b, "\xD7\xCD\xC6\x9A", 4) ||
       (b.size() >= 18 && (Le16(b, 0) == 1 || Le16(b, 0) == 2) && Le16(b, 2) == 9))
     return Wmf(b);
-  if (b.size() >= 44 && Le32(b, 0) == 1 && std::memcmp(b.data() + 40, " EMF", 4) == 0) return Emf(b);
+  if (b.size() >= 44 && Le32(b, 0) == 1 && std::memcmp(b.data() + 40, " EMF", 4) == 0)
+    return Emf(b);
   return Bad(PictureKind::Unknown, "not a picture file");
 }
 

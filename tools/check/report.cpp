@@ -149,14 +149,20 @@ std::string EntryText(int32_t index, const MenuEntry& e) {
   return out;
 }
 
-const char* SeverityName(Severity s) { return s == Severity::Error ? "error" : "warning"; }
+const char* SeverityName(Severity s) {
+  return s == Severity::Error ? "error" : "warning";
+}
 
 const char* ScopeName(Scope s) {
   switch (s) {
-    case Scope::Interface: return "interface";
-    case Scope::Entry: return "entry";
-    case Scope::Page: return "page";
-    default: return "disc";
+    case Scope::Interface:
+      return "interface";
+    case Scope::Entry:
+      return "entry";
+    case Scope::Page:
+      return "page";
+    default:
+      return "disc";
   }
 }
 
@@ -175,7 +181,8 @@ std::string ProblemJson(const Problem& p) {
 
 std::string ProblemsJson(const Problems& problems) {
   const std::vector<Problem>& rows = problems.Rows();
-  return Array(static_cast<int32_t>(rows.size()), [&](int32_t i) { return ProblemJson(rows[i - 1]); });
+  return Array(static_cast<int32_t>(rows.size()),
+               [&](int32_t i) { return ProblemJson(rows[i - 1]); });
 }
 
 std::string Plural(int n, const char* word) {
@@ -194,12 +201,15 @@ std::string Summary(const Problems& problems, bool colour) {
 
 std::string GroupTitle(const Problem& p, const TMenuConfig& config) {
   switch (p.scope) {
-    case Scope::Interface: return "Interface";
+    case Scope::Interface:
+      return "Interface";
     case Scope::Entry:
       return "Entry " + std::to_string(p.entry) + " (" +
              Cp1250ToUtf8(config.Entries[p.entry].PicName) + ")";
-    case Scope::Page: return "Page " + Cp1250ToUtf8(p.page);
-    default: return "Disc";
+    case Scope::Page:
+      return "Page " + Cp1250ToUtf8(p.page);
+    default:
+      return "Disc";
   }
 }
 
@@ -224,7 +234,8 @@ std::string ProblemsText(const Problems& problems, const TMenuConfig& config, bo
     if (!p->file.empty()) line += Cp1250ToUtf8(p->file) + ": ";
     groups[title] += line + Cp1250ToUtf8(p->message) + "\n";
   }
-  for (const std::string& title : order) out += "\n" + Paint(colour, "1", title) + "\n" + groups[title];
+  for (const std::string& title : order)
+    out += "\n" + Paint(colour, "1", title) + "\n" + groups[title];
   return out;
 }
 

@@ -6,8 +6,12 @@
 namespace kolomir::check {
 namespace {
 
-uint32_t U16(const unsigned char* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8; }
-uint32_t U32(const unsigned char* p) { return U16(p) | U16(p + 2) << 16; }
+uint32_t U16(const unsigned char* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8;
+}
+uint32_t U32(const unsigned char* p) {
+  return U16(p) | U16(p + 2) << 16;
+}
 
 // Wave format tags that Windows plays through its installed codecs.
 bool PlayableFormat(uint32_t tag) {
@@ -31,7 +35,8 @@ std::string FormatProblem(const unsigned char* fmt, uint32_t size) {
   if (size < 16) return "its \"fmt \" chunk is too short";
   const uint32_t tag = U16(fmt), channels = U16(fmt + 2), rate = U32(fmt + 4);
   const uint32_t align = U16(fmt + 12);
-  if (!PlayableFormat(tag)) return "its sound format " + std::to_string(tag) + " is not one Windows plays";
+  if (!PlayableFormat(tag))
+    return "its sound format " + std::to_string(tag) + " is not one Windows plays";
   if (channels == 0 || channels > 8) return std::to_string(channels) + " channels";
   if (rate < 1000 || rate > 384000) return "a sample rate of " + std::to_string(rate) + " Hz";
   if (align == 0) return "a block size of 0";
@@ -50,7 +55,9 @@ std::string WaveProblem(std::span<const unsigned char> b) {
   for (uint64_t at = 12; at + 8 <= riffEnd;) {
     const unsigned char* chunk = b.data() + at;
     const uint64_t size = U32(chunk + 4);
-    if (at + 8 + size > riffEnd) return "the chunk \"" + std::string(reinterpret_cast<const char*>(chunk), 4) + "\" is cut off";
+    if (at + 8 + size > riffEnd)
+      return "the chunk \"" + std::string(reinterpret_cast<const char*>(chunk), 4) +
+             "\" is cut off";
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       std::string problem = FormatProblem(chunk + 8, static_cast<uint32_t>(size));
       if (!problem.empty()) return problem;

@@ -50,9 +50,11 @@ std::wstring Task(const std::wstring& name, const std::wstring& folder) {
     const std::wstring product = folder.substr(folder.find_last_of(L"\\/") + 1);
     return L"Poproszono o instalację: " + product +
            L"\n\nTo tylko pokaz: instalator z płyty demonstracyjnej niczego nie kopiuje."
-           L"\nZainstalowano (na niby) do C:\\Program Files\\Bitownik\\" + product + L".";
+           L"\nZainstalowano (na niby) do C:\\Program Files\\Bitownik\\" +
+           product + L".";
   }
-  return L"Poproszono o uruchomienie: " + name + L"\n\nProgram przykładowy z płyty "
+  return L"Poproszono o uruchomienie: " + name +
+         L"\n\nProgram przykładowy z płyty "
          L"demonstracyjnej.";
 }
 

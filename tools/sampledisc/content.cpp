@@ -64,12 +64,12 @@ label=Bitownik 12/2026
 )";
 
 std::string Picture(const std::string& name, int width, int height, const std::string& alt) {
-  return "<img src=\"obrazki/" + name + ".bmp\" width=\"" + std::to_string(width) +
-         "\" height=\"" + std::to_string(height) + "\" alt=\"" + alt + "\">";
+  return "<img src=\"obrazki/" + name + ".bmp\" width=\"" + std::to_string(width) + "\" height=\"" +
+         std::to_string(height) + "\" alt=\"" + alt + "\">";
 }
 
 std::string Screenshot(const std::string& name, const std::string& caption) {
-  return "<p align=\"center\">" + Picture(name, 280, 170, caption) + "<br>\n<font size=\"2\"><i>" +
+  return "<p align=\"center\">" + Picture(name, 260, 160, caption) + "<br>\n<font size=\"2\"><i>" +
          caption + "</i></font></p>\n";
 }
 
@@ -81,7 +81,7 @@ std::string Page(const std::string& title, const std::string& body) {
          "</title>\n</head>\n"
          "<body bgcolor=\"#F4F7FB\" text=\"#1B2F52\" link=\"#C05A00\">\n"
          "<p align=\"center\">" +
-         Picture("logo", 280, 64, "Bitownik") + "</p>\n<h2><font color=\"#1E4A7A\">" + title +
+         Picture("logo", 260, 64, "Bitownik") + "</p>\n<h2><font color=\"#1E4A7A\">" + title +
          "</font></h2>\n" + body +
          "<hr>\n<p><a href=\"gry.htm\">Gry</a> | <a href=\"programy.htm\">Programy</a> | "
          "<a href=\"filmy.htm\">Filmy</a> | <a href=\"sterowniki.htm\">Sterowniki</a></p>\n"

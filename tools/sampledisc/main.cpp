@@ -79,9 +79,11 @@ void WriteMenu(DiscWriter& disc) {
 
 // The pages' pictures and the disc's icon.
 void WritePictures(DiscWriter& disc) {
-  const std::pair<const char*, Bitmap32> pictures[] = {
-      {"logo", Logo()},           {"gra", GameShot()},        {"notatnik", EditorShot()},
-      {"odtwarzacz", PlayerShot()}, {"instalator", InstallerShot()}};
+  const std::pair<const char*, Bitmap32> pictures[] = {{"logo", Logo()},
+                                                       {"gra", GameShot()},
+                                                       {"notatnik", EditorShot()},
+                                                       {"odtwarzacz", PlayerShot()},
+                                                       {"instalator", InstallerShot()}};
   for (const auto& [name, picture] : pictures)
     disc.Write(std::string("cdmenu\\strony\\obrazki\\") + name + ".bmp", EncodeBmp24(picture));
   disc.Write("bitownik.ico", EncodeIcon(IconPicture()));

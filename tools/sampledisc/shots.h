@@ -9,11 +9,11 @@ namespace kolomir::sampledisc {
 inline constexpr const char* kMagazine = "Bitownik";
 inline constexpr const char* kIssue = "Nr 12/2026";
 
-Bitmap32 Logo();           // 280 x 64
-Bitmap32 GameShot();       // 280 x 170: the sample game
-Bitmap32 EditorShot();     // 280 x 170: the sample text editor
-Bitmap32 PlayerShot();     // 280 x 170: the sample film player
-Bitmap32 InstallerShot();  // 280 x 170: a driver installer
+Bitmap32 Logo();           // 260 x 64
+Bitmap32 GameShot();       // 260 x 160: the sample game
+Bitmap32 EditorShot();     // 260 x 160: the sample text editor
+Bitmap32 PlayerShot();     // 260 x 160: the sample film player
+Bitmap32 InstallerShot();  // 260 x 160: a driver installer
 Bitmap32 IconPicture();    // 32 x 32: the disc's icon
 
 }  // namespace kolomir::sampledisc
