@@ -154,10 +154,10 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   for (const std::string& name : pictureNames)
     if (seen.insert("p" + name).second)
       CheckPictureName(at.AtLine(lines.Find(name)), name, folder, foreign);
-  PageLines linkLines(bytes);
+  lines.Rewind();
   for (const std::string& src : page->Links())
     if (seen.insert("l" + src).second)
-      CheckLink(at.AtLine(linkLines.Find(src)), src, folder, *page, foreign);
+      CheckLink(at.AtLine(lines.Find(src)), src, folder, *page, foreign);
   pages[Key(relative)] = std::move(page);
 }
 

@@ -14,6 +14,8 @@ class PageLines {
   // The line of the next occurrence of text (from the last one found, else from the top); 0 when
   // it is not in the page as written (an entity or escape may spell it otherwise).
   int Find(std::string_view text);
+  // Starts the next search from the top again.
+  void Rewind() { cursor_ = 0; }
 
  private:
   std::string_view bytes_;
