@@ -306,6 +306,20 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
   }
 }
 
+TEST(CheckDisc, AValueCutByItsFieldIsNamedBeforeTheFileItMisses) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  const std::string page = "cdmenu\\pages\\a-page-name-too-long.htm";  // 37 characters
+  disc.Write("cdmenu/pages/a-page-name-too-long.htm", kGoodPage);
+  Replace(disc, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=" + page);
+  const CheckRun run = RunCheck("--json " + disc.dir());
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.rows.size(), 2u) << Dump(run.rows);
+  EXPECT_EQ(run.rows[0].code + " " + run.rows[0].file, "value-cut " + page);
+  EXPECT_EQ(run.rows[1].code + " " + run.rows[1].file, "missing-page " + page.substr(0, 30));
+  EXPECT_EQ(run.rows[1].line, 12);
+}
+
 TEST(CheckDisc, WarningsFailOnlyUnderStrict) {
   TempDir disc;
   MakeGoodDisc(disc);

@@ -3,6 +3,7 @@
 #include "base/text1250.h"
 #include "button/mask_file.h"
 #include "checks.h"
+#include "menu/text_rules.h"
 #include "picture_check.h"
 #include "wav_check.h"
 
@@ -138,9 +139,24 @@ void CheckSound(Disc& disc, const Place& at, const SoundSlot& slot, const std::s
                               " KB: the menu reads every sound into memory before it shows");
 }
 
+// A value longer than its field is cut when stored, and the menu uses what is left.
+void CheckCut(Disc& disc, const Place& at, const char* key, const std::string& written,
+              size_t limit) {
+  if (written.size() <= limit) return;
+  disc.problems.Error(at, "value-cut", written,
+                      std::string(key) + " holds " + std::to_string(written.size()) +
+                          " characters; the menu keeps the first " + std::to_string(limit) + ": " +
+                          written.substr(0, limit));
+}
+
 void CheckEntry(Disc& disc, int index, const MenuEntry& e, const EntryLines& lines,
                 const TMenuConfig& config, PageCrawl& pages) {
   const Place entry{Scope::Entry, index, "", lines.first};
+  CheckCut(disc, entry.AtLine(lines.pic.line), "PIC's name", ExtractWord(3, lines.pic.value, " "),
+           kNameLength);
+  CheckCut(disc, entry.AtLine(lines.html.line), "HTML", lines.html.value, kNameLength);
+  CheckCut(disc, entry.AtLine(lines.run.line), "RUN", lines.run.value, kFileLength);
+  CheckCut(disc, entry.AtLine(lines.install.line), "INSTALL", lines.install.value, kFileLength);
   CheckButton(disc, entry.AtLine(lines.pic.line), e.PicName);
   if (!e.Html.empty()) pages.AddEntryPage(entry.AtLine(lines.html.line), e.Html);
   if (!e.Run.empty() && !IsReservedWord(e.Run)) {
