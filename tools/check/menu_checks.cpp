@@ -183,6 +183,8 @@ void CheckEntry(Disc& disc, int index, const MenuEntry& e, const EntryLines& lin
 void CheckEntries(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
                   PageCrawl& pages) {
   for (int32_t i = 1; i <= config.EntryCount; ++i) {
+    // After a failed load the last entry counted may have no picture yet: the load error says why.
+    if (config.Entries[i].PicName.empty()) continue;
     const EntryLines found =
         static_cast<size_t>(i) <= lines.entries.size() ? lines.entries[i - 1] : EntryLines{};
     CheckEntry(disc, i, config.Entries[i], found, config, pages);
