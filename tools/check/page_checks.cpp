@@ -219,12 +219,12 @@ bool PageCrawl::State::CheckCommand(const Place& at, const std::string& src,
     const std::string relative = command.path.substr(disc.root.size());
     if (relative.empty() || !CheckExists(disc, at, relative, Want::File)) {
       const bool folder = !relative.empty() && FolderExists(command.path);
+      const std::string what = relative.empty() ? "names no file"
+                               : folder         ? relative + " is a folder"
+                                                : relative + " is missing";
       disc.problems.Error(
           at, folder ? "not-a-file" : "missing-file", src,
-          "RUN!: " +
-              (relative.empty() ? std::string("names no file")
-                                : relative + (folder ? " is a folder" : " is missing")) +
-              ": the menu will say \"Brak pliku \"" + disc.shown + relative + "\"\"");
+          "RUN!: " + what + ": the menu will say \"Brak pliku \"" + disc.shown + relative + "\"\"");
     }
   } else if (command.kind == LinkCommand::Kind::Explore) {
     const std::string relative = command.path.substr(disc.root.size());
