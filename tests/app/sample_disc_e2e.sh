@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real kolomir.exe on a copy of the sample disc, driven with xdotool on the test display:
 # hover an entry, click it, the panel opens beside the menu with its page, Run starts the sample
-# program, EXIT ends the menu with status 0. Screenshots go to ARTIFACTS.
+# program, the right-hand entry's panel opens on the left, EXIT ends the menu with status 0.
+# Screenshots go to ARTIFACTS.
 # Usage: sample_disc_e2e.sh KOLOMIR_EXE SAMPLEAPP_EXE SAMPLE_DISC ARTIFACTS
 set -euo pipefail
 exe=$1 app=$2 sample=$3 artifacts=$4
@@ -68,8 +69,9 @@ shot e2e-3-panel.png
 [ "$PX" -eq $((MX + MWIDTH / 2)) ] || fail "panel at x $PX, expected $((MX + MWIDTH / 2))"
 [ "$PY" -eq "$MY" ] || fail "panel at y $PY, expected $MY"
 [ "$PWIDTH" -eq 320 ] && [ "$PHEIGHT" -eq 450 ] || fail "panel is ${PWIDTH}x$PHEIGHT"
-# The page's own background colour (#F4F7FB) fills the view below its text.
-page=$(pixel e2e-3-panel.png $((PX + 160)) $((PY + 380)))
+# The page's own background colour (#F4F7FB) fills the view's left margin (the view stands at
+# 9,12 of the panel; the page is longer than the view, so its text reaches the bottom).
+page=$(pixel e2e-3-panel.png $((PX + 13)) $((PY + 380)))
 case "$page" in *"244,247,251"*) ;; *) fail "the page does not show: $page" ;; esac
 
 # Run ("Uruchom", at 110,404 of the panel) starts the sample program in its folder.
@@ -80,6 +82,18 @@ sleep 1
 shot e2e-4-run.png
 app_pid=$(xdotool getwindowpid "$started" 2>/dev/null || true)
 xdotool mousemove --window "$started" 100 100 click 1  # the sample program closes on a click
+sleep 0.5
+
+# "Sterowniki" stands on the right half (340,400): with the pointer there, its panel opens over
+# the menu's left half. Close ("Zamknij", at 214,404 of the panel) hides it again.
+xdotool mousemove $((MX + 470)) $((MY + 422)) click 1
+panel=$(window '^frmInfo$')
+[ -n "$panel" ] || fail "the panel of the right-hand entry did not open"
+sleep 0.5
+eval "$(geometry "$panel" | sed 's/^/P/')"
+shot e2e-5-panel-left.png
+[ "$PX" -eq "$MX" ] || fail "right-hand entry's panel at x $PX, expected $MX"
+xdotool mousemove $((PX + 264)) $((PY + 420)) click 1
 sleep 0.5
 
 # EXIT ("Wyjscie", the last entry at 40,400).

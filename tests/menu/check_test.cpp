@@ -28,10 +28,17 @@ CheckRun RunCheck(const std::string& args) {
   return run;
 }
 
+// What the menu loaded comes first, as before the problems were added after it.
+void ExpectLoadedFields(const std::string& out, std::string expected) {
+  expected.replace(expected.rfind("\n}\n"), 3, ",\n  \"error_count\": ");
+  EXPECT_EQ(out.substr(0, expected.size()), expected);
+}
+
+// The worked example names pictures and pages that its fixture folder does not hold.
 TEST(KolomirCheck, PrintsTheWorkedExampleAsJson) {
   std::string disc = std::string(KOLOMIR_MENU_FIXTURES) + "/worked-example";
   CheckRun run = RunCheck("--json '" + disc + "'");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   std::string expected = R"({
   "app_dir": ")";
   expected += disc;
@@ -60,7 +67,9 @@ TEST(KolomirCheck, PrintsTheWorkedExampleAsJson) {
   ]
 }
 )";
-  EXPECT_EQ(run.out, expected);
+  ExpectLoadedFields(run.out, expected);
+  EXPECT_NE(run.out.find(R"("code": "missing-file", "message": "the menu's background is missing)"),
+            std::string::npos);
 }
 
 TEST(KolomirCheck, AFolderWithoutDescriptionGivesTheConversionError) {
@@ -87,7 +96,7 @@ TEST(KolomirCheck, AFolderWithoutDescriptionGivesTheConversionError) {
   "sounds": []
 }
 )";
-  EXPECT_EQ(run.out, expected);
+  ExpectLoadedFields(run.out, expected);
   CheckRun text = RunCheck(std::string("'").append(disc.dir()).append("'"));
   EXPECT_EQ(text.status, 1);
   EXPECT_NE(text.out.find("Error: EConvertError: '' is not a valid integer value"),

@@ -11,6 +11,8 @@ namespace kolomir::check {
 char FolderSeparator();
 // The command-line arguments after the program name, as Windows-1250 text.
 std::vector<std::string> Arguments(int argc, char** argv);
+// True when the stream is a terminal that shows colours (and NO_COLOR is not set).
+bool IsTerminal(std::FILE* stream);
 // Writes UTF-8 text to stdout or stderr so that it reads right on a console and in a file.
 void Write(std::FILE* stream, const std::string& utf8);
 

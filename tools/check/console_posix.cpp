@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "base/text1250.h"
 #include "console.h"
 
@@ -12,6 +16,10 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(Utf8ToCp1250(argv[i]));
   return args;
+}
+
+bool IsTerminal(std::FILE* stream) {
+  return !std::getenv("NO_COLOR") && isatty(fileno(stream));
 }
 
 void Write(std::FILE* stream, const std::string& utf8) {

@@ -4,6 +4,8 @@
 // shellapi.h needs the types of windows.h first.
 #include <shellapi.h>
 
+#include <cstdlib>
+
 #include "base/wide.h"
 #include "console.h"
 
@@ -21,6 +23,15 @@ std::vector<std::string> Arguments(int, char**) {
   for (int i = 1; i < count; ++i) args.push_back(Narrow(argv[i]));
   LocalFree(argv);
   return args;
+}
+
+// A console that takes ANSI colours (Windows 10 and later).
+bool IsTerminal(std::FILE* stream) {
+  if (std::getenv("NO_COLOR")) return false;
+  HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode)) return false;
+  return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
 
 void Write(std::FILE* stream, const std::string& utf8) {

@@ -1,13 +1,11 @@
-// kolomir-check [--json] DISC: loads DISC\cdmenu\menu.ini the way the menu does and reports what
-// was loaded and the error, if any. Exit status: 0 loaded, 1 the load raised an error, 2 bad usage.
-#include <exception>
-#include <new>
-#include <optional>
+// kolomir-check [--json] [--strict] DISC: checks a disc folder before it is burnt, with the menu's
+// own code: the description, everything it names, the pages and their links, the names' spelling
+// and autorun.inf. Exit status: 0 no errors, 1 errors (or warnings with --strict), 2 bad usage.
 #include <string>
 #include <vector>
 
-#include "base/errors.h"
 #include "console.h"
+#include "disc_check.h"
 #include "menu/prefs.h"
 #include "report.h"
 
@@ -15,22 +13,28 @@ namespace kolomir::check {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kolomir-check [--json] DISC\n"
-    "  Loads DISC/cdmenu/menu.ini as the menu does and shows what it found.\n"
-    "  --json  print one JSON object (UTF-8)\n"
-    "Exit status: 0 loaded, 1 the description has an error, 2 bad usage.\n";
+    "usage: kolomir-check [--json] [--strict] DISC\n"
+    "  Checks the disc folder DISC as the menu will use it: DISC/cdmenu/menu.ini, every picture,\n"
+    "  mask, sound, page, link and Run or Install file it names, names that may fail on the\n"
+    "  burnt disc, and autorun.inf.\n"
+    "  --json    print one JSON object (UTF-8)\n"
+    "  --strict  warnings fail the check too\n"
+    "Exit status: 0 no errors, 1 errors (or warnings with --strict), 2 bad usage.\n";
 
 struct Options {
   bool json = false;
+  bool strict = false;
   std::string disc;
 };
 
-// False for anything but one folder with an optional --json.
+// False for anything but one folder with optional --json and --strict.
 bool ParseOptions(const std::vector<std::string>& args, Options& options) {
   int folders = 0;
   for (const std::string& arg : args) {
     if (arg == "--json") {
       options.json = true;
+    } else if (arg == "--strict") {
+      options.strict = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return false;
     } else {
@@ -39,20 +43,6 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options) {
     }
   }
   return folders == 1 && !options.disc.empty();
-}
-
-std::optional<LoadError> Load(const std::string& appDir) {
-  MenuConfig.AppDir = appDir;
-  try {
-    LoadMenuConfig(appDir + "cdmenu\\menu.ini");
-  } catch (const Exception& e) {
-    return LoadError{e.ClassName(), e.Message()};
-  } catch (const std::bad_alloc&) {
-    return LoadError{"EOutOfMemory", "Out of memory"};
-  } catch (const std::exception& e) {
-    return LoadError{"Exception", e.what()};
-  }
-  return std::nullopt;
 }
 
 int Run(int argc, char** argv) {
@@ -70,9 +60,13 @@ int Run(int argc, char** argv) {
   char last = appDir.back();
   if (last != FolderSeparator() && last != '\\' && last != '/') appDir += FolderSeparator();
 
-  std::optional<LoadError> error = Load(appDir);
-  Write(stdout, options.json ? JsonReport(MenuConfig, error) : TextReport(MenuConfig, error));
-  return error ? 1 : 0;
+  const CheckResult result = CheckDisc(appDir);
+  Write(stdout, options.json ? JsonReport(MenuConfig, result.loadError, result.problems)
+                             : TextReport(MenuConfig, result.loadError, result.problems,
+                                          IsTerminal(stdout)));
+  const bool failed = result.problems.Count(Severity::Error) > 0 ||
+                      (options.strict && result.problems.Count(Severity::Warning) > 0);
+  return failed ? 1 : 0;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "base/text1250.h"
 
@@ -146,9 +149,100 @@ std::string EntryText(int32_t index, const MenuEntry& e) {
   return out;
 }
 
+const char* SeverityName(Severity s) {
+  return s == Severity::Error ? "error" : "warning";
+}
+
+const char* ScopeName(Scope s) {
+  switch (s) {
+    case Scope::Interface:
+      return "interface";
+    case Scope::Entry:
+      return "entry";
+    case Scope::Page:
+      return "page";
+    default:
+      return "disc";
+  }
+}
+
+std::string ProblemJson(const Problem& p) {
+  return Object()
+      .Add("severity", Json(SeverityName(p.severity)))
+      .Add("code", Json(p.code))
+      .Add("message", Json(p.message))
+      .Add("file", Json(p.file))
+      .Add("line", p.line > 0 ? Number(p.line) : "null")
+      .Add("where", Json(ScopeName(p.scope)))
+      .Add("entry", p.scope == Scope::Entry ? Number(p.entry) : "null")
+      .Add("page", p.scope == Scope::Page ? Json(p.page) : "null")
+      .Close();
+}
+
+std::string ProblemsJson(const Problems& problems) {
+  const std::vector<Problem>& rows = problems.Rows();
+  return Array(static_cast<int32_t>(rows.size()),
+               [&](int32_t i) { return ProblemJson(rows[i - 1]); });
+}
+
+std::string Plural(int n, const char* word) {
+  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+std::string Paint(bool colour, const char* code, const std::string& text) {
+  return colour ? std::string("\x1b[") + code + "m" + text + "\x1b[0m" : text;
+}
+
+std::string Summary(const Problems& problems, bool colour) {
+  const int errors = problems.Count(Severity::Error), warnings = problems.Count(Severity::Warning);
+  return Paint(colour && errors, "1;31", Plural(errors, "error")) + ", " +
+         Paint(colour && warnings, "1;33", Plural(warnings, "warning"));
+}
+
+std::string GroupTitle(const Problem& p, const TMenuConfig& config) {
+  switch (p.scope) {
+    case Scope::Interface:
+      return "Interface";
+    case Scope::Entry:
+      return "Entry " + std::to_string(p.entry) + " (" +
+             Cp1250ToUtf8(config.Entries[p.entry].PicName) + ")";
+    case Scope::Page:
+      return "Page " + Cp1250ToUtf8(p.page);
+    default:
+      return "Disc";
+  }
+}
+
+// Problems grouped by what uses the file: the disc, the interface, entries in order, pages in the
+// order they were reached.
+std::string ProblemsText(const Problems& problems, const TMenuConfig& config, bool colour) {
+  std::vector<const Problem*> rows;
+  for (const Problem& p : problems.Rows()) rows.push_back(&p);
+  std::stable_sort(rows.begin(), rows.end(), [](const Problem* a, const Problem* b) {
+    if (a->scope != b->scope) return a->scope < b->scope;
+    return a->scope == Scope::Entry && a->entry < b->entry;
+  });
+  std::vector<std::string> order;  // page groups stay together in the order first seen
+  std::string out;
+  std::map<std::string, std::string> groups;
+  for (const Problem* p : rows) {
+    const std::string title = GroupTitle(*p, config);
+    if (!groups.count(title)) order.push_back(title);
+    const bool error = p->severity == Severity::Error;
+    std::string line = "  " + Paint(colour, error ? "31" : "33", error ? "error  " : "warning");
+    line += p->line > 0 ? "  line " + std::to_string(p->line) + ": " : "  ";
+    if (!p->file.empty()) line += Cp1250ToUtf8(p->file) + ": ";
+    groups[title] += line + Cp1250ToUtf8(p->message) + "\n";
+  }
+  for (const std::string& title : order)
+    out += "\n" + Paint(colour, "1", title) + "\n" + groups[title];
+  return out;
+}
+
 }  // namespace
 
-std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>& error) {
+std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>& error,
+                       const Problems& problems) {
   auto entry = [&](int32_t i) { return EntryJson(i, config.Entries[i]); };
   auto sound = [&](int32_t i) { return SoundJson(i, config.Sounds[i]); };
   return Object(0)
@@ -159,13 +253,19 @@ std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>
              .Add("entries", Array(config.EntryCount, entry))
              .Add("sound_count", Number(config.SoundCount))
              .Add("sounds", Array(config.SoundCount, sound))
+             .Add("error_count", Number(problems.Count(Severity::Error)))
+             .Add("warning_count", Number(problems.Count(Severity::Warning)))
+             .Add("problems", ProblemsJson(problems))
              .Close() +
          "\n";
 }
 
-std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>& error) {
+std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>& error,
+                       const Problems& problems, bool colour) {
   const InterfaceSettings& s = config.Interface;
-  std::string out = "Disc folder: " + Cp1250ToUtf8(config.AppDir) + "\n";
+  std::string out = Summary(problems, colour) + " in " + Cp1250ToUtf8(config.AppDir) + "\n";
+  out += ProblemsText(problems, config, colour);
+  out += "\nDisc folder: " + Cp1250ToUtf8(config.AppDir) + "\n";
   out += error ? "Error: " + error->kind + ": " + Cp1250ToUtf8(error->message) + "\n"
                : std::string("Loaded without errors.\n");
   out += "\nInterface\n";

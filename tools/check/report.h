@@ -1,11 +1,13 @@
-// What kolomir-check prints about a load: JSON for tools, plain text for people. Both are UTF-8,
-// converted from the description's Windows-1250 text.
+// What kolomir-check prints: JSON for tools, plain text for people (a summary line first, then the
+// problems grouped by what uses the file, then what the menu loaded). Both are UTF-8, converted
+// from the disc's Windows-1250 text.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "menu/menu_config.h"
+#include "problems.h"
 
 namespace kolomir::check {
 
@@ -14,7 +16,10 @@ struct LoadError {
   std::string message;  // Windows-1250
 };
 
-std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>& error);
-std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>& error);
+std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>& error,
+                       const Problems& problems);
+// colour: ANSI colours for a terminal.
+std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>& error,
+                       const Problems& problems, bool colour);
 
 }  // namespace kolomir::check

@@ -10,7 +10,9 @@
 #include "base/bmp.h"
 #include "button/mask_maker.h"
 #include "content.h"
+#include "icon.h"
 #include "pictures.h"
+#include "shots.h"
 #include "sounds.h"
 
 namespace kolomir::sampledisc {
@@ -54,23 +56,37 @@ class DiscWriter {
 struct Entry {
   const char* base;
   const char* label;
-  int y;
+  int x, y;
 };
 
+// The entries where menu.ini places them; Sterowniki stands on the right half, so its panel opens
+// on the left.
 void WriteMenu(DiscWriter& disc) {
   const Bitmap32 background = MenuBackground();
   disc.Write("cdmenu\\tlo.bmp", EncodeBmp24(background));
-  const Entry entries[] = {{"gry", "Gry", 120},
-                           {"programy", "Programy", 176},
-                           {"filmy", "Filmy", 232},
-                           {"sterowniki", "Sterowniki", 288},
-                           {"minimalizuj", "Minimalizuj", 344},
-                           {"wyjscie", "Wyjście", 400}};
+  const Entry entries[] = {{"gry", "Gry", 40, 120},
+                           {"programy", "Programy", 40, 176},
+                           {"filmy", "Filmy", 40, 232},
+                           {"sterowniki", "Sterowniki", 340, 400},
+                           {"minimalizuj", "Minimalizuj", 40, 344},
+                           {"wyjscie", "Wyjście", 40, 400}};
   for (const Entry& e : entries) {
     disc.WriteButton(std::string("cdmenu\\btn\\") + e.base,
-                     MenuButton(background, 40, e.y, e.label, false),
-                     MenuButton(background, 40, e.y, e.label, true));
+                     MenuButton(background, e.x, e.y, e.label, false),
+                     MenuButton(background, e.x, e.y, e.label, true));
   }
+}
+
+// The pages' pictures and the disc's icon.
+void WritePictures(DiscWriter& disc) {
+  const std::pair<const char*, Bitmap32> pictures[] = {{"logo", Logo()},
+                                                       {"gra", GameShot()},
+                                                       {"notatnik", EditorShot()},
+                                                       {"odtwarzacz", PlayerShot()},
+                                                       {"instalator", InstallerShot()}};
+  for (const auto& [name, picture] : pictures)
+    disc.Write(std::string("cdmenu\\strony\\obrazki\\") + name + ".bmp", EncodeBmp24(picture));
+  disc.Write("bitownik.ico", EncodeIcon(IconPicture()));
 }
 
 void WritePanel(DiscWriter& disc) {
@@ -98,6 +114,7 @@ int main(int argc, char** argv) {
     DiscWriter disc{std::filesystem::path(argv[1])};
     WriteMenu(disc);
     WritePanel(disc);
+    WritePictures(disc);
     disc.Write("cdmenu\\dzwieki\\klik.wav", ClickSound());
     disc.Write("cdmenu\\dzwieki\\szum.wav", WhooshSound());
     disc.Write("cdmenu\\dzwieki\\koniec.wav", FarewellSound());

@@ -4,6 +4,7 @@
 
 #include "font.h"
 #include "paint.h"
+#include "shots.h"
 
 namespace kolomir::sampledisc {
 namespace {
@@ -58,22 +59,25 @@ Bitmap32 MenuBackground() {
   Bitmap32 bg(640, 480);
   const Coverage all = RoundedRect(640, 480, 0, -1);
   Paint(bg, all, 0, 0, VerticalGradient(0x0B1E3F, 0x1D5C7E, 0, 480));
-  // A large disc on the right: rings of light with a hub.
-  const float cx = 470, cy = 285;
-  Paint(bg, Ring(640, 480, cx, cy, 40, 175), 0, 0, VerticalGradient(0x2E6E9E, 0x143A5C, 110, 350),
+  // A disc on the right, above the entry that stands there.
+  const float cx = 470, cy = 236;
+  Paint(bg, Ring(640, 480, cx, cy, 36, 150), 0, 0, VerticalGradient(0x2E6E9E, 0x143A5C, 86, 300),
         0.55f);
-  for (float r = 55; r < 175; r += 9)
-    Paint(bg, Ring(640, 480, cx, cy, r, r + 1.2f), 0, 0, Solid(0x9FD3F5), 0.10f + (r - 55) / 900);
-  Paint(bg, Ring(640, 480, cx, cy, 40, 44), 0, 0, Solid(0xBFE3FF), 0.5f);
-  Paint(bg, Ring(640, 480, cx, cy, 171, 175), 0, 0, Solid(0xBFE3FF), 0.35f);
+  for (float r = 50; r < 150; r += 9)
+    Paint(bg, Ring(640, 480, cx, cy, r, r + 1.2f), 0, 0, Solid(0x9FD3F5), 0.10f + (r - 50) / 800);
+  Paint(bg, Ring(640, 480, cx, cy, 36, 40), 0, 0, Solid(0xBFE3FF), 0.5f);
+  Paint(bg, Ring(640, 480, cx, cy, 146, 150), 0, 0, Solid(0xBFE3FF), 0.35f);
   // A soft band of light across the title.
   Coverage band(640, 480);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
       band.At(x, y) = std::exp(-std::pow((y - 0.25f * x - 40) / 60.0f, 2));
   Paint(bg, band, 0, 0, Solid(0x6FB7E0), 0.12f);
-  DrawLabel(bg, "Kolomir", 40, 46, 5, 0xFFFFFF, 0x051020);
-  DrawLabel(bg, "Płyta demonstracyjna", 42, 92, 2, 0xA8D4F2, 0x051020);
+  // The masthead: the magazine's name and issue.
+  DrawLabel(bg, kMagazine, 40, 46, 5, 0xFFFFFF, 0x051020);
+  DrawLabel(bg, std::string(kIssue) + " - płyta CD", 42, 92, 2, 0xA8D4F2, 0x051020);
+  DrawLabel(bg, "Grudzień 2026", 470 - TextCells(Utf16("Grudzień 2026")), 236, 2, 0xEAF4FF,
+            0x051020);
   Paint(bg, RoundedRect(260, 2, 1), 40, 104, Solid(0x6FB7E0), 0.6f);
   return bg;
 }

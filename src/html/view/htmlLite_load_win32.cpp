@@ -6,7 +6,7 @@
 #include "base/text1250.h"
 #include "html/view/htmlLite_state_win32.h"
 #include "html/style/style.h"
-#include "html/view/view_names_win32.h"
+#include "html/page/page_names.h"
 
 namespace kolomir::html {
 namespace {

@@ -1,5 +1,5 @@
 // How the page view turns names written in a page into file names: pure string work on
-// Windows-1250 names, kept apart from the control so that every rule reads in one place.
+// Windows-1250 names, portable so that the view and the disc checker resolve names alike.
 #pragma once
 
 #include <string>

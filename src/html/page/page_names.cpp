@@ -1,4 +1,4 @@
-#include "html/view/view_names_win32.h"
+#include "html/page/page_names.h"
 
 #include "base/text1250.h"
 

@@ -1,0 +1,61 @@
+// kolomir-check's Windows build decodes pictures with the menu's own decoders: every kind the
+// framework loads by extension checks clean, a damaged one gives the decoder's own message.
+#include <gtest/gtest.h>
+
+#include "disc_check.h"
+#include "disc_maker.h"
+#include "support/picture_files_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+std::string Text(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
+  const struct {
+    const char* extension;
+    std::string bytes;
+    const char* code;  // "" for none
+  } cases[] = {
+      {"jpg", Text(MakeJpeg(64, 48, 0x336699)), ""},
+      {"ico", Text(MakeIcon(32, 0x336699)), ""},
+      {"emf", Text(MakeEmf(64, 48)), ""},
+      {"wmf", Text(MakePlaceableWmf(64, 48)), ""},
+      {"jpg", Text(MakeJpeg(64, 48, 0x336699)).substr(0, 40), "bad-picture"},
+      {"bmp", Text(MakeBmp(64, 48, 0x336699)).substr(0, 60), "bad-picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.extension) + " " + c.code);
+    TempDir disc;
+    MakeGoodDisc(disc);
+    const std::string name = std::string("back.") + c.extension;
+    disc.Write("cdmenu/" + name, c.bytes);
+    const std::string menu = std::string(kGoodMenu);
+    disc.Write("cdmenu/menu.ini", menu.substr(0, menu.find("back.bmp")) + name +
+                                      menu.substr(menu.find("back.bmp") + 8));
+    const check::CheckResult result = check::CheckDisc(disc.dir());
+    const auto& rows = result.problems.Rows();
+    if (*c.code) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0].code, c.code);
+      EXPECT_EQ(rows[0].line, 2);
+    } else {
+      EXPECT_TRUE(rows.empty()) << rows[0].code << ": " << rows[0].message;
+    }
+  }
+}
+
+TEST(CheckWithTheMenusDecoders, PagePicturesGoThroughThePageView) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  disc.Write("cdmenu/pages/pic.bmp", "\x89PNG\r\n\x1A\n garbage");
+  const check::CheckResult result = check::CheckDisc(disc.dir());
+  ASSERT_EQ(result.problems.Rows().size(), 1u);
+  EXPECT_EQ(result.problems.Rows()[0].code, "bad-picture");
+  EXPECT_EQ(result.problems.Rows()[0].page, R"(cdmenu\pages\games.htm)");
+}
+
+}  // namespace
+}  // namespace kolomir::test

@@ -1,0 +1,84 @@
+#include "disc.h"
+
+#include "base/file.h"
+#include "base/text1250.h"
+#include "disc_names.h"
+
+namespace kolomir::check {
+namespace {
+
+constexpr size_t kJolietNameLength = 64;
+constexpr size_t kMaxPath = 260;  // with the terminating zero
+
+bool OutsideCodePage(unsigned char c) {
+  const char16_t u = Cp1250ToUnicode(c);
+  return u >= 0x80 && u <= 0x9F;  // the five bytes Windows-1250 leaves undefined
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& part : parts) out += (out.empty() ? "" : "\\") + part;
+  return out;
+}
+
+void CheckCase(Disc& disc, const Place& at, const std::string& relative) {
+  const std::vector<std::string> written = NameParts(relative);
+  const std::vector<std::string> onDisc = SpellingOnDisc(disc.root, relative);
+  if (onDisc.size() != written.size() || onDisc == written) return;
+  disc.problems.Warning(at, "name-case", relative,
+                        "written \"" + relative + "\", but the disc spells it \"" + Join(onDisc) +
+                            "\": a disc read with exact names (ISO 9660 or Joliet on Linux, a "
+                            "case-sensitive folder on Windows) will not find it");
+}
+
+}  // namespace
+
+std::optional<std::string> Disc::Relative(const std::string& full) const {
+  if (full.size() < root.size() ||
+      UpperCaseLocale(full.substr(0, root.size())) != UpperCaseLocale(root))
+    return std::nullopt;
+  return full.substr(root.size());
+}
+
+bool Disc::FirstLook(const std::string& relative) {
+  return filesChecked.insert(UpperCaseLocale(relative)).second;
+}
+
+size_t PathLengthOnDisc(const std::string& relative) {
+  return 3 + relative.size();
+}
+
+void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
+  if (!disc.namesChecked.insert(relative).second) return;
+  CheckCase(disc, at, relative);
+  for (const std::string& part : NameParts(relative)) {
+    if (part.size() > kJolietNameLength) {
+      disc.problems.Warning(at, "name-too-long", relative,
+                            "the name \"" + part + "\" has " + std::to_string(part.size()) +
+                                " characters: Joliet discs keep at most 64");
+      break;
+    }
+  }
+  if (PathLengthOnDisc(relative) >= kMaxPath)
+    disc.problems.Warning(at, "path-too-long", relative,
+                          "the full path on the disc (D:\\" + relative + ") has " +
+                              std::to_string(PathLengthOnDisc(relative)) +
+                              " characters: Windows opens at most 259");
+  for (char c : relative) {
+    if (OutsideCodePage(static_cast<unsigned char>(c))) {
+      disc.problems.Warning(at, "name-charset", relative,
+                            "the name holds characters outside Windows-1250");
+      break;
+    }
+  }
+}
+
+bool CheckExists(Disc& disc, const Place& at, const std::string& relative, Want want) {
+  const std::string full = disc.root + relative;
+  const bool exists = want == Want::File ? FileExists(full) : FolderExists(full);
+  if (exists || (want == Want::File ? FolderExists(full) : FileExists(full)))
+    CheckSpelling(disc, at, relative);
+  return exists;
+}
+
+}  // namespace kolomir::check

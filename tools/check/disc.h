@@ -1,0 +1,37 @@
+// The disc being checked: its root, the problems found so far, and the checks every named file
+// goes through (it exists as the kind the menu wants, and its name will hold on the burnt disc).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "problems.h"
+
+namespace kolomir::check {
+
+enum class Want { File, Folder };
+
+struct Disc {
+  std::string root;   // the disc folder, "\" between parts, ending in "\"; AppDir for every name
+  std::string shown;  // the disc folder as the author wrote it, for quoting the menu's messages
+  Problems problems;
+  std::set<std::string> namesChecked;  // disc-relative names whose spelling was checked
+  std::set<std::string> filesChecked;  // upper-cased names of files whose contents were checked
+
+  // The disc-relative part of a full name, or nothing when it lies outside the disc.
+  std::optional<std::string> Relative(const std::string& full) const;
+  // True the first time a file's contents come up for checking (names match without case).
+  bool FirstLook(const std::string& relative);
+};
+
+// True when the disc-relative name exists as wanted. Either way its spelling is checked once:
+// letter case against the disc, part and path lengths, characters outside Windows-1250.
+bool CheckExists(Disc& disc, const Place& at, const std::string& relative, Want want);
+// The spelling checks alone, for a name that exists.
+void CheckSpelling(Disc& disc, const Place& at, const std::string& relative);
+// "D:\" + the name: how long the full path is on the burnt disc.
+size_t PathLengthOnDisc(const std::string& relative);
+
+}  // namespace kolomir::check
