@@ -407,7 +407,7 @@ namespace {
 
 // The sample disc as ./dev demo lays it out: the sample program installed by install-into.sh and
 // the menu copied to the root (stand-ins here: the checker looks at files, not at what they run).
-TEST(CheckSampleDisc, ChecksCleanOnceItsProgramsAreInstalledButForItsMissingFileDemo) {
+TEST(CheckSampleDisc, ChecksCleanOnceItsProgramsAreInstalled) {
   TempDir disc;
   fs::copy(KOLOMIR_SAMPLE_DISC, disc.path(), fs::copy_options::recursive);
   const fs::path app = disc.Write("../kolomir-stand-in-" + disc.path().filename().string(), "MZ");
@@ -417,15 +417,16 @@ TEST(CheckSampleDisc, ChecksCleanOnceItsProgramsAreInstalledButForItsMissingFile
   fs::remove(app);
   disc.Write("kolomir.exe", "MZ");
 
+  const CheckRun clean = RunCheck("--json --strict " + disc.dir());
+  EXPECT_EQ(clean.status, 0) << clean.out;
+  EXPECT_TRUE(clean.rows.empty()) << Dump(clean.rows);
+
+  // What the end-to-end runs do to show the missing-file box.
+  fs::remove(disc.path() / "sterowniki" / "instaluj.exe");
   const CheckRun run = RunCheck("--json --strict " + disc.dir());
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
   EXPECT_EQ(run.rows[0].code + " " + run.rows[0].file, R"(missing-file sterowniki\instaluj.exe)");
-
-  disc.Write("sterowniki/instaluj.exe", "MZ");
-  const CheckRun clean = RunCheck("--json --strict " + disc.dir());
-  EXPECT_EQ(clean.status, 0) << clean.out;
-  EXPECT_TRUE(clean.rows.empty()) << Dump(clean.rows);
 }
 
 }  // namespace
