@@ -66,6 +66,26 @@ TEST(Startup, BackgroundGivesABorderlessCentredWindowOfItsSize) {
   }
 }
 
+// A disc copied into a folder whose name Windows-1250 cannot hold (Cyrillic, Spanish, Japanese)
+// starts as anywhere else: its description, background and buttons are all found.
+TEST(Startup, ADiscInAFolderNamedOutsideWindows1250Starts) {
+  for (const wchar_t* name : {L"Диск Ñandú", L"ディスク", L"płyta zażółć"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    DiscFolder disc(name);
+    WriteDisc(disc, "cdmenu\\menu.bmp");
+    disc.Write(L"cdmenu\\menu.bmp", MakeBmp(400, 300, 0x406080));
+    MenuProcess menu(disc);
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    ASSERT_NE(main, nullptr);
+    RECT r = WindowRect(main);
+    EXPECT_EQ(r.right - r.left, 400);
+    EXPECT_EQ(r.bottom - r.top, 300);
+    CloseFromTaskbar(menu);
+    for (const BoxInfo& box : boxes.Boxes()) ADD_FAILURE() << "box: " << box.text;
+  }
+}
+
 TEST(Startup, WithoutADescriptionTwoErrorsThenAPlainWindow) {
   DiscFolder disc;
   MenuProcess menu(disc);

@@ -118,7 +118,6 @@ constexpr size_t kSurelyTallBytes = 64 * 1024;
 void ThtmlLite::LayOut() {
   State& s = *state_;
   if (!s.shown || s.inLayout) return;
-  s.inLayout = true;
   int barWidth = GetSystemMetrics(SM_CXVSCROLL);
   int full = ClientWidth() + (s.scrollBar ? barWidth : 0);
   PageSettings settings = Settings();
@@ -129,10 +128,16 @@ void ThtmlLite::LayOut() {
     ++s.layoutCount;
   };
   bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
-  layOut(bar);
-  if ((s.shown->page->Height() > ClientHeight()) != bar) {
-    bar = !bar;
+  s.inLayout = true;
+  try {
     layOut(bar);
+    if ((s.shown->page->Height() > ClientHeight()) != bar) {
+      bar = !bar;
+      layOut(bar);
+    }
+  } catch (...) {
+    s.inLayout = false;  // the page keeps the layout it had; the next change tries again
+    throw;
   }
   s.layoutWidth = full;
   if (bar != s.scrollBar) {
