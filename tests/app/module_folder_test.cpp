@@ -26,7 +26,7 @@ TEST(NarrowPath, EveryFolderNameStillOpensItsFiles) {
     SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
     const std::wstring folder = (temp / c.name).wstring() + L"\\";
     fs::create_directories(folder);
-    std::ofstream(folder + L"menu.ini") << "x";
+    std::ofstream(fs::path(folder + L"menu.ini")) << "x";
     std::string narrow = NarrowPath(folder);
     EXPECT_EQ(narrow.back(), '\\');
     EXPECT_EQ(narrow.find('?'), std::string::npos) << narrow;

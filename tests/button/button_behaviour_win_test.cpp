@@ -169,6 +169,7 @@ TEST_F(ShapedButton, AClickHandlerThatRaisesStillReleasesTheButton) {
   Pump(100);
   EXPECT_EQ(boxes.Boxes()[0].text, L"Can't locate file: gone.htm.");
   EXPECT_FALSE(button->Pressed());
+  PointAt(12, 20);  // the box may have covered the button: the pointer moves on over it
   EXPECT_EQ(Face(), Colour(kUp));
   Pump(700);  // nor does auto-repeat go on clicking
   EXPECT_EQ(counts.clicks, 1);

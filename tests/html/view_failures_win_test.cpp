@@ -36,13 +36,13 @@ size_t PrivateBytes() {
 
 class ViewFailures : public ViewTest {
  protected:
-  // Resizes the view by a few pixels: a width change lays the page out again.
+  // Gives the view a width it did not have just before: the page is laid out again.
   void Nudge() {
-    narrow_ = !narrow_;
-    SetWindowPos(view_->handle(), nullptr, 0, 0, kWidth - (narrow_ ? 40 : 0), kHeight,
+    nudges_ = (nudges_ + 1) % 4;
+    SetWindowPos(view_->handle(), nullptr, 0, 0, kWidth - 10 * nudges_, kHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  bool narrow_ = false;
+  int nudges_ = 0;
 };
 
 // Whatever allocation fails, the load either shows the new page or leaves the old one, and the
