@@ -26,12 +26,13 @@ std::string SolidPng(int width, int height) {
   return bytes;
 }
 
-size_t PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
+// Resident memory: decoded pixels are written, so pixels left behind stay resident. (Wine has no
+// figure for private bytes.)
+size_t ResidentBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                       sizeof counters);
-  return counters.PrivateUsage;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.WorkingSetSize;
 }
 
 class ViewFailures : public ViewTest {
@@ -107,7 +108,7 @@ TEST(PagePictureDecoding, APictureThatCannotBecomeABitmapLeavesNoMemoryBehind) {
   dir.Write("big.png", SolidPng(1024, 1024));  // 4 MB decoded
   std::string path = dir.dir() + "big.png";
   ASSERT_NE(html::LoadPagePicture(path), nullptr);
-  size_t before = PrivateBytes();
+  size_t before = ResidentBytes();
   int failures = 0;
   for (int round = 0; round < 3; ++round) {
     for (int n = 1; n < 1000; ++n) {
@@ -119,8 +120,8 @@ TEST(PagePictureDecoding, APictureThatCannotBecomeABitmapLeavesNoMemoryBehind) {
     }
   }
   EXPECT_GT(failures, 3);
-  EXPECT_LT(PrivateBytes(), before + 8 * 1024 * 1024)
-      << "grew by " << (PrivateBytes() - before) / 1024 << " KB";
+  size_t after = ResidentBytes();
+  EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before) / 1024 << " KB";
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "ui/application.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include "base/errors.h"
 #include "support/failing_allocations.h"
 #include "support/message_boxes_win32.h"
-#include "ui/application.h"
 #include "ui/form.h"
 
 namespace kolomir::ui {
@@ -62,12 +62,27 @@ TEST(ErrorReport, CatchesErrorsOfHandlersAndTheProgramGoesOn) {
   form.Hide();
 }
 
-// The window that was active when a box came up is active again once it is answered, and no
-// window of the program stays disabled.
+// Notes, each time it is enabled again, whether a message box of the process is still up.
+class EnableWatchingForm : public TForm {
+ public:
+  EnableWatchingForm() : TForm("frmMain", 10, 10, 60, 40, TPosition::poDesigned) {}
+  std::vector<bool> boxUpWhenEnabled;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_ENABLE && wParam)
+      boxUpWhenEnabled.push_back(!test::FindBoxes(GetCurrentProcessId()).empty());
+    return TForm::HandleMessage(message, wParam, lParam);
+  }
+};
+
+// The window that was active when a box came up is active again once it is answered: the box
+// enables its owner before it goes, so Windows hands the activation back to it (an owner still
+// disabled then loses it to another program). No window of the program stays disabled.
 TEST(ErrorReport, TheActiveWindowStaysActiveAfterAMessageBox) {
   Application.Initialize();
   TForm other("frmOther", 200, 10, 60, 40, TPosition::poDesigned);
-  TForm main("frmMain", 10, 10, 60, 40, TPosition::poDesigned);
+  EnableWatchingForm main;
   other.CreateWindowHandle(Application.handle());
   main.CreateWindowHandle(Application.handle());
   other.Show();
@@ -82,6 +97,7 @@ TEST(ErrorReport, TheActiveWindowStaysActiveAfterAMessageBox) {
     EXPECT_TRUE(IsWindowEnabled(other.handle()));
     EXPECT_TRUE(IsWindowEnabled(Application.handle()));
   }
+  EXPECT_EQ(main.boxUpWhenEnabled, std::vector<bool>(2, true));
   main.Hide();
   other.Hide();
 }
