@@ -86,6 +86,25 @@ TEST(Startup, ADiscInAFolderNamedOutsideWindows1250Starts) {
   }
 }
 
+// In such a folder a missing file is reported with a path free of "?" that names the folder.
+TEST(Startup, AMissingFileInAFolderNamedOutsideWindows1250IsReportedWithAPathThatOpens) {
+  DiscFolder disc(L"Диск");
+  WriteDisc(disc, "cdmenu\\missing.bmp");
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  ASSERT_NE(menu.WaitForWindow(L"frmMain"), nullptr);
+  ASSERT_TRUE(boxes.WaitFor(1));
+  const std::wstring text = boxes.Boxes()[0].text;
+  const std::wstring before = L"Cannot open file ", after = L"cdmenu\\missing.bmp.";
+  ASSERT_TRUE(text.starts_with(before) && text.ends_with(after)) << text;
+  std::wstring folder = text.substr(before.size(), text.size() - before.size() - after.size());
+  EXPECT_EQ(folder.find(L'?'), std::wstring::npos) << folder;
+  wchar_t longName[MAX_PATH] = {};
+  ASSERT_NE(GetLongPathNameW(folder.c_str(), longName, MAX_PATH), 0u) << folder;
+  EXPECT_EQ(_wcsicmp(longName, disc.path().c_str()), 0) << longName;
+  CloseFromTaskbar(menu);
+}
+
 TEST(Startup, WithoutADescriptionTwoErrorsThenAPlainWindow) {
   DiscFolder disc;
   MenuProcess menu(disc);
