@@ -1,16 +1,15 @@
 #include "app/main.h"
 
-#include "app/app_dir.h"
-#include "app/launch.h"
+#include "app/module_folder_win32.h"
 #include "app/panel_placement.h"
 #include "base/errors.h"
 #include "base/text1250.h"
-#include "base/wide.h"
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "menu/text_rules.h"
 #include "ui/application.h"
+#include "ui/launch.h"
 
 namespace kolomir {
 
@@ -35,19 +34,6 @@ void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
 TfrmMain::TfrmMain()
     : TForm("frmMain", 0, 0, 678, 490, ui::TPosition::poScreenCenter),
       imgBody(*this, 0, 0, 129, 105) {}
-
-std::string ModuleFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return ExtractFilePath(Narrow(path));
-}
 
 void TfrmMain::FormCreate() {
   MenuConfig.AppDir = ModuleFolder();

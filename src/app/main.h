@@ -35,7 +35,4 @@ class TfrmMain : public ui::TForm {
 
 extern TfrmMain* frmMain;
 
-// The folder of the running executable, ending in "\".
-std::string ModuleFolder();
-
 }  // namespace kolomir

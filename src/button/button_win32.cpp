@@ -230,13 +230,22 @@ void TEzRgnBtn::WMLButtonDown(TWMMouse& msg) {
 }
 
 // The click comes before the button lets go of its pressed state, so a click handler that opens
-// a modal window still sees the button pressed.
+// a modal window still sees the button pressed. A handler that raises still lets go of it.
 void TEzRgnBtn::WMLButtonUp(TWMMouse& msg) {
   if (GetCapture() == handle()) ReleaseCapture();
   bool click = std::exchange(clickPending_, false);
   RECT client;
   GetClientRect(handle(), &client);
-  if (click && PtInRect(&client, POINT{msg.XPos, msg.YPos})) Click();
+  if (click && PtInRect(&client, POINT{msg.XPos, msg.YPos})) {
+    try {
+      Click();
+    } catch (...) {
+      pressed_ = false;
+      PictureChanged();
+      UpdateRepeatTimer();
+      throw;
+    }
+  }
   pressed_ = false;
   PictureChanged();
   if (OnMouseUp) OnMouseUp(msg);

@@ -1,8 +1,8 @@
 #include "info/info.h"
 
-#include "app/launch.h"
 #include "info/link_command.h"
 #include "menu/prefs.h"
+#include "ui/launch.h"
 
 namespace kolomir {
 

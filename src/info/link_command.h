@@ -1,7 +1,8 @@
 // Link commands of info pages. A link target is decoded (%XX escapes) and, when it holds ":" or
 // "back", read as words separated by ":": the first word, upper-cased A to Z only, is the command,
-// the second the argument. Arguments are always relative to the program's folder, so a page can
-// only name files of its own disc. The result is an action value that the panel carries out.
+// the second the argument. An argument is joined to the program's folder as it is, "..\" and all:
+// on a disc that is a folder of a hard disk a page can name files beyond the disc's root. The
+// result is an action value that the panel carries out.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "base/file.h"
 #include "base/text1250.h"
 #include "menu/menu_config.h"
+#include "menu/wave_check.h"
 
 namespace kolomir {
 namespace {
@@ -76,7 +77,15 @@ void PlayBankSound(int32_t index) {
   // A click can still arrive after shutdown released the bank: its memory must not be played.
   if (config.SoundsReleased || index < 1 || index > config.SoundCount) return;
   const SoundSlot& slot = config.Sounds[index];
-  currentPlayer->Play(slot.Data.get(), slot.Size);
+  // The player trusts the header: a sound whose chunks lie about their sizes plays nothing, as
+  // an empty one does. The bank keeps the file as it was read.
+  const unsigned char* data = slot.Data.get();
+  size_t size = slot.Size > 0 ? static_cast<size_t>(slot.Size) : 0;
+  if (CheckWave(data, size) != WaveFault::kNone) {
+    currentPlayer->Play(nullptr, 0);
+    return;
+  }
+  currentPlayer->Play(data, slot.Size);
 }
 
 void StopSounds() {

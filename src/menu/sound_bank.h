@@ -26,6 +26,7 @@ void SetSoundPlayer(SoundPlayer* player);
 // Raises EFOpenError "Cannot open file %s" and EOutOfMemory "Out of memory".
 int32_t AddSound(const std::string& name);
 // Starts playing slot index. Does nothing for an index outside 1..SoundCount or after FreeSounds.
+// A slot that is no sound CheckWave accepts (an empty file too) stops the sound and plays nothing.
 void PlayBankSound(int32_t index);
 void StopSounds();
 // Releases the sounds' memory; the bank plays nothing after this.

@@ -79,7 +79,17 @@ std::string ErrorMessage(std::exception_ptr error) {
   }
 }
 
-void TApplication::HandleException(std::exception_ptr error) { ShowException(ErrorMessage(error)); }
+// Runs inside the catch of every Windows callback, so nothing may leave it: when even the report
+// cannot be made (no memory for its text), a box of fixed text stands in for it.
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+  try {
+    ShowException(ErrorMessage(error));
+  } catch (...) {
+    wchar_t title[64] = L"";
+    if (handle()) GetWindowTextW(handle(), title, 64);
+    ::MessageBoxW(GetActiveWindow(), L"Out of memory.", title, MB_OK | MB_ICONERROR);
+  }
+}
 
 void TApplication::ShowException(const std::string& message) {
   MessageBox(ReportText(message), title_, MB_OK | MB_ICONERROR);
@@ -88,7 +98,9 @@ void TApplication::ShowException(const std::string& message) {
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
   HWND owner = GetActiveWindow();
   if (!owner) owner = handle();
-  TaskWindowsDisabled disabled(nullptr);
+  // The box disables its owner itself and enables it again before it goes, so the owner takes
+  // the activation back; disabled here as well, it could not, and another program came forward.
+  TaskWindowsDisabled disabled(owner);
   return ::MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), flags);
 }
 
@@ -124,11 +136,17 @@ TaskWindowsDisabled::~TaskWindowsDisabled() {
     if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
 }
 
+// Called by Windows: nothing may unwind through it. Without memory to remember a window the
+// enumeration stops; the windows already collected are disabled and enabled again as usual.
 BOOL CALLBACK TaskWindowsDisabled::Collect(HWND hwnd, LPARAM self) {
   auto* me = reinterpret_cast<TaskWindowsDisabled*>(self);
-  if (hwnd != me->keep_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
-    me->disabled_.push_back(hwnd);
-  return TRUE;
+  try {
+    if (hwnd != me->keep_ && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+      me->disabled_.push_back(hwnd);
+    return TRUE;
+  } catch (...) {
+    return FALSE;
+  }
 }
 
 }  // namespace kolomir::ui

@@ -51,7 +51,7 @@ class TApplication : public Window {
 
   // The error report: the message (with "." added by the rule of ReportText) in a box titled with
   // the application title, with the error icon.
-  void HandleException(std::exception_ptr error);
+  void HandleException(std::exception_ptr error) noexcept;
   void ShowException(const std::string& message);
   // A message box owned by the application: the program's other windows take no input meanwhile.
   int MessageBox(const std::string& text, const std::string& caption, UINT flags);

@@ -1,13 +1,16 @@
 // LaunchFile and ExploreFolder, in process: a real program started in its own folder, missing
 // files reported in Polish, and exactly what is handed to the shell.
-#include "app/launch.h"
+#include "ui/launch.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// shlwapi.h needs windows.h first.
+#include <shlwapi.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "base/wide.h"
 #include "support/menu_process_win32.h"
@@ -101,6 +104,31 @@ TEST(Shell, OpenGetsEmptyParametersAndTheFolderExploreGetsNeither) {
   }
   EXPECT_EQ(handed[1].file, "D:\\no such\\folder");
   EXPECT_EQ(handed[2].file, "D:\\extras\\");
+}
+
+// The sample disc's Run buttons and RUN! links open text files: the Wine prefix that ./dev
+// prepares for the tests and the demo knows how to open them, as any Windows does.
+TEST(Shell, TheTestPrefixHasAnOpenCommandForTextFiles) {
+  wchar_t command[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  EXPECT_EQ(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, L".txt", L"open", command, &length),
+            S_OK);
+  EXPECT_NE(std::wstring(command).find(L"%1"), std::wstring::npos) << command;
+}
+
+// A thread that hands something to the shell is a single-threaded COM apartment by then, as
+// the shell asks; a later wish for the multithreaded kind is refused.
+TEST(Shell, TheCallingThreadIsASingleThreadedApartmentBeforeTheShellIsCalled) {
+  std::thread([] {
+    std::vector<ShellRequest> handed;
+    SetShellHandler([&](const ShellRequest& r) { handed.push_back(r); });
+    ExploreFolder("D:\\extras\\");
+    SetShellHandler(nullptr);
+    EXPECT_EQ(handed.size(), 1u);
+    HRESULT again = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    EXPECT_EQ(again, RPC_E_CHANGED_MODE);
+    if (SUCCEEDED(again)) CoUninitialize();
+  }).join();
 }
 
 }  // namespace

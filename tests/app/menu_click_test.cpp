@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "menu/wave_images.h"
 #include "support/button_files_win32.h"
 #include "support/menu_process_win32.h"
 #include "support/message_boxes_win32.h"
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Entry {
-  std::string html, run, install;
+  std::string html, run, install, sound;
 };
 
 POINT EntryCorner(int i) {
@@ -41,7 +42,8 @@ void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries, bool h
     POINT at = EntryCorner(static_cast<int>(i));
     ini += "PIC=" + std::to_string(at.x) + " " + std::to_string(at.y) + " cdmenu\\b" +
            std::to_string(i) + "\r\nHTML=" + e.html + "\r\nRUN=" + e.run +
-           "\r\nINSTALL=" + e.install + "\r\n\r\n";
+           "\r\nINSTALL=" + e.install + "\r\n" +
+           (e.sound.empty() ? "" : "SOUND=" + e.sound + "\r\n") + "\r\n";
     WriteButtonFiles(disc, L"cdmenu\\b" + std::to_wstring(i), ButtonFiles{});
   }
   for (const wchar_t* name : {L"close", L"install", L"run"})
@@ -200,6 +202,25 @@ TEST(MenuClick, ExitInAnyCaseEndsTheProgramEvenWithAPageAndOpensNothing) {
     EXPECT_TRUE(menu.boxes.Boxes().empty());
     EXPECT_FALSE(fs::exists(disc.path() + L"marker.txt"));
   }
+}
+
+// A click sound whose RIFF, "fmt " and "data" sizes lie: the click plays nothing, the page opens
+// and the menu goes on (the player used to read past the file and end the process).
+TEST(MenuClick, ASoundWithLyingChunkSizesPlaysNothingAndTheMenuGoesOn) {
+  DiscFolder disc;
+  WriteDisc(disc,
+            {{"cdmenu\\p.htm", "", "", "cdmenu\\klik.wav"}, {"", "", "", "cdmenu\\klik.wav"}});
+  disc.Write(L"cdmenu\\klik.wav", LyingKlikWave());
+  Menu menu(disc);
+  ASSERT_NE(menu.main, nullptr);
+  ClickEntry(menu.main, 2);  // no page: only the sound
+  ClickEntry(menu.main, 2);
+  ClickEntry(menu.main, 1);
+  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+  ClickPanelButton(menu.panel, 236);  // Close
+  ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
+  EXPECT_TRUE(menu.boxes.Boxes().empty());
+  ExpectExitZero(menu);
 }
 
 TEST(MenuClick, ReservedWordsAreNotTrimmedAndAnEntryWithoutAPageLaunchesNothing) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "app/module_folder_win32.h"
 #include "menu/prefs.h"
 #include "ui/application.h"
 

@@ -66,6 +66,45 @@ TEST(Startup, BackgroundGivesABorderlessCentredWindowOfItsSize) {
   }
 }
 
+// A disc copied into a folder whose name Windows-1250 cannot hold (Cyrillic, Spanish, Japanese)
+// starts as anywhere else: its description, background and buttons are all found.
+TEST(Startup, ADiscInAFolderNamedOutsideWindows1250Starts) {
+  for (const wchar_t* name : {L"Диск Ñandú", L"ディスク", L"płyta zażółć"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    DiscFolder disc(name);
+    WriteDisc(disc, "cdmenu\\menu.bmp");
+    disc.Write(L"cdmenu\\menu.bmp", MakeBmp(400, 300, 0x406080));
+    MenuProcess menu(disc);
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    ASSERT_NE(main, nullptr);
+    RECT r = WindowRect(main);
+    EXPECT_EQ(r.right - r.left, 400);
+    EXPECT_EQ(r.bottom - r.top, 300);
+    CloseFromTaskbar(menu);
+    for (const BoxInfo& box : boxes.Boxes()) ADD_FAILURE() << "box: " << box.text;
+  }
+}
+
+// In such a folder a missing file is reported with a path free of "?" that names the folder.
+TEST(Startup, AMissingFileInAFolderNamedOutsideWindows1250IsReportedWithAPathThatOpens) {
+  DiscFolder disc(L"Диск");
+  WriteDisc(disc, "cdmenu\\missing.bmp");
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  ASSERT_NE(menu.WaitForWindow(L"frmMain"), nullptr);
+  ASSERT_TRUE(boxes.WaitFor(1));
+  const std::wstring text = boxes.Boxes()[0].text;
+  const std::wstring before = L"Cannot open file ", after = L"cdmenu\\missing.bmp.";
+  ASSERT_TRUE(text.starts_with(before) && text.ends_with(after)) << text;
+  std::wstring folder = text.substr(before.size(), text.size() - before.size() - after.size());
+  EXPECT_EQ(folder.find(L'?'), std::wstring::npos) << folder;
+  wchar_t longName[MAX_PATH] = {};
+  ASSERT_NE(GetLongPathNameW(folder.c_str(), longName, MAX_PATH), 0u) << folder;
+  EXPECT_EQ(_wcsicmp(longName, disc.path().c_str()), 0) << longName;
+  CloseFromTaskbar(menu);
+}
+
 TEST(Startup, WithoutADescriptionTwoErrorsThenAPlainWindow) {
   DiscFolder disc;
   MenuProcess menu(disc);

@@ -1,7 +1,9 @@
 // The button under real pointer input: pictures per state, clicks, events, auto-repeat.
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "button_fixture_win32.h"
+#include "support/message_boxes_win32.h"
 
 namespace kolomir::test {
 namespace {
@@ -148,6 +150,29 @@ TEST_F(ShapedButton, OnClickRunsWhileTheButtonStillShowsPressed) {
   EXPECT_TRUE(pressedInClick);
   EXPECT_EQ(faceInClick, Colour(kDown));
   EXPECT_EQ(Face(), Colour(kUp));
+}
+
+// A click handler that raises (a missing page, say) is reported, and the button lets go: it is
+// no longer pressed and lights up again under the pointer.
+TEST_F(ShapedButton, AClickHandlerThatRaisesStillReleasesTheButton) {
+  button->SetPicDown(Solid(60, 40, kDown));
+  button->AutoRepeat = true;
+  button->OnClick = [this](TEzRgnBtn*) {
+    ++counts.clicks;
+    throw Exception("Can't locate file: gone.htm");
+  };
+  BoxWatcher boxes;
+  PointAt(10, 20);
+  PressLeft();
+  ReleaseLeft();
+  ASSERT_TRUE(boxes.WaitFor(1));
+  Pump(100);
+  EXPECT_EQ(boxes.Boxes()[0].text, L"Can't locate file: gone.htm.");
+  EXPECT_FALSE(button->Pressed());
+  PointAt(12, 20);  // the box may have covered the button: the pointer moves on over it
+  EXPECT_EQ(Face(), Colour(kUp));
+  Pump(700);  // nor does auto-repeat go on clicking
+  EXPECT_EQ(counts.clicks, 1);
 }
 
 TEST_F(ShapedButton, EnterIsRaisedOnceLeaveEveryTime) {

@@ -2,17 +2,17 @@
 // the view does with the same target. Shell requests are recorded instead of run.
 #include <gtest/gtest.h>
 
-#include "app/launch.h"
 #include "base/bmp.h"
 #include "base/wide.h"
 #include "button/mask_file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "support/message_boxes_win32.h"
+#include "support/message_pump_win32.h"
 #include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
-#include "support/message_pump_win32.h"
+#include "ui/launch.h"
 
 namespace kolomir {
 namespace {

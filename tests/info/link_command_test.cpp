@@ -62,7 +62,8 @@ TEST(LinkCommand, EveryKindOfTarget) {
       {"RUN!:my%20setup.exe", Kind::Run, "D:\\my setup.exe"},
       {"RUN!:docs\\manual.htm", Kind::Run, "D:\\docs\\manual.htm"},
       {":RUN!:a.exe:", Kind::Run, "D:\\a.exe"},
-      {"Run!:A.EXE", Kind::Run, "D:\\A.EXE"},  // the argument keeps its case
+      {"Run!:A.EXE", Kind::Run, "D:\\A.EXE"},                  // the argument keeps its case
+      {"RUN!:..\\..\\x.exe", Kind::Run, "D:\\..\\..\\x.exe"},  // a plain join: may leave the disc
       {"E!:extras\\", Kind::Explore, "D:\\extras\\"},
       {"E!:extras\\tools\\viewer.exe", Kind::Explore, "D:\\extras\\tools\\"},
       {"E!:extras", Kind::Explore, "D:\\"},

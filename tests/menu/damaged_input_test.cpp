@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "menu_test_support.h"
+#include "wave_images.h"
 
 namespace kolomir::test {
 namespace {
@@ -104,6 +105,39 @@ TEST_F(DamagedInputTest, HugeLinesLoad) {
 
   EXPECT_TRUE(LoadSurvives("back-image=" + huge));  // no section, no placements
   EXPECT_TRUE(LoadSurvives(header + "[SECTIONS]\r\nPIC=" + huge + " 2 p\r\n"));
+}
+
+// The loader keeps sound files as they are; a click on an entry whose sound lies about its chunk
+// sizes must hand the player nothing (it trusts the header and would read past the file).
+TEST_F(DamagedInputTest, SoundsWithLyingChunkSizesLoadAndPlayNothing) {
+  const std::string good =
+      ReadBytes(std::string(KOLOMIR_MENU_FIXTURES) + "/worked-example/cdmenu/click.wav");
+  std::string wrapped = good;
+  wrapped.replace(4, 4, Le32(0xFFFFFFFF));
+  std::string longData = good;
+  longData.replace(good.find("data") + 4, 4, Le32(0x7FFFFFFF));
+  std::string longFormat = good;
+  longFormat.replace(good.find("fmt ") + 4, 4, Le32(0x7FFFFFF0));
+  const std::string damaged[] = {
+      LyingKlikWave(),   wrapped, longData, longFormat, good.substr(0, good.size() - 1),
+      good.substr(0, 20)};
+  for (const std::string& bytes : damaged) {
+    disc.Write("cdmenu/click.wav", bytes);
+    ASSERT_FALSE(LoadSurvives(example));
+    int32_t click = MenuConfig.Entries[1].Sound, whoosh = 0;
+    for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i)
+      if (MenuConfig.Entries[i].Sound && MenuConfig.Entries[i].Sound != click)
+        whoosh = MenuConfig.Entries[i].Sound;
+    ASSERT_GT(click, 0);
+    ASSERT_GT(whoosh, 0);
+    EXPECT_EQ(MenuConfig.Sounds[click].Size, static_cast<int32_t>(bytes.size()));
+    player.calls.clear();
+    PlayBankSound(click);
+    PlayBankSound(whoosh);
+    ASSERT_EQ(player.calls.size(), 2u);
+    EXPECT_EQ(player.calls[0], "play none");
+    EXPECT_NE(player.calls[1], "play none");  // the good sound beside it still plays
+  }
 }
 
 }  // namespace

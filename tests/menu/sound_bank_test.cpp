@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "menu_test_support.h"
+#include "wave_images.h"
 
 namespace kolomir::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(SoundBankTest, LongNamesTakeANewSlotEachTime) {
 }
 
 TEST_F(SoundBankTest, PlayStopAndFree) {
-  disc.Write("a.wav", "AAAA");
+  disc.Write("a.wav", GoodWave());
   disc.Write("empty.wav", "");
   ASSERT_EQ(AddSound("a.wav"), 1);
   ASSERT_EQ(AddSound("empty.wav"), 2);
@@ -44,9 +45,28 @@ TEST_F(SoundBankTest, PlayStopAndFree) {
   StopSounds();
   FreeSounds();
   EXPECT_EQ(MenuConfig.Sounds[1].Data, nullptr);
-  EXPECT_EQ(MenuConfig.Sounds[1].Size, 4);  // names and sizes stay
-  PlayBankSound(1);                         // a click after shutdown must not play released memory
-  EXPECT_EQ(player.calls, (std::vector<std::string>{"play AAAA", "play none", "stop"}));
+  EXPECT_EQ(MenuConfig.Sounds[1].Size,
+            static_cast<int32_t>(GoodWave().size()));  // names and sizes stay
+  PlayBankSound(1);  // a click after shutdown must not play released memory
+  EXPECT_EQ(player.calls, (std::vector<std::string>{"play " + GoodWave(), "play none", "stop"}));
+}
+
+// The player trusts the header; the bank keeps the file as read but hands over only checked
+// images: a damaged one plays nothing and stops the sound, like an empty file.
+TEST_F(SoundBankTest, SoundsWithLyingChunksPlayNothingAndStayAsRead) {
+  const std::string files[] = {LyingKlikWave(), "AAAA", GoodWave().substr(0, 40),
+                               GoodWave().replace(4, 4, Le32(0x7FFFFFFF))};
+  for (size_t i = 0; i < std::size(files); ++i) {
+    std::string name = "bad" + std::to_string(i) + ".wav";
+    disc.Write(name, files[i]);
+    int32_t slot = AddSound(name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(MenuConfig.Sounds[slot].Data.get()),
+                          MenuConfig.Sounds[slot].Size),
+              files[i]);
+    player.calls.clear();
+    PlayBankSound(slot);
+    EXPECT_EQ(player.calls, std::vector<std::string>{"play none"}) << i;
+  }
 }
 
 TEST_F(SoundBankTest, FreeSoundsOnAnEmptyBankDoesNothing) {

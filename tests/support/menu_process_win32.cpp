@@ -15,11 +15,12 @@ std::wstring KolomirExe() {
   return path;
 }
 
-DiscFolder::DiscFolder() {
+DiscFolder::DiscFolder(const std::wstring& name) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   std::random_device rd;
-  path_ = std::wstring(temp) + L"kolomir-disc-" + std::to_wstring(rd()) + L"\\";
+  root_ = std::wstring(temp) + L"kolomir-disc-" + std::to_wstring(rd()) + L"\\";
+  path_ = name.empty() ? root_ : root_ + name + L"\\";
   std::filesystem::create_directories(path_ + L"cdmenu");
   if (!CopyFileW(KolomirExe().c_str(), (path_ + L"kolomir.exe").c_str(), FALSE))
     throw std::runtime_error("cannot copy kolomir.exe");
@@ -27,7 +28,7 @@ DiscFolder::DiscFolder() {
 
 DiscFolder::~DiscFolder() {
   std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
+  std::filesystem::remove_all(root_, ec);
 }
 
 void DiscFolder::Write(const std::wstring& relative, const std::string& bytes) const {

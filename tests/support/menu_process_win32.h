@@ -11,7 +11,9 @@ namespace kolomir::test {
 
 class DiscFolder {
  public:
-  DiscFolder();  // a new folder below the temporary folder, with kolomir.exe copied in
+  // A new folder below the temporary folder, with kolomir.exe copied in; with a name, the disc is
+  // a folder of that name inside the new one.
+  explicit DiscFolder(const std::wstring& name = L"");
   ~DiscFolder();
   DiscFolder(const DiscFolder&) = delete;
   DiscFolder& operator=(const DiscFolder&) = delete;
@@ -23,6 +25,7 @@ class DiscFolder {
   std::vector<std::wstring> Files() const;
 
  private:
+  std::wstring root_;
   std::wstring path_;
 };
 

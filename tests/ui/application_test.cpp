@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "ui/application.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include "base/errors.h"
+#include "support/failing_allocations.h"
 #include "support/message_boxes_win32.h"
-#include "ui/application.h"
 #include "ui/form.h"
 
 namespace kolomir::ui {
@@ -58,6 +59,83 @@ TEST(ErrorReport, CatchesErrorsOfHandlersAndTheProgramGoesOn) {
   ASSERT_TRUE(watcher.WaitFor(2));
   EXPECT_EQ(watcher.Boxes()[0].text, L"'x' is not a valid integer value.");
   EXPECT_EQ(watcher.Boxes()[1].text, L"File access denied.");
+  form.Hide();
+}
+
+// Notes, each time it is enabled again, whether a message box of the process is still up.
+class EnableWatchingForm : public TForm {
+ public:
+  EnableWatchingForm() : TForm("frmMain", 10, 10, 60, 40, TPosition::poDesigned) {}
+  std::vector<bool> boxUpWhenEnabled;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_ENABLE && wParam)
+      boxUpWhenEnabled.push_back(!test::FindBoxes(GetCurrentProcessId()).empty());
+    return TForm::HandleMessage(message, wParam, lParam);
+  }
+};
+
+// The window that was active when a box came up is active again once it is answered: the box
+// enables its owner before it goes, so Windows hands the activation back to it (an owner still
+// disabled then loses it to another program). No window of the program stays disabled.
+TEST(ErrorReport, TheActiveWindowStaysActiveAfterAMessageBox) {
+  Application.Initialize();
+  TForm other("frmOther", 200, 10, 60, 40, TPosition::poDesigned);
+  EnableWatchingForm main;
+  other.CreateWindowHandle(Application.handle());
+  main.CreateWindowHandle(Application.handle());
+  other.Show();
+  main.Show();
+  ASSERT_EQ(GetActiveWindow(), main.handle());
+  test::BoxWatcher watcher;
+  for (int round = 0; round < 2; ++round) {
+    Application.ShowException("Brak pliku");
+    ASSERT_TRUE(watcher.WaitFor(round + 1));
+    EXPECT_EQ(GetActiveWindow(), main.handle()) << round;
+    EXPECT_TRUE(IsWindowEnabled(main.handle()));
+    EXPECT_TRUE(IsWindowEnabled(other.handle()));
+    EXPECT_TRUE(IsWindowEnabled(Application.handle()));
+  }
+  EXPECT_EQ(main.boxUpWhenEnabled, std::vector<bool>(2, true));
+  main.Hide();
+  other.Hide();
+}
+
+// What runs inside the catch of a Windows callback must not raise again: without memory for the
+// report's text, a box of fixed text still tells the user.
+TEST(ErrorReport, WithoutMemoryForTheReportAFixedBoxShowsAndNothingEscapes) {
+  Application.Initialize();
+  Application.SetTitle("Kolomir");
+  test::BoxWatcher watcher;
+  auto error = std::make_exception_ptr(CannotOpenFile("C:\\cdmenu\\menu.ini"));
+  test::FailAllocation(1);
+  Application.HandleException(error);
+  EXPECT_FALSE(test::DisarmAllocationFailure());
+  ASSERT_TRUE(watcher.WaitFor(1));
+  EXPECT_EQ(watcher.Boxes()[0].text, L"Out of memory.");
+  EXPECT_EQ(watcher.Boxes()[0].caption, L"Kolomir");
+}
+
+// The window enumeration calls back from Windows: running out of memory there must not unwind
+// through it, and no window is left disabled.
+TEST(TaskWindowsDisabled, WithoutMemoryToRememberAWindowNothingEscapesTheEnumeration) {
+  Application.Initialize();
+  TForm form("frmTest", 10, 10, 60, 40, TPosition::poDesigned);
+  form.CreateWindowHandle(Application.handle());
+  form.Show();
+  test::FailAllocation(1);
+  {
+    TaskWindowsDisabled disabled(nullptr);
+    EXPECT_FALSE(test::DisarmAllocationFailure());
+  }
+  EXPECT_TRUE(IsWindowEnabled(form.handle()));
+  EXPECT_TRUE(IsWindowEnabled(Application.handle()));
+  {
+    TaskWindowsDisabled disabled(nullptr);  // with memory: every visible window is disabled
+    EXPECT_FALSE(IsWindowEnabled(form.handle()));
+  }
+  EXPECT_TRUE(IsWindowEnabled(form.handle()));
   form.Hide();
 }
 

@@ -1,5 +1,6 @@
 // ThtmlLite: reading pages, following links, the server root and the history.
 #include <algorithm>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/file.h"
@@ -89,20 +90,26 @@ std::unique_ptr<ShownPage> ThtmlLite::PicturePage(const std::string& file) {
   return shown;
 }
 
-// Makes a prepared page the one shown: nothing of the old page is touched before this point.
+// Makes a prepared page the one shown: nothing of the old page is touched before this point,
+// and a page that cannot be laid out (out of memory) leaves the old one shown.
 void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
   State& s = *state_;
   if (s.framed != (BorderStyle == THtmlBorderStyle::htSingle)) {
     SetWindowPos(handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  s.shown = std::move(shown);
+  PageSettings settings = Settings();
+  s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
+  std::unique_ptr<ShownPage> previous = std::exchange(s.shown, std::move(shown));
+  try {
+    LayOut();
+  } catch (...) {
+    s.shown = std::move(previous);
+    throw;
+  }
   s.selAnchor = s.selCaret = TextPosition{};
   s.pressed = false;
   s.loadTick = GetTickCount();
-  PageSettings settings = Settings();
-  s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
-  LayOut();
   s.scrollY = std::clamp(scrollY, 0, MaxScroll());
   UpdateScrollInfo();
   InvalidateRect(handle(), nullptr, FALSE);

@@ -137,7 +137,6 @@ constexpr size_t kSurelyTallBytes = 64 * 1024;
 void ThtmlLite::LayOut() {
   State& s = *state_;
   if (!s.shown || s.inLayout) return;
-  s.inLayout = true;
   int barWidth = GetSystemMetrics(SM_CXVSCROLL);
   int barHeight = GetSystemMetrics(SM_CYHSCROLL);
   int full = ClientWidth() + (s.scrollBar ? barWidth : 0);
@@ -154,10 +153,16 @@ void ThtmlLite::LayOut() {
     return s.shown->page->Height() > fullHeight - (horz ? barHeight : 0);
   };
   bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
-  layOut(bar);
-  if (tall(bar) != bar) {
-    bar = !bar;
+  s.inLayout = true;
+  try {
     layOut(bar);
+    if (tall(bar) != bar) {
+      bar = !bar;
+      layOut(bar);
+    }
+  } catch (...) {
+    s.inLayout = false;  // the page keeps the layout it had; the next change tries again
+    throw;
   }
   bool horz = NeedsHorzBar(full - (bar ? barWidth : 0));
   s.layoutWidth = full;

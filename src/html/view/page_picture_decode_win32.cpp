@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "base/file.h"
 #include "html/view/page_pictures_win32.h"
@@ -94,30 +95,37 @@ int CountGifFrames(const std::vector<uint8_t>& bytes) {
   return frames;
 }
 
+// What stb_image allocated, freed on every path: a frame that cannot become a bitmap raises.
+struct StbFree {
+  void operator()(void* p) const { stbi_image_free(p); }
+};
+using StbPixels = std::unique_ptr<stbi_uc, StbFree>;
+using StbDelays = std::unique_ptr<int, StbFree>;
+
 std::shared_ptr<PagePicture> FromStb(const std::vector<uint8_t>& bytes, bool gif) {
   int width = 0, height = 0, comp = 0;
   int length = static_cast<int>(bytes.size());
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &comp)) return nullptr;
   int frames = gif ? std::max(CountGifFrames(bytes), 1) : 1;
   ui::CheckPictureSize(width, int64_t{height} * frames, gif ? "GIF" : "PNG");
-  int* delays = nullptr;
+  int* gifDelays = nullptr;
   int depth = 1;
-  stbi_uc* rgba = gif ? stbi_load_gif_from_memory(bytes.data(), length, &delays, &width, &height,
-                                                  &depth, &comp, 4)
-                      : stbi_load_from_memory(bytes.data(), length, &width, &height, &comp, 4);
+  StbPixels rgba(gif ? stbi_load_gif_from_memory(bytes.data(), length, &gifDelays, &width, &height,
+                                                 &depth, &comp, 4)
+                     : stbi_load_from_memory(bytes.data(), length, &width, &height, &comp, 4));
+  StbDelays delays(gifDelays);
   if (!rgba) return nullptr;
   auto picture = std::make_shared<PagePicture>();
   picture->width = width;
   picture->height = height;
   size_t frameBytes = static_cast<size_t>(width) * height * 4;
   for (int i = 0; i < depth; ++i) {
-    picture->frames.push_back(MakeFrame(rgba + i * frameBytes, width, height, picture->alpha));
-    int delay = delays && delays[i] >= kMinGifDelay ? delays[i] : kDefaultGifDelay;
+    picture->frames.push_back(
+        MakeFrame(rgba.get() + i * frameBytes, width, height, picture->alpha));
+    int delay = delays && delays.get()[i] >= kMinGifDelay ? delays.get()[i] : kDefaultGifDelay;
     picture->delays.push_back(delay);
     picture->cycle += delay;
   }
-  stbi_image_free(rgba);
-  stbi_image_free(delays);
   return picture;
 }
 

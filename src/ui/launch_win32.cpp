@@ -1,12 +1,13 @@
 #include <windows.h>
-// shellapi.h needs windows.h first.
+// objbase.h and shellapi.h need windows.h first.
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "app/app_dir.h"
-#include "app/launch.h"
 #include "base/file.h"
 #include "base/wide.h"
 #include "ui/application.h"
+#include "ui/launch.h"
 
 namespace kolomir {
 namespace {
@@ -16,8 +17,18 @@ std::function<void(const ShellRequest&)>& ShellHandler() {
   return handler;
 }
 
+// Shell extensions and "explore" may use COM; the shell asks for a single-threaded apartment on
+// the calling thread. Done once per thread, before the first shell call; never undone.
+void PrepareComForShell() {
+  static thread_local bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
 // The result is not examined: whatever goes wrong, the shell shows its own message.
 void Execute(const ShellRequest& request) {
+  PrepareComForShell();
   if (ShellHandler()) return ShellHandler()(request);
   const std::wstring file = Widen(request.file);
   const std::optional<std::wstring> parameters =
