@@ -34,12 +34,13 @@ bool FormatIsSound(const unsigned char* fmt, uint32_t size) {
 
 }  // namespace
 
-WaveFault CheckWave(const unsigned char* data, size_t size) {
+WaveFault CheckWave(const unsigned char* data, size_t size, uint16_t* formatTag) {
   if (!data || size < kRiffHeader || !Is(data, "RIFF") || !Is(data + 8, "WAVE"))
     return WaveFault::kNotRiffWave;
   uint64_t riffEnd = uint64_t{U32(data + 4)} + 8;
   if (riffEnd > size || riffEnd < kRiffHeader) return WaveFault::kRiffPastEnd;
   bool format = false, sound = false;
+  uint16_t tag = 0;
   size_t at = kRiffHeader;
   while (riffEnd - at >= kChunkHeader) {
     const unsigned char* chunk = data + at;
@@ -48,6 +49,7 @@ WaveFault CheckWave(const unsigned char* data, size_t size) {
     if (chunkSize > riffEnd - body) return WaveFault::kChunkPastEnd;
     if (Is(chunk, "fmt ") && !format) {
       if (!FormatIsSound(chunk + kChunkHeader, chunkSize)) return WaveFault::kBadFormat;
+      tag = U16(chunk + kChunkHeader);
       format = true;
     } else if (Is(chunk, "data")) {
       sound = true;
@@ -58,6 +60,7 @@ WaveFault CheckWave(const unsigned char* data, size_t size) {
   }
   if (!format) return WaveFault::kNoFormat;
   if (!sound) return WaveFault::kNoData;
+  if (formatTag) *formatTag = tag;
   return WaveFault::kNone;
 }
 

@@ -19,6 +19,7 @@ enum class WaveFault {
 };
 
 // Checks size bytes at data (null when size is 0). Walks the chunks once; never reads outside.
-WaveFault CheckWave(const unsigned char* data, size_t size);
+// formatTag, when given, receives the "fmt " chunk's format tag of a sound that passes.
+WaveFault CheckWave(const unsigned char* data, size_t size, uint16_t* formatTag = nullptr);
 
 }  // namespace kolomir

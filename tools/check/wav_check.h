@@ -1,6 +1,5 @@
-// The structure of a RIFF WAVE file as the system's player needs it: a RIFF header of kind WAVE,
-// a "fmt " chunk of a format the player takes and a "data" chunk, all within the file. A small
-// function of its own so that it can give way to a shared one of the sound bank.
+// Why a sound file will not play: the menu's own structure check (a sound it refuses plays
+// nothing), then whether Windows has a codec for its format.
 #pragma once
 
 #include <span>
