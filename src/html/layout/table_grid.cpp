@@ -66,6 +66,8 @@ TableGrid BuildGrid(const Document& doc, int table) {
   for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
     if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+    if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
+      ReadColumns(doc, child, grid);
   }
   grid.cols = static_cast<int>(busyUntil.size());
   for (GridCell& cell : grid.cells) cell.rowSpan = std::min(cell.rowSpan, grid.rows - cell.row);
@@ -83,6 +85,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
   ColumnLimits limits;
   for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
     v->assign(grid.cols, 0);
+  ApplyColumnWidths(grid, limits);
   int extra = 2 * (grid.padding + grid.CellFrame());
   // Single cells first, then spanning cells widen the columns they cover where they need more.
   for (int pass = 0; pass < 2; ++pass) {

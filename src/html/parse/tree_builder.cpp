@@ -140,9 +140,9 @@ bool TreeBuilder::PrepareTableContext(Tag tag) {
     if (row < 0) Open(Tag::kTr, {});
     return true;
   }
-  if (tag == Tag::kTr || tag == Tag::kCaption) {
+  if (tag == Tag::kTr || tag == Tag::kCaption || tag == Tag::kColgroup || tag == Tag::kCol) {
     if (table < 0) return false;
-    PopTo(table + 1, false);
+    if (tag != Tag::kCol || Current() != Tag::kColgroup) PopTo(table + 1, false);
     return true;
   }
   Tag current = Current();
