@@ -111,18 +111,22 @@ void LineBuilder::Finish() {
   for (int node : floats) PlaceFloat(node, box_.y);
 }
 
-// Blanks ending a line of text that keeps its blanks unbroken: they take no room when the line
-// is centred or set to the right, as in browsers.
-int LineBuilder::TrailingBlankWidth() const {
-  if (line_.empty() || line_.back().picture) return 0;
-  const Fragment& f = line_.back();
+// A blank ending a line of unbroken text (nobr, a nowrap cell) is dropped, as browsers do, so a
+// line set to the right ends at the edge.
+void LineBuilder::DropTrailingBlank() {
+  if (line_.empty() || line_.back().picture) return;
+  Fragment& f = line_.back();
   if (lay_.StyleOf(f.style).whiteSpace != WhiteSpace::kNowrap || f.textLength == 0 ||
       page_.text_[f.textStart + f.textLength - 1] != ' ')
-    return 0;
-  return lay_.Metrics().TextWidth(f.font, u" ");
+    return;
+  int width = lay_.Metrics().TextWidth(f.font, u" ");
+  f.width -= width;
+  x_ -= width;
+  if (--f.textLength == 0) line_.pop_back();
 }
 
 void LineBuilder::EmitLine(bool wrapped) {
+  DropTrailingBlank();
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   int ascent = strut.ascent;
   int descent = strut.descent;
@@ -133,8 +137,7 @@ void LineBuilder::EmitLine(bool wrapped) {
     spaces += f.space;
   }
   Align align = lay_.StyleOf(box_.node).align;
-  bool aligned = align == Align::kCenter || align == Align::kRight;
-  int room = std::max(0, lineRight_ - lineLeft_ - x_ + (aligned ? TrailingBlankWidth() : 0));
+  int room = std::max(0, lineRight_ - lineLeft_ - x_);
   // A justified line that wrapped is spread over its blanks; the last line and a line ended by
   // a break stay at the left.
   if (align != Align::kJustify || !wrapped) spaces = 0;
