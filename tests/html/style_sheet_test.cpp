@@ -2,8 +2,6 @@
 // font: 16 px text is 8 px a character and 16 px a line.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "html_support.h"
 
 namespace kolomir::html {
@@ -135,8 +133,10 @@ TEST(StyleSheetTest, LinkedSheetsAreReadThroughTheView) {
   EXPECT_EQ(Text(unread->page, "a").color, kBlack) << "nothing read, nothing applied";
 }
 
-// Sheets made to be slow: each is laid out within a second, and the page still shows.
-TEST(StyleSheetTest, HostileSheetsCostBoundedTime) {
+// Sheets made to be slow or to overflow: the page is still laid out whole, the first elements
+// get the sheet's colour, and sizes stay within the engine's bounds. (Their cost is measured by
+// html_bench's BM_HostileStyleSheet.)
+TEST(StyleSheetTest, HostileSheetsAreBounded) {
   std::string manyRules = "<style>";
   for (int i = 0; i < 100000; ++i) manyRules += "p .c" + std::to_string(i % 50) + ", p {color:red}\n";
   manyRules += "</style>";
@@ -146,21 +146,23 @@ TEST(StyleSheetTest, HostileSheetsCostBoundedTime) {
     deep += "p {color:red}\n";
   }
   deep += "</style>";
-  std::string longSelector = "<style>" + std::string(200000, 'a') + " {color:red} p" +
-                             std::string(100000, '.') + "{x:y}</style>";
-  std::string huge = "<style>p {font-size: 99999999999999999999pt; margin: 1e999999px "
-                     "-99999999999cm; text-indent: 123456789012345678901234567890px}</style>";
+  std::string longSelector = "<style>" + std::string(200000, 'a') + " {color:blue} p" +
+                             std::string(100000, '.') + "{x:y} p {color:red}</style>";
   std::string body;
   for (int i = 0; i < 150; ++i) body += "<div>";
   for (int i = 0; i < 3000; ++i) body += "<p class='c1 c2'>x";
-  for (const std::string& sheet : {manyRules, deep, longSelector, huge}) {
-    auto start = std::chrono::steady_clock::now();
+  for (const std::string& sheet : {manyRules, deep, longSelector}) {
     auto laid = Lay(sheet + body, 300);
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(laid->page.Items().size(), 1000u);
-    EXPECT_LT(seconds, 5.0) << sheet.substr(0, 60);
+    EXPECT_EQ(laid->page.Items().size(), 3000u) << "every paragraph" << sheet.substr(0, 40);
+    EXPECT_EQ(Text(laid->page, "x").color, kRed) << sheet.substr(0, 40);
   }
+  auto huge = Lay("<style>p {font-size: 99999999999999999999pt; margin: 1e999999px -9999999999cm;"
+                  " text-indent: 123456789012345678901234567890px}</style><p>x</p>",
+                  300);
+  const DisplayItem x = Text(huge->page, "x");
+  EXPECT_EQ(huge->metrics.DescriptionOf(x.font).sizePx, 200);
+  EXPECT_LE(x.box.left, 300);
+  EXPECT_LE(huge->page.Height(), 1000);
 }
 
 }  // namespace
