@@ -33,13 +33,13 @@ TEST(LayoutQuirksTest, AtThePageTopTheFirstBlockMarginMeetsTheBodyMargin) {
     int top;
   };
   const Case cases[] = {
-      {"<h1>a</h1>", 8},                          // the heading's default margin goes
-      {"<p>a</p>", 8},                            //
-      {"b<p>a</p>", 8 + 16 + 16},                 // not the first: margins as usual
-      {"<p style='margin-top:20px'>a</p>", 20},   // a set margin collapses with the body's 8
-      {"<p style='margin-top:4px'>a</p>", 8},     //
-      {"<body topmargin=0><h2>a</h2>", 0},        //
-      {"<img src=pic.gif align=left><p>a</p>", 8}, // a float is not content in front of it
+      {"<h1>a</h1>", 8},                            // the heading's default margin goes
+      {"<p>a</p>", 8},                              //
+      {"b<p>a</p>", 8 + 16 + 16},                   // not the first: margins as usual
+      {"<p style='margin-top:20px'>a</p>", 20},     // a set margin collapses with the body's 8
+      {"<p style='margin-top:4px'>a</p>", 8},       //
+      {"<body topmargin=0><h2>a</h2>", 0},          //
+      {"<img src=pic.gif align=left><p>a</p>", 8},  // a float is not content in front of it
   };
   for (const Case& c : cases) {
     auto laid = Lay(c.page, 200, PageSettings{});
@@ -59,9 +59,10 @@ TEST(LayoutQuirksTest, TextBesideAFloatStartsLevelWithIt) {
 
 TEST(LayoutQuirksTest, ABlockquoteFlowsBesideARightFloat) {
   // 600 px wide, a 250 px float on the right: the quote's lines shorten, it is not moved below.
-  auto laid = Lay("<img src=big.gif width=250 height=200 align=right><p>intro</p>"
-                  "<blockquote><p>quoted words</p></blockquote>",
-                  600, PageSettings{});
+  auto laid =
+      Lay("<img src=big.gif width=250 height=200 align=right><p>intro</p>"
+          "<blockquote><p>quoted words</p></blockquote>",
+          600, PageSettings{});
   const DisplayItem quoted = Text(laid->page, "quoted words");
   EXPECT_EQ(quoted.box.left, 48);
   EXPECT_LT(quoted.box.top, 200) << "beside the float, not below it";
@@ -84,18 +85,20 @@ TEST(LayoutQuirksTest, ColWidthsAreTakenAndColsDrawNothing) {
     EXPECT_EQ(Text(laid->page, "b").box.left, 100) << page;
     EXPECT_EQ(laid->page.Height(), 16) << page;
   }
-  auto spanned = Lay("<table border=1 cellspacing=0><colgroup span=2 width=60>"
-                     "<tr><td>a<td>b<td>c</table>",
-                     400);
+  auto spanned =
+      Lay("<table border=1 cellspacing=0><colgroup span=2 width=60>"
+          "<tr><td>a<td>b<td>c</table>",
+          400);
   EXPECT_EQ(Text(spanned->page, "c").box.left - Text(spanned->page, "b").box.left, 60);
   EXPECT_EQ(Items(spanned->page, ItemKind::kBorder).size(), 4u) << "the table and three cells";
 }
 
 TEST(LayoutQuirksTest, HiddenAndFormatCharactersAreNotDrawn) {
-  auto laid = Lay("<p>a<span style='display:none'>Wstep. 1</span>b "
-                  "c&#8203;d&#8206;&#8207;e&#8234;f&#8238;&#8236;g&#8288;h&#65279;i"
-                  "<div style=\"DISPLAY: none\"><p>hidden block</p></div>z",
-                  400);
+  auto laid =
+      Lay("<p>a<span style='display:none'>Wstep. 1</span>b "
+          "c&#8203;d&#8206;&#8207;e&#8234;f&#8238;&#8236;g&#8288;h&#65279;i"
+          "<div style=\"DISPLAY: none\"><p>hidden block</p></div>z",
+          400);
   std::u16string shown;
   for (const DisplayItem& item : laid->page.Items()) shown += laid->page.TextOf(item);
   EXPECT_EQ(shown, u"ab cdefghiz");
@@ -160,9 +163,10 @@ TEST(LayoutQuirksTest, ARightAlignedLineEndsAtTheRightEdge) {
 }
 
 TEST(LayoutQuirksTest, TextIndentMovesTheFirstLineOnly) {
-  auto laid = Lay("<p style='text-indent:24px'>aaaa bbbb cccc</p>"
-                  "<div style='margin-left:40px;text-indent:-16px'>dd ee</div>",
-                  96);
+  auto laid =
+      Lay("<p style='text-indent:24px'>aaaa bbbb cccc</p>"
+          "<div style='margin-left:40px;text-indent:-16px'>dd ee</div>",
+          96);
   EXPECT_EQ(Text(laid->page, "aaaa bbbb").box.left, 24);
   EXPECT_EQ(Text(laid->page, "cccc").box.left, 0);
   EXPECT_EQ(Text(laid->page, "dd ee").box.left, 24);

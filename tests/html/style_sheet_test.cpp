@@ -36,7 +36,8 @@ TEST(StyleSheetTest, SelectorsAndTheCascadeChooseTheColour) {
       {"<style>h1, .x, p {color:red}</style><p>a", "a", kRed},
       {"<style>* {color:red}</style><p>a", "a", kRed},
       // Specificity, then order; the style attribute above all, presentational attributes below.
-      {"<style>#i {color:red} p.x {color:blue} p {color:green}</style><p id=i class=x>a", "a", kRed},
+      {"<style>#i {color:red} p.x {color:blue} p {color:green}</style><p id=i class=x>a", "a",
+       kRed},
       {"<style>p {color:red} p {color:green}</style><p>a", "a", kGreen},
       {"<style>.x p {color:blue} p {color:red}</style><div class=x><p>a</div>", "a", kBlue},
       {"<style>p {color:red}</style><p style='color:blue'>a", "a", kBlue},
@@ -61,13 +62,13 @@ TEST(StyleSheetTest, SelectorsAndTheCascadeChooseTheColour) {
 }
 
 TEST(StyleSheetTest, PropertiesReachTheLayout) {
-  auto laid = Lay(
-      "<style>body {margin:0; background:#ff0} .c {text-align:center} "
-      ".big {font: bold italic 12pt/14pt 'Arial', sans-serif} .ind {text-indent:2em}"
-      ".m {margin: 10px 0 20px 30px} .hide {display:none} td {background-color:#00f}</style>"
-      "<p class=c>ab</p><p class=big>cd</p><p class=ind>ef</p><div class=m>gh</div>ij"
-      "<span class=hide>kl</span><table><tr><td>mn</table>",
-      200, PageSettings{});
+  auto laid =
+      Lay("<style>body {margin:0; background:#ff0} .c {text-align:center} "
+          ".big {font: bold italic 12pt/14pt 'Arial', sans-serif} .ind {text-indent:2em}"
+          ".m {margin: 10px 0 20px 30px} .hide {display:none} td {background-color:#00f}</style>"
+          "<p class=c>ab</p><p class=big>cd</p><p class=ind>ef</p><div class=m>gh</div>ij"
+          "<span class=hide>kl</span><table><tr><td>mn</table>",
+          200, PageSettings{});
   EXPECT_EQ(laid->page.Background(), (Color{255, 255, 0}));
   EXPECT_EQ(Text(laid->page, "ab").box.left, 92) << "centred in 200 with no body margin";
   EXPECT_EQ(Text(laid->page, "ab").box.top, 0);
@@ -138,7 +139,8 @@ TEST(StyleSheetTest, LinkedSheetsAreReadThroughTheView) {
 // html_bench's BM_HostileStyleSheet.)
 TEST(StyleSheetTest, HostileSheetsAreBounded) {
   std::string manyRules = "<style>";
-  for (int i = 0; i < 100000; ++i) manyRules += "p .c" + std::to_string(i % 50) + ", p {color:red}\n";
+  for (int i = 0; i < 100000; ++i)
+    manyRules += "p .c" + std::to_string(i % 50) + ", p {color:red}\n";
   manyRules += "</style>";
   std::string deep = "<style>";
   for (int i = 0; i < 200; ++i) {
@@ -156,9 +158,10 @@ TEST(StyleSheetTest, HostileSheetsAreBounded) {
     EXPECT_EQ(laid->page.Items().size(), 3000u) << "every paragraph" << sheet.substr(0, 40);
     EXPECT_EQ(Text(laid->page, "x").color, kRed) << sheet.substr(0, 40);
   }
-  auto huge = Lay("<style>p {font-size: 99999999999999999999pt; margin: 1e999999px -9999999999cm;"
-                  " text-indent: 123456789012345678901234567890px}</style><p>x</p>",
-                  300);
+  auto huge =
+      Lay("<style>p {font-size: 99999999999999999999pt; margin: 1e999999px -9999999999cm;"
+          " text-indent: 123456789012345678901234567890px}</style><p>x</p>",
+          300);
   const DisplayItem x = Text(huge->page, "x");
   EXPECT_EQ(huge->metrics.DescriptionOf(x.font).sizePx, 200);
   EXPECT_LE(x.box.left, 300);

@@ -58,8 +58,9 @@ void Layouter::Run(int width) {
   if (body.marginTop != Style::kNoMargin) marginY = body.marginTop;
   Flow flow;
   // The body's own margin is pending at the top, so that a first block's margin collapses with it.
-  BlockBox box{marginX, std::max(marginX + 1, width - marginX), 0, marginY, &flow, Document::kBody,
-               true, marginY, StyleOf(Document::kBody).textIndent};
+  BlockBox box{
+      marginX, std::max(marginX + 1, width - marginX), 0, marginY, &flow, Document::kBody, true,
+      marginY, StyleOf(Document::kBody).textIndent};
   LayoutFlow(Document::kBody, box);
   if (!flow.waiting.empty()) {
     box.ResolveMargin();
@@ -112,7 +113,8 @@ Layouter::Margins Layouter::BlockMargins(int node) {
   int em = styles_.fonts[StyleOf(node).font].sizePx;
   Margins m;
   if (tag >= Tag::kH1 && tag <= Tag::kH6) {
-    m.top = m.bottom = em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
+    m.top = m.bottom =
+        em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
   } else if (tag == Tag::kP || tag == Tag::kPre || tag == Tag::kXmp || tag == Tag::kListing ||
              tag == Tag::kBlockquote) {
     m.top = m.bottom = em;

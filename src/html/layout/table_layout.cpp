@@ -180,8 +180,7 @@ class TableLayout {
       lay_.PlaceWaitingFloats(content);
     }
     // The last block's default bottom margin is dropped; one a style gives is kept.
-    place.height =
-        std::max(content.y + content.pendingAuthorMargin, flow.bottom) - y + inset;
+    place.height = std::max(content.y + content.pendingAuthorMargin, flow.bottom) - y + inset;
     const Attribute* h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)

@@ -53,7 +53,9 @@ class Document {
 
   const std::vector<StyleSource>& StyleSources() const { return styleSources_; }
   // The text of a linked sheet, once read.
-  void SetLinkedSheet(size_t index, std::u16string text) { styleSources_[index].text = std::move(text); }
+  void SetLinkedSheet(size_t index, std::u16string text) {
+    styleSources_[index].text = std::move(text);
+  }
 
   // The tree as indented text, one node a line; tests compare it.
   std::string Dump() const;

@@ -14,10 +14,12 @@ constexpr long long kMatchBudget = 4'000'000;
 void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& out) {
   size_t i = 0, taken = 0;
   while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
       ++i;
     size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' && text[i] != '\r')
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' &&
+           text[i] != '\r')
       ++i;
     if (i == start) break;
     int atom = atoms.Find(LowerAscii(text.substr(start, i - start)));
@@ -115,7 +117,8 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
   budget_ -= static_cast<long long>(candidates_.size());
   std::sort(candidates_.begin(), candidates_.end());
   candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-  std::erase_if(candidates_, [&](uint32_t i) { return !Matches(sheets_.rules[i].selector, 0, node); });
+  std::erase_if(candidates_,
+                [&](uint32_t i) { return !Matches(sheets_.rules[i].selector, 0, node); });
   std::stable_sort(candidates_.begin(), candidates_.end(), [&](uint32_t a, uint32_t b) {
     return sheets_.rules[a].selector.specificity < sheets_.rules[b].selector.specificity;
   });

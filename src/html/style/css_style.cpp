@@ -57,8 +57,10 @@ std::vector<std::u16string_view> Words(std::u16string_view value) {
     if (i >= value.size()) break;
     size_t start = i;
     char16_t quote = 0;
-    while (i < value.size() && (quote || (value[i] != ' ' && value[i] != '\t' && value[i] != '\n'))) {
-      if (value[i] == '"' || value[i] == '\'') quote = quote == value[i] ? 0 : (quote ? quote : value[i]);
+    while (i < value.size() &&
+           (quote || (value[i] != ' ' && value[i] != '\t' && value[i] != '\n'))) {
+      if (value[i] == '"' || value[i] == '\'')
+        quote = quote == value[i] ? 0 : (quote ? quote : value[i]);
       ++i;
     }
     words.push_back(value.substr(start, i - start));
@@ -169,16 +171,26 @@ std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBa
   if (!digits) return std::nullopt;
   std::u16string_view unit = Trim(text.substr(i));
   double px;
-  if (unit.empty() || EqualsIgnoreCase(unit, "px")) px = value;
-  else if (EqualsIgnoreCase(unit, "pt")) px = value * 4 / 3;
-  else if (EqualsIgnoreCase(unit, "pc")) px = value * 16;
-  else if (EqualsIgnoreCase(unit, "in")) px = value * 96;
-  else if (EqualsIgnoreCase(unit, "cm")) px = value * 96 / 2.54;
-  else if (EqualsIgnoreCase(unit, "mm")) px = value * 96 / 25.4;
-  else if (EqualsIgnoreCase(unit, "em")) px = value * emPx;
-  else if (EqualsIgnoreCase(unit, "ex")) px = value * emPx / 2;
-  else if (unit == u"%") px = value * percentBase / 100;
-  else return std::nullopt;
+  if (unit.empty() || EqualsIgnoreCase(unit, "px"))
+    px = value;
+  else if (EqualsIgnoreCase(unit, "pt"))
+    px = value * 4 / 3;
+  else if (EqualsIgnoreCase(unit, "pc"))
+    px = value * 16;
+  else if (EqualsIgnoreCase(unit, "in"))
+    px = value * 96;
+  else if (EqualsIgnoreCase(unit, "cm"))
+    px = value * 96 / 2.54;
+  else if (EqualsIgnoreCase(unit, "mm"))
+    px = value * 96 / 25.4;
+  else if (EqualsIgnoreCase(unit, "em"))
+    px = value * emPx;
+  else if (EqualsIgnoreCase(unit, "ex"))
+    px = value * emPx / 2;
+  else if (unit == u"%")
+    px = value * percentBase / 100;
+  else
+    return std::nullopt;
   px = std::min(std::round(px), static_cast<double>(kMaxLength));
   return static_cast<int>(negative ? -px : px);
 }
@@ -250,7 +262,8 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
 
 void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
                          FontDescription& font) {
-  for (const Declaration& d : ParseDeclarations(text)) ApplyDeclaration(d, parentSizePx, style, font);
+  for (const Declaration& d : ParseDeclarations(text))
+    ApplyDeclaration(d, parentSizePx, style, font);
 }
 
 }  // namespace kolomir::html

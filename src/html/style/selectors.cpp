@@ -52,8 +52,8 @@ class SelectorReader {
     std::reverse(pendingChild_.begin(), pendingChild_.end());
     for (size_t i = 0; i < pendingChild_.size(); ++i)
       selector.compounds[i].childOfNext = pendingChild_[i];
-    selector.specificity = std::min(ids, 255u) << 16 | std::min(classes, 255u) << 8 |
-                           std::min(types, 255u);
+    selector.specificity =
+        std::min(ids, 255u) << 16 | std::min(classes, 255u) << 8 | std::min(types, 255u);
     return selector;
   }
 

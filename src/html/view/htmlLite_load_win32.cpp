@@ -4,9 +4,9 @@
 #include "base/errors.h"
 #include "base/file.h"
 #include "base/text1250.h"
-#include "html/view/htmlLite_state_win32.h"
 #include "html/style/style.h"
 #include "html/style/style_sheets.h"
+#include "html/view/htmlLite_state_win32.h"
 #include "html/view/view_names_win32.h"
 
 namespace kolomir::html {

@@ -56,7 +56,8 @@ BENCHMARK(BM_Relayout)->Arg(512)->Unit(benchmark::kMillisecond);
 // paragraph page: the cascade's budget bounds it whatever the sheet.
 void BM_HostileStyleSheet(benchmark::State& state) {
   std::string page = "<style>";
-  for (int i = 0; i < 100000; ++i) page += "div div div div div div div div p.c" + std::to_string(i % 7) + ", p {color:red}\n";
+  for (int i = 0; i < 100000; ++i)
+    page += "div div div div div div div div p.c" + std::to_string(i % 7) + ", p {color:red}\n";
   page += "</style>";
   for (int i = 0; i < 150; ++i) page += "<div>";
   for (int i = 0; i < 5000; ++i) page += "<p class='c1 c2 c3'>words in a paragraph";
