@@ -67,6 +67,12 @@ TEST(LayoutQuirksTest, ABlockquoteFlowsBesideARightFloat) {
   EXPECT_EQ(quoted.box.left, 48);
   EXPECT_LT(quoted.box.top, 200) << "beside the float, not below it";
   EXPECT_LE(quoted.box.right, 600 - 8 - 250);
+  // A word too long for the room beside the float goes below it whole.
+  auto narrow = Lay("<img src=big.gif width=450 height=100 align=right>"
+                    "<blockquote>quoted Wyszukiwanieeeeeeeeeee x</blockquote>",
+                    600);
+  EXPECT_EQ(Text(narrow->page, "quoted").box.top, 0);
+  EXPECT_EQ(Text(narrow->page, "Wyszukiwanieeeeeeeeeee x").box.top, 100);
 }
 
 TEST(LayoutQuirksTest, ColWidthsAreTakenAndColsDrawNothing) {

@@ -137,6 +137,8 @@ void LineBuilder::CommitWord() {
     x_ += space;
   }
   spacePending_ = false;
+  while (line_.empty() && width > lineRight_ - lineLeft_ && MoveBelowFloat()) {
+  }
   if (line_.empty() && width > lineRight_ - lineLeft_ && !word_[0].picture &&
       lay_.StyleOf(word_[0].style).whiteSpace == WhiteSpace::kNormal) {
     SplitWord();

@@ -40,6 +40,7 @@ class LineBuilder {
   void CommitWord();
   void SplitWord();
   void OpenLine();
+  bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
   void EmitLine(bool wrapped = false);
   void PlaceText(const Fragment& f, int x, int width, int baseline, int line, bool join);

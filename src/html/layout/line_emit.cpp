@@ -53,6 +53,18 @@ void LineBuilder::PlaceFloat(int node, int y) {
   lay_.PlaceFloat(node, y, box_);
 }
 
+// A word too wide for the room beside the floats goes below the nearest one, as in browsers;
+// false when no float narrows the line.
+bool LineBuilder::MoveBelowFloat() {
+  FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
+  int next = box_.flow->NextBottom(lineTop_, strut.ascent + strut.descent);
+  if (next <= lineTop_ || next >= kMaxPageY) return false;
+  box_.y = next;
+  lineOpen_ = false;
+  OpenLine();
+  return true;
+}
+
 void LineBuilder::AddBreak(int node) {
   CommitWord();
   OpenLine();
