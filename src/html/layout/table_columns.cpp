@@ -1,4 +1,4 @@
-// col and colgroup: widths for the columns they stand for, taken like widths of the cells there.
+// col and colgroup: widths for the columns they stand for, taken like widths given to cells.
 #include <algorithm>
 
 #include "html/layout/table_grid.h"
@@ -44,11 +44,12 @@ void ApplyColumnWidths(const TableGrid& grid, ColumnLimits& limits) {
   for (size_t c = 0; c < count; ++c) {
     const std::optional<Length>& width = grid.colWidths[c];
     if (!width || width->value <= 0) continue;
+    // A given width is the column's widest wish, however wide its content: it wraps.
     if (width->percent) {
-      limits.percent[c] = width->value;
+      limits.percent[c] = std::max(limits.percent[c], width->value);
     } else {
-      limits.fixed[c] = width->value;
-      limits.max[c] = width->value;
+      limits.fixed[c] = std::max(limits.fixed[c], width->value);
+      limits.max[c] = std::max(limits.min[c], limits.fixed[c]);
     }
   }
 }

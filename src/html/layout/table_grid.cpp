@@ -85,7 +85,6 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
   ColumnLimits limits;
   for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
     v->assign(grid.cols, 0);
-  ApplyColumnWidths(grid, limits);
   int extra = 2 * (grid.padding + grid.CellFrame());
   // Single cells first, then spanning cells widen the columns they cover where they need more.
   for (int pass = 0; pass < 2; ++pass) {
@@ -118,6 +117,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
         limits.max[c] = std::max(limits.max[c], limits.min[c]);
     }
   }
+  ApplyColumnWidths(grid, limits);
   return limits;
 }
 

@@ -46,7 +46,7 @@ struct ColumnLimits {
 };
 
 ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid);
-// Column widths from col elements count as widths given to the column's cells.
+// Column widths from col elements, after the cells: they count as widths given to the cells.
 void ApplyColumnWidths(const TableGrid& grid, ColumnLimits& limits);
 // Widths of the columns filling `inner` pixels (the table's width less spacing and frame).
 std::vector<int> DistributeColumns(const ColumnLimits& limits, int inner);
