@@ -38,7 +38,8 @@ TEST_P(DumpTest, MatchesExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, DumpTest,
-                         ::testing::Values("disc_page", "table_layout", "lists_floats"));
+                         ::testing::Values("disc_page", "table_layout", "lists_floats",
+                                           "office_export"));
 
 // Two ways of writing the same page must give the same display list.
 TEST(ReferenceTest, EquivalentMarkupGivesTheSameItems) {

@@ -11,6 +11,7 @@
 
 #include "html/fake_font.h"
 #include "html/page/page.h"
+#include "html/style/style_sheets.h"
 
 namespace kolomir::html::testing {
 
@@ -45,6 +46,31 @@ inline std::unique_ptr<Laid> Lay(std::string_view html, int width,
                                  PageSettings settings = NoMargin()) {
   auto laid = std::make_unique<Laid>();
   laid->doc = Document::Parse(html);
+  laid->page = LayoutPage(laid->doc, settings, laid->metrics, laid->pictures, width);
+  return laid;
+}
+
+// Linked style sheets by name, as the view would read them from the disc.
+class FakeSheetFiles : public StyleSheetFiles {
+ public:
+  explicit FakeSheetFiles(std::map<std::string, std::string> files) : files_(std::move(files)) {}
+  std::optional<std::string> Read(const std::string& href) override {
+    auto found = files_.find(href);
+    if (found == files_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> files_;
+};
+
+inline std::unique_ptr<Laid> LayWithSheets(std::string_view html, int width,
+                                           std::map<std::string, std::string> sheets,
+                                           PageSettings settings = NoMargin()) {
+  auto laid = std::make_unique<Laid>();
+  laid->doc = Document::Parse(html);
+  FakeSheetFiles files(std::move(sheets));
+  ReadLinkedStyleSheets(laid->doc, files);
   laid->page = LayoutPage(laid->doc, settings, laid->metrics, laid->pictures, width);
   return laid;
 }

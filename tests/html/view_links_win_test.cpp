@@ -52,6 +52,19 @@ TEST_F(ViewTest, ResolvesNamesAgainstTheRootThePageFolderAndBase) {
   EXPECT_EQ(view_->ResolveName("b.htm"), folder + "more\\b.htm");
 }
 
+TEST_F(ViewTest, LinkedStyleSheetsAreReadFromBesideThePage) {
+  Write("pages/css/look.css", "body {background: #00ff00} .gone {display: none}");
+  std::string lines;
+  for (int i = 0; i < 80; ++i) lines += "<p>Line " + std::to_string(i) + "</p>";
+  view_->LoadPage(Write("pages/styled.htm", "<link rel=stylesheet href=\"css/look.css\">"
+                                            "<p>shown</p><div class=gone>" + lines + "</div>"));
+  EXPECT_EQ(Shown(200, 200), RGB(0, 255, 0));
+  view_->SetScrollPosition(500);
+  EXPECT_EQ(view_->ScrollPosition(), 0) << "the long part is hidden by the sheet";
+  view_->LoadPage(Write("pages/unstyled.htm", "<link rel=stylesheet href=\"css/none.css\"><p>x"));
+  EXPECT_EQ(Shown(200, 200), RGB(255, 253, 161)) << "a missing sheet leaves the page as written";
+}
+
 TEST_F(ViewTest, LoadPageOpensAtTheAnchorAndAMissingFileLeavesThePageShown) {
   std::string page = Write("long.htm", LongPage(80, "<a name=\"Mid\"></a>") + "<a name=end>e</a>");
   view_->LoadPage(page + "#end");

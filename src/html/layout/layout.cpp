@@ -53,9 +53,19 @@ void Layouter::Run(int width) {
   };
   int marginX = margin("leftmargin", "marginwidth");
   int marginY = margin("topmargin", "marginheight");
+  const Style& body = StyleOf(Document::kBody);  // a style sheet's body margin wins
+  if (body.marginLeft != Style::kNoMargin) marginX = body.marginLeft;
+  if (body.marginTop != Style::kNoMargin) marginY = body.marginTop;
   Flow flow;
-  BlockBox box{marginX, std::max(marginX + 1, width - marginX), marginY, 0, &flow, Document::kBody};
+  // The body's own margin is pending at the top, so that a first block's margin collapses with it.
+  BlockBox box{
+      marginX, std::max(marginX + 1, width - marginX), 0, marginY, &flow, Document::kBody, true,
+      marginY, StyleOf(Document::kBody).textIndent};
   LayoutFlow(Document::kBody, box);
+  if (!flow.waiting.empty()) {
+    box.ResolveMargin();
+    PlaceWaitingFloats(box);
+  }
   if (marker_) EmitMarker(box.y + Info(Font(StyleOf(marker_->node).font)).ascent);
   page_.width_ = width;
   page_.height_ = std::max(box.y + box.pendingMargin, flow.bottom) + marginY;
@@ -76,6 +86,8 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
     bool descend = false;
     if (n.tag == Tag::kText) {
       lines.AddText(node);
+    } else if (StyleOf(node).hidden) {
+      // display: none, with everything inside
     } else if (display == Display::kInline) {
       descend = true;
       if (n.tag == Tag::kImg) lines.AddImage(node);
@@ -93,32 +105,53 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
   lines.Finish();
 }
 
-void Layouter::BlockMargins(int node, int& top, int& bottom, int& indentLeft, int& indentRight) {
+// The tag's default margins and indents, replaced by those a style gives. The indent of a list
+// is its padding, which a margin adds to.
+Layouter::Margins Layouter::BlockMargins(int node) {
   Tag tag = doc_.At(node).tag;
   Tag parent = doc_.At(doc_.At(node).parent).tag;
   int em = styles_.fonts[StyleOf(node).font].sizePx;
-  top = bottom = indentLeft = indentRight = 0;
+  Margins m;
   if (tag >= Tag::kH1 && tag <= Tag::kH6) {
-    top = bottom = em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
+    m.top = m.bottom =
+        em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
   } else if (tag == Tag::kP || tag == Tag::kPre || tag == Tag::kXmp || tag == Tag::kListing ||
              tag == Tag::kBlockquote) {
-    top = bottom = em;
+    m.top = m.bottom = em;
   } else if (tag == Tag::kForm) {
-    bottom = em;
+    m.bottom = em;
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
-    top = bottom = em;
+    m.top = m.bottom = em;
   }
-  if (tag == Tag::kBlockquote) indentLeft = indentRight = kIndent;
-  if ((IsList(tag) && tag != Tag::kDl) || tag == Tag::kDd) indentLeft = kIndent;
+  bool padded = IsList(tag) && tag != Tag::kDl;
+  if (tag == Tag::kBlockquote) m.left = m.right = kIndent;
+  if (padded || tag == Tag::kDd) m.left = kIndent;
+  const Style& style = StyleOf(node);
+  if (style.marginTop != Style::kNoMargin) {
+    m.top = style.marginTop;
+    m.topFromStyle = true;
+  }
+  if (style.marginBottom != Style::kNoMargin) {
+    m.bottom = style.marginBottom;
+    m.bottomFromStyle = true;
+  }
+  if (style.marginLeft != Style::kNoMargin) m.left = (padded ? kIndent : 0) + style.marginLeft;
+  if (style.marginRight != Style::kNoMargin) m.right = style.marginRight;
+  return m;
 }
 
 void Layouter::LayoutBlock(int node, BlockBox& box) {
   Tag tag = doc_.At(node).tag;
+  box.firstIndent = 0;  // the block holds the container's first line
+  if ((tag == Tag::kHr || tag == Tag::kTable) && !box.flow->waiting.empty()) {
+    box.ResolveMargin();
+    PlaceWaitingFloats(box);
+  }
   if (tag == Tag::kHr) return LayoutRule(node, box);
   if (tag == Tag::kTable) return LayoutTable(node, box);
-  int top, bottom, indentLeft, indentRight;
-  BlockMargins(node, top, bottom, indentLeft, indentRight);
-  box.AddMargin(top);
+  Margins margins = BlockMargins(node);
+  int indentLeft = margins.left, indentRight = margins.right;
+  box.AddMargin(margins.top, margins.topFromStyle);
   const Style& style = StyleOf(node);
   size_t fill = 0;
   if (style.hasBackground) {
@@ -132,7 +165,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
                  box.y,
                  box.pendingMargin,
                  box.flow,
-                 node};
+                 node,
+                 box.atQuirkTop,
+                 box.pendingAuthorMargin,
+                 style.textIndent};
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
     const Attribute* start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
@@ -146,6 +182,8 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     counters_.pop_back();
   box.y = inner.y;
   box.pendingMargin = inner.pendingMargin;
+  box.pendingAuthorMargin = inner.pendingAuthorMargin;
+  box.atQuirkTop = inner.atQuirkTop;
   if (style.hasBackground) {
     box.ResolveMargin();
     DisplayItem& item = page_.items_[fill];
@@ -153,7 +191,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     item.box = {box.left, startY, box.right, box.y};
     item.color = style.background;
   }
-  box.AddMargin(bottom);
+  box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
 
 }  // namespace kolomir::html

@@ -28,6 +28,9 @@ struct Flow {
   int NextBottom(int y, int height) const;
   // Forgets the floats that end above y; lines only move down, so they matter no more.
   void Prune(int y);
+  // Floats met before any line or box of their flow: they go where the next content starts,
+  // below the margins that collapse before it, as browsers place them.
+  std::vector<int> waiting;
 };
 
 // Where a block's content goes.
@@ -41,10 +44,21 @@ struct BlockBox {
   int pendingMargin = 0;  // vertical margin not yet added (adjacent margins collapse)
   Flow* flow = nullptr;
   int node = 0;  // the element whose style sets the lines' alignment and minimum height
-  void AddMargin(int margin) { pendingMargin = std::max(pendingMargin, margin); }
+  // At the top of the body or of a table cell, before anything is placed: the default margins
+  // of blocks are dropped there, margins a style gives are kept (the quirk of the browsers of
+  // the time, which pages rely on).
+  bool atQuirkTop = false;
+  int pendingAuthorMargin = 0;  // the part of pendingMargin that a style gave
+  int firstIndent = 0;          // text-indent of the next line, the block's first
+  void AddMargin(int margin, bool fromStyle = false) {
+    if (fromStyle) pendingAuthorMargin = std::max(pendingAuthorMargin, margin);
+    if (!atQuirkTop || fromStyle) pendingMargin = std::max(pendingMargin, margin);
+  }
   void ResolveMargin() {
     y = std::min(y + pendingMargin, kMaxPageY);
     pendingMargin = 0;
+    pendingAuthorMargin = 0;
+    atQuirkTop = false;
   }
 };
 
@@ -90,6 +104,10 @@ class Layouter {
   // Emits the picture (and its border) with its outer box's top left corner at x, y.
   void PlacePicture(int node, const ImageBox& image, int x, int y);
   void AddAltText(int node, DisplayItem& item);
+  // A left or right aligned picture at y or below, where it fits beside the floats (floats.cpp).
+  void PlaceFloat(int node, int y, BlockBox& box);
+  // The flow's waiting floats, at the box's top once its margin is resolved.
+  void PlaceWaitingFloats(BlockBox& box);
   int NextLine() { return lineCount_++; }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
   void AddAnchor(std::u16string name, int y) { page_.anchors_.push_back({std::move(name), y}); }
@@ -105,7 +123,11 @@ class Layouter {
   };
   void LayoutRule(int node, BlockBox& box);
   void StartListItem(int node, const BlockBox& inner);
-  void BlockMargins(int node, int& top, int& bottom, int& indentLeft, int& indentRight);
+  struct Margins {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    bool topFromStyle = false, bottomFromStyle = false;
+  };
+  Margins BlockMargins(int node);
   void IdAnchor(int node, int y);
   MinMax MeasureFlow(int container);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html/layout/invisible_chars.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -20,7 +21,10 @@ void LineBuilder::AddText(int node) {
   const std::u16string& text = lay_.Doc().At(node).text;
   WhiteSpace mode = lay_.StyleOf(node).whiteSpace;
   for (char16_t c : text) {
-    if (mode == WhiteSpace::kPre) {
+    if (c >= 0xAD && IsInvisible(c)) {
+      // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.
+      if (mode == WhiteSpace::kNormal && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
+    } else if (mode == WhiteSpace::kPre) {
       if (c == '\r') continue;
       if (c == '\n') {
         AddBreak(-1);
@@ -47,6 +51,7 @@ void LineBuilder::AddText(int node) {
 // Collapsed blanks leave one space in the text, used only if a word follows on the same line.
 void LineBuilder::NoteSpace(int styleNode) {
   CommitWord();
+  softBreak_ = false;
   if (spacePending_ || (line_.empty() && !lineOpen_)) return;
   spacePending_ = true;
   spaceStart_ = static_cast<uint32_t>(page_.text_.size());
@@ -91,13 +96,15 @@ void LineBuilder::OpenLine() {
   if (lineOpen_) return;
   box_.ResolveMargin();
   lineOpen_ = true;
+  if (!box_.flow->waiting.empty()) lay_.PlaceWaitingFloats(box_);
   lineTop_ = box_.y;
   box_.flow->Prune(lineTop_);
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   auto [left, right] =
       box_.flow->Edges(lineTop_, strut.ascent + strut.descent, box_.left, box_.right);
-  lineLeft_ = left;
   lineRight_ = std::max(right, left);
+  lineLeft_ = std::max(0, std::min(left + box_.firstIndent, lineRight_));
+  box_.firstIndent = 0;
 }
 
 void LineBuilder::CommitWord() {
@@ -109,10 +116,12 @@ void LineBuilder::CommitWord() {
     space = lay_.Metrics().TextWidth(lay_.Font(lay_.StyleOf(spaceStyle_).font), u" ");
   }
   if (!line_.empty() && x_ + space + width > lineRight_ - lineLeft_) {
-    EmitLine();
+    if (softBreak_ && softHyphen_) AddHyphen();
+    EmitLine(true);
     OpenLine();
     space = 0;
   }
+  softBreak_ = false;
   if (space > 0) {
     Fragment f = {};
     f.style = spaceStyle_;
@@ -123,10 +132,13 @@ void LineBuilder::CommitWord() {
     f.descent = info.descent;
     f.textStart = spaceStart_;
     f.textLength = 1;
+    f.space = true;
     line_.push_back(f);
     x_ += space;
   }
   spacePending_ = false;
+  while (line_.empty() && width > lineRight_ - lineLeft_ && MoveBelowFloat()) {
+  }
   if (line_.empty() && width > lineRight_ - lineLeft_ && !word_[0].picture &&
       lay_.StyleOf(word_[0].style).whiteSpace == WhiteSpace::kNormal) {
     SplitWord();

@@ -31,14 +31,20 @@ class LineBuilder {
     uint32_t textStart = 0;
     uint32_t textLength = 0;
     int node = -1;  // pictures: the img element
+    bool space = false;  // a blank between words, which justified lines widen
   };
   void AppendChar(char16_t c, int styleNode);
   void NoteSpace(int styleNode);
+  void NoteSoftBreak(int styleNode, bool hyphen);
+  void AddHyphen();
   void CommitWord();
   void SplitWord();
   void OpenLine();
-  void EmitLine();
-  void PlaceText(const Fragment& f, int x, int baseline, int line);
+  bool MoveBelowFloat();
+  // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
+  void EmitLine(bool wrapped = false);
+  void PlaceText(const Fragment& f, int x, int width, int baseline, int line, bool join);
+  void DropTrailingBlank();
   void PlaceFloat(int node, int y);
   int WordWidth();
 
@@ -55,6 +61,10 @@ class LineBuilder {
   bool spacePending_ = false;
   uint32_t spaceStart_ = 0;
   int spaceStyle_ = 0;
+  bool softBreak_ = false;  // the next word may go on the next line with no blank between
+  bool softHyphen_ = false;
+  uint32_t hyphenStart_ = 0;  // the "-" in the text shown if the line breaks there
+  int hyphenStyle_ = 0;
   int column_ = 0;  // characters on the line, for tabs in preformatted text
   std::vector<std::u16string> anchors_;
   std::vector<int> pendingFloats_;

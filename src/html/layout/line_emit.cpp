@@ -8,8 +8,6 @@
 namespace kolomir::html {
 namespace {
 
-constexpr size_t kMaxFloats = 64;  // side by side in one flow
-
 }  // namespace
 
 void LineBuilder::AddImage(int node) {
@@ -21,7 +19,10 @@ void LineBuilder::AddImage(int node) {
       pendingFloats_.push_back(node);  // placed below the line being filled
       return;
     }
-    OpenLine();
+    if (!lineOpen_) {
+      box_.flow->waiting.push_back(node);  // goes where the next line or box starts
+      return;
+    }
     PlaceFloat(node, lineTop_);
     lineOpen_ = false;
     OpenLine();
@@ -49,29 +50,19 @@ void LineBuilder::AddImage(int node) {
 }
 
 void LineBuilder::PlaceFloat(int node, int y) {
-  auto image = lay_.ImageBoxOf(node, box_.right - box_.left);
-  int width = image.OuterWidth();
-  int height = image.OuterHeight();
-  bool left = !EqualsIgnoreCase(Trim(lay_.Doc().Find(node, "align")->value), "right");
-  Flow& flow = *box_.flow;
-  if (flow.floats.size() >= kMaxFloats) {  // so many at once only on a hostile page: clear them
-    box_.y = std::max(box_.y, flow.bottom);
-    flow.Prune(box_.y);
-  }
-  y = std::max({y, box_.y, flow.lastTop});
-  for (;;) {
-    auto [l, r] = flow.Edges(y, height, box_.left, box_.right);
-    int next = flow.NextBottom(y, height);
-    if (r - l >= width || next < 0 || next >= kMaxPageY) {
-      int x = left ? l : r - width;
-      flow.floats.push_back({{x, y, x + width, y + height}, left});
-      flow.bottom = std::max(flow.bottom, y + height);
-      flow.lastTop = y;
-      lay_.PlacePicture(node, image, x, y);
-      return;
-    }
-    y = next;
-  }
+  lay_.PlaceFloat(node, y, box_);
+}
+
+// A word too wide for the room beside the floats goes below the nearest one, as in browsers;
+// false when no float narrows the line.
+bool LineBuilder::MoveBelowFloat() {
+  FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
+  int next = box_.flow->NextBottom(lineTop_, strut.ascent + strut.descent);
+  if (next <= lineTop_ || next >= kMaxPageY) return false;
+  box_.y = next;
+  lineOpen_ = false;
+  OpenLine();
+  return true;
 }
 
 void LineBuilder::AddBreak(int node) {
@@ -87,6 +78,33 @@ void LineBuilder::AddBreak(int node) {
   box_.y = box_.flow->ClearY(box_.y, left, right);
 }
 
+// A break opportunity inside a word: the part before it is committed now, the part after joins
+// it with no blank unless it has to go on the next line.
+void LineBuilder::NoteSoftBreak(int styleNode, bool hyphen) {
+  CommitWord();
+  if (spacePending_ || line_.empty()) return;
+  softBreak_ = true;
+  softHyphen_ = hyphen;
+  if (!hyphen) return;
+  hyphenStart_ = static_cast<uint32_t>(page_.text_.size());
+  hyphenStyle_ = styleNode;
+  page_.text_.push_back('-');  // shown only if the line breaks here, like a collapsed blank
+}
+
+void LineBuilder::AddHyphen() {
+  Fragment f;
+  f.style = hyphenStyle_;
+  f.font = lay_.Font(lay_.StyleOf(hyphenStyle_).font);
+  FontInfo info = lay_.Info(f.font);
+  f.ascent = info.ascent;
+  f.descent = info.descent;
+  f.width = lay_.Metrics().TextWidth(f.font, u"-");
+  f.textStart = hyphenStart_;
+  f.textLength = 1;
+  line_.push_back(f);
+  x_ += f.width;
+}
+
 void LineBuilder::AddAnchor(std::u16string name) {
   anchors_.push_back(std::move(name));
 }
@@ -96,6 +114,7 @@ void LineBuilder::Finish() {
   if (!line_.empty()) EmitLine();
   lineOpen_ = false;
   spacePending_ = false;
+  softBreak_ = false;
   for (std::u16string& name : anchors_)
     lay_.AddAnchor(std::move(name), box_.y + box_.pendingMargin);
   anchors_.clear();
@@ -104,27 +123,53 @@ void LineBuilder::Finish() {
   for (int node : floats) PlaceFloat(node, box_.y);
 }
 
-void LineBuilder::EmitLine() {
+// A blank ending a line of unbroken text (nobr, a nowrap cell) is dropped, as browsers do, so a
+// line set to the right ends at the edge.
+void LineBuilder::DropTrailingBlank() {
+  if (line_.empty() || line_.back().picture) return;
+  Fragment& f = line_.back();
+  if (lay_.StyleOf(f.style).whiteSpace != WhiteSpace::kNowrap || f.textLength == 0 ||
+      page_.text_[f.textStart + f.textLength - 1] != ' ')
+    return;
+  int width = lay_.Metrics().TextWidth(f.font, u" ");
+  f.width -= width;
+  x_ -= width;
+  if (--f.textLength == 0) line_.pop_back();
+}
+
+void LineBuilder::EmitLine(bool wrapped) {
+  DropTrailingBlank();
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   int ascent = strut.ascent;
   int descent = strut.descent;
+  int spaces = 0;
   for (const Fragment& f : line_) {
     ascent = std::max(ascent, f.ascent);
     descent = std::max(descent, f.descent);
+    spaces += f.space;
   }
-  int room = std::max(0, lineRight_ - lineLeft_ - x_);
   Align align = lay_.StyleOf(box_.node).align;
+  int room = std::max(0, lineRight_ - lineLeft_ - x_);
+  // A justified line that wrapped is spread over its blanks; the last line and a line ended by
+  // a break stay at the left.
+  if (align != Align::kJustify || !wrapped) spaces = 0;
   int x = lineLeft_ + (align == Align::kCenter ? room / 2 : align == Align::kRight ? room : 0);
   int baseline = lineTop_ + ascent;
   int line = lay_.NextLine();
+  int spread = 0;
   for (const Fragment& f : line_) {
+    int width = f.width;
+    if (spaces > 0 && f.space) {
+      width += room * (spread + 1) / spaces - room * spread / spaces;
+      ++spread;
+    }
     if (f.picture) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {
-      PlaceText(f, x, baseline, line);
+      PlaceText(f, x, width, baseline, line, spaces == 0);
     }
-    x += f.width;
+    x += width;
   }
   if (lay_.MarkerPending()) lay_.EmitMarker(baseline);
   for (std::u16string& name : anchors_) lay_.AddAnchor(std::move(name), lineTop_);
@@ -135,27 +180,31 @@ void LineBuilder::EmitLine() {
   column_ = 0;
   lineOpen_ = false;
   spacePending_ = false;
+  softBreak_ = false;
   std::vector<int> floats = std::move(pendingFloats_);
   pendingFloats_.clear();
   for (int node : floats) PlaceFloat(node, box_.y);
 }
 
-void LineBuilder::PlaceText(const Fragment& f, int x, int baseline, int line) {
+// Text goes into the previous item when it continues it; on a justified line every piece keeps
+// an item of its own, placed where the spreading put it.
+void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, int line,
+                            bool join) {
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;
-  if (!items.empty()) {
+  if (join && !items.empty()) {
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.line == line && last.font == f.font &&
         last.color == style.color && last.link == style.link && last.box.right == x &&
         last.textStart + last.textLength == f.textStart) {
       last.textLength += f.textLength;
-      last.box.right += f.width;
+      last.box.right += width;
       return;
     }
   }
   DisplayItem item;
   item.kind = ItemKind::kText;
-  item.box = {x, baseline - f.ascent, x + f.width, baseline + f.descent};
+  item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
   item.baseline = baseline;
   item.color = style.color;
   item.font = f.font;

@@ -3,6 +3,7 @@
 // tables are measured once each.
 #include <algorithm>
 
+#include "html/layout/invisible_chars.h"
 #include "html/layout/layout.h"
 #include "html/layout/table_grid.h"
 
@@ -23,7 +24,9 @@ class WidthWalk {
     if (font != pieceFont_) FlushPiece();
     pieceFont_ = font;
     for (char16_t c : lay_.Doc().At(node).text) {
-      if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {
+      if (c >= 0xAD && IsInvisible(c)) {
+        if (style.whiteSpace == WhiteSpace::kNormal && IsSoftBreak(c)) EndWord();
+      } else if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {
         if (c == '\n') EndLine();
       } else if (style.whiteSpace == WhiteSpace::kNormal && IsBlank(c)) {
         EndWord();
@@ -102,15 +105,17 @@ MinMax Layouter::MeasureFlow(int container) {
     bool descend = false;
     if (n.tag == Tag::kText) {
       walk.Text(node);
+    } else if (StyleOf(node).hidden) {
+      // display: none
     } else if (display == Display::kInline) {
       descend = true;
       if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
       if (n.tag == Tag::kBr) walk.EndLine();
     } else if (display != Display::kNone && n.tag != Tag::kHr) {
-      int top, bottom, indentLeft, indentRight;
-      BlockMargins(node, top, bottom, indentLeft, indentRight);
+      Margins margins = BlockMargins(node);
+      int indent = margins.left + margins.right;
       MinMax inner = Measure(node);
-      walk.Block({inner.min + indentLeft + indentRight, inner.max + indentLeft + indentRight});
+      walk.Block({inner.min + indent, inner.max + indent});
     }
     if (descend && n.firstChild != kNoNode) {
       node = n.firstChild;

@@ -66,6 +66,8 @@ TableGrid BuildGrid(const Document& doc, int table) {
   for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
     if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+    if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
+      ReadColumns(doc, child, grid);
   }
   grid.cols = static_cast<int>(busyUntil.size());
   for (GridCell& cell : grid.cells) cell.rowSpan = std::min(cell.rowSpan, grid.rows - cell.row);
@@ -115,6 +117,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
         limits.max[c] = std::max(limits.max[c], limits.min[c]);
     }
   }
+  ApplyColumnWidths(grid, limits);
   return limits;
 }
 

@@ -27,11 +27,14 @@ struct TableGrid {
   int padding = 1;
   int spacing = 2;
   std::optional<Length> width;
+  std::vector<std::optional<Length>> colWidths;  // from col and colgroup, by column
   int CellFrame() const { return border > 0 ? 1 : 0; }
   int Overhead() const { return (cols + 1) * spacing + 2 * border; }
 };
 
 TableGrid BuildGrid(const Document& doc, int table);
+// The widths a col or colgroup element gives its columns (table_columns.cpp); they draw nothing.
+void ReadColumns(const Document& doc, int element, TableGrid& grid);
 
 struct ColumnLimits {
   std::vector<int> min;
@@ -43,6 +46,8 @@ struct ColumnLimits {
 };
 
 ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid);
+// Column widths from col elements, after the cells: they count as widths given to the cells.
+void ApplyColumnWidths(const TableGrid& grid, ColumnLimits& limits);
 // Widths of the columns filling `inner` pixels (the table's width less spacing and frame).
 std::vector<int> DistributeColumns(const ColumnLimits& limits, int inner);
 

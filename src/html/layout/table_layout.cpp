@@ -172,8 +172,15 @@ class TableLayout {
     int left = place.x + inset;
     BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
                      cell.node};
+    content.atQuirkTop = true;
+    content.firstIndent = lay_.StyleOf(cell.node).textIndent;
     lay_.LayoutFlow(cell.node, content);
-    place.height = std::max(content.y, flow.bottom) - y + inset;
+    if (!flow.waiting.empty()) {
+      content.ResolveMargin();
+      lay_.PlaceWaitingFloats(content);
+    }
+    // The last block's default bottom margin is dropped; one a style gives is kept.
+    place.height = std::max(content.y + content.pendingAuthorMargin, flow.bottom) - y + inset;
     const Attribute* h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)

@@ -25,6 +25,14 @@ struct Node {
   std::vector<Attribute> attributes;
 };
 
+// A style sheet of the page, in document order: the text of a style element, or a sheet linked by
+// a link element, whose text the style stage reads through the view (empty until read).
+struct StyleSource {
+  std::u16string text;
+  std::string href;  // linked sheets: the name as written, Windows-1250
+  bool linked = false;
+};
+
 class Document {
  public:
   // Never fails: any bytes give a tree.
@@ -43,6 +51,12 @@ class Document {
   // The body's background picture as written (Windows-1250); the painter tiles it.
   std::string BackgroundPicture() const;
 
+  const std::vector<StyleSource>& StyleSources() const { return styleSources_; }
+  // The text of a linked sheet, once read.
+  void SetLinkedSheet(size_t index, std::u16string text) {
+    styleSources_[index].text = std::move(text);
+  }
+
   // The tree as indented text, one node a line; tests compare it.
   std::string Dump() const;
 
@@ -52,6 +66,7 @@ class Document {
   Charset charset_ = Charset::kWindows1250;
   std::u16string title_;
   std::string baseHref_;
+  std::vector<StyleSource> styleSources_;
 };
 
 // A link's target as the view hands it out: quoted values keep what stands between the quotes

@@ -30,7 +30,7 @@ constexpr TagInfo kTags[] = {
     {"cite", Tag::kCite, D::kInline, 0},
     {"code", Tag::kCode, D::kInline, kFormatting},
     {"col", Tag::kCol, D::kNone, kVoid},
-    {"colgroup", Tag::kColgroup, D::kNone, kTransparent},
+    {"colgroup", Tag::kColgroup, D::kNone, 0},
     {"dd", Tag::kDd, D::kBlock, kBlockP},
     {"del", Tag::kDel, D::kInline, 0},
     {"dfn", Tag::kDfn, D::kInline, 0},

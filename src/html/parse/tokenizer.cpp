@@ -82,7 +82,8 @@ void Tokenizer::ReadTag(Token& token, bool end) {
   const TagInfo& info = LookupTag(token.name);
   if (!end && (info.flags & (kRawText | kRcData))) {
     rawEndTag_ = token.name;
-    rawKeepText_ = (info.flags & kRcData) != 0;
+    rawDecode_ = (info.flags & kRcData) != 0;
+    rawKeepText_ = rawDecode_ || info.tag == Tag::kStyle;
   }
 }
 
@@ -142,13 +143,14 @@ void Tokenizer::ReadText(Token& token) {
   token.text = DecodeReferences(page_.substr(start, stop - start), false);
 }
 
-// Inside script or style (skipped) or title and textarea (kept as text, references decoded).
+// Inside script (skipped), style (kept as written) or title and textarea (references decoded).
 void Tokenizer::ReadRawContent(Token& token) {
   size_t stop = FindEndTag(page_, pos_, rawEndTag_);
   if (stop == std::u16string_view::npos) stop = page_.size();
   if (rawKeepText_ && stop > pos_) {
     token.kind = Token::Kind::kText;
-    token.text = DecodeReferences(page_.substr(pos_, stop - pos_), false);
+    std::u16string_view raw = page_.substr(pos_, stop - pos_);
+    token.text = rawDecode_ ? DecodeReferences(raw, false) : std::u16string(raw);
   }
   pos_ = stop;
   rawEndTag_.clear();

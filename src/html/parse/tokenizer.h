@@ -43,6 +43,8 @@ class Tokenizer {
   size_t pos_ = 0;
   std::string rawEndTag_;  // inside script, style, title...: the tag that ends the content
   bool rawKeepText_ = false;
+  // Title and textarea decode references; a style sheet is kept as written.
+  bool rawDecode_ = false;
 };
 
 }  // namespace kolomir::html

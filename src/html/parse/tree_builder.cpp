@@ -33,6 +33,7 @@ Tag TreeBuilder::Current() const {
 }
 
 void TreeBuilder::Add(Token& token) {
+  if (token.kind != Token::Kind::kText) inStyle_ = false;
   if (token.kind == Token::Kind::kText) Text(token.text);
   if (token.kind == Token::Kind::kStartTag) StartTag(token);
   if (token.kind == Token::Kind::kEndTag) EndTag(token);
@@ -61,6 +62,10 @@ void TreeBuilder::Open(Tag tag, std::vector<Attribute> attributes) {
 }
 
 void TreeBuilder::Text(std::u16string& text) {
+  if (inStyle_) {
+    if (keepingStyle_) doc_.styleSources_.back().text += text;
+    return;
+  }
   if (inTitle_) {
     doc_.title_ += text;
     return;
@@ -98,6 +103,7 @@ bool TreeBuilder::HeadElement(Token& token) {
     return true;
   }
   if (tag == Tag::kTitle) inTitle_ = true;
+  if (tag == Tag::kStyle || tag == Tag::kLink) StyleSheet(tag, token.attributes);
   if (tag == Tag::kBase && doc_.baseHref_.empty()) {
     for (const Attribute& a : token.attributes) {
       if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{a.name, a.value, a.value, true});
@@ -134,9 +140,9 @@ bool TreeBuilder::PrepareTableContext(Tag tag) {
     if (row < 0) Open(Tag::kTr, {});
     return true;
   }
-  if (tag == Tag::kTr || tag == Tag::kCaption) {
+  if (tag == Tag::kTr || tag == Tag::kCaption || tag == Tag::kColgroup || tag == Tag::kCol) {
     if (table < 0) return false;
-    PopTo(table + 1, false);
+    if (tag != Tag::kCol || Current() != Tag::kColgroup) PopTo(table + 1, false);
     return true;
   }
   Tag current = Current();

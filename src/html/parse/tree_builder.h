@@ -23,6 +23,7 @@ class TreeBuilder {
   void EndTag(const Token& token);
   void Text(std::u16string& text);
   bool HeadElement(Token& token);
+  void StyleSheet(Tag tag, const std::vector<Attribute>& attributes);
   bool PrepareTableContext(Tag tag);
   void CloseImplied(Tag tag);
   int Append(Tag tag, std::vector<Attribute> attributes);
@@ -36,6 +37,8 @@ class TreeBuilder {
   std::vector<int> stack_;  // open elements; stack_[0] is the body
   bool afterPreStart_ = false;
   bool inTitle_ = false;
+  bool inStyle_ = false;       // the next text is a style element's sheet
+  bool keepingStyle_ = false;  // ... and it is one for the screen
 };
 
 }  // namespace kolomir::html

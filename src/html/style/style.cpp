@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "html/style/cascade.h"
+#include "html/style/declarations.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -55,7 +57,7 @@ std::optional<ListType> ListTypeOf(std::u16string_view value) {
 class StyleComputer {
  public:
   StyleComputer(const Document& doc, const PageSettings& settings)
-      : doc_(doc), settings_(settings) {}
+      : doc_(doc), settings_(settings), cascade_(doc) {}
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
@@ -105,6 +107,7 @@ class StyleComputer {
         set_.hasBackground = true;
       }
     }
+    ApplySheets(Document::kBody, font.sizePx, style, font);
     if (auto* v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
     if (style.hasBackground) {
       set_.background = style.background;
@@ -124,17 +127,28 @@ class StyleComputer {
     const Style& parent = set_.styles[n.parent];
     Style style = parent;
     style.hasBackground = false;
+    style.hidden = false;
+    style.marginTop = style.marginRight = style.marginBottom = style.marginLeft = Style::kNoMargin;
     FontDescription font = set_.fonts[parent.font];
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
+    ApplySheets(node, set_.fonts[parent.font].sizePx, style, font);
     if (auto* v = Attr(node, "style"))
       ApplyStyleAttribute(*v, set_.fonts[parent.font].sizePx, style, font);
     style.font = Intern(font);
     set_.styles[node] = style;
   }
 
+  // Style sheets rank above presentational attributes and below the style attribute.
+  void ApplySheets(int node, int parentSizePx, Style& style, FontDescription& font) {
+    if (cascade_.Empty()) return;
+    for (const Declaration* d : cascade_.Matching(node))
+      ApplyDeclaration(*d, parentSizePx, style, font);
+  }
+
   const Document& doc_;
   const PageSettings& settings_;
+  Cascade cascade_;
   StyleSet set_;
   std::unordered_map<std::u16string, int> fontIndex_;
   Color linkColor_;
@@ -200,8 +214,8 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
   if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
     style.align = Align::kCenter;
   if (align && EqualsIgnoreCase(*align, "right")) style.align = Align::kRight;
-  if (align && (EqualsIgnoreCase(*align, "left") || EqualsIgnoreCase(*align, "justify")))
-    style.align = Align::kLeft;
+  if (align && EqualsIgnoreCase(*align, "left")) style.align = Align::kLeft;
+  if (align && EqualsIgnoreCase(*align, "justify")) style.align = Align::kJustify;
   if (tag == Tag::kFont || tag == Tag::kBasefont) FontAttributes(node, tag, style, font);
   const Attribute* href = tag == Tag::kA ? doc_.Find(node, "href") : nullptr;
   if (href) {

@@ -1,6 +1,6 @@
 // Computed style of every node: the defaults of a classic browser for each element, then its
-// presentational attributes, then its style attribute. One forward pass over the nodes (a parent
-// always precedes its children), so no recursion.
+// presentational attributes, then the page's style sheets (cascade.h), then its style attribute.
+// One forward pass over the nodes (a parent always precedes its children), so no recursion.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ struct PageSettings {
   int marginPx = 8;  // around the body unless the page says otherwise
 };
 
-enum class Align : uint8_t { kLeft, kCenter, kRight };
+enum class Align : uint8_t { kLeft, kCenter, kRight, kJustify };
 enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap };
 enum class ListType : uint8_t {
   kDisc,
@@ -48,6 +48,15 @@ struct Style {
   uint8_t sizeStep = 3;   // the font size on the 1..7 scale of font tags
   uint8_t listDepth = 0;  // unordered lists around the node
   int link = -1;          // index into StyleSet::links of the link the node is in
+  // From style sheets and style attributes. Margins are not inherited; kNoMargin leaves the
+  // element's default.
+  static constexpr int16_t kNoMargin = INT16_MIN;
+  int16_t marginTop = kNoMargin;
+  int16_t marginRight = kNoMargin;
+  int16_t marginBottom = kNoMargin;
+  int16_t marginLeft = kNoMargin;
+  int16_t textIndent = 0;  // the first line of each block, inherited
+  bool hidden = false;     // display: none
 };
 
 struct StyleSet {
@@ -60,8 +69,7 @@ struct StyleSet {
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
-// The properties of a style attribute we honour: color, background(-color), font-family,
-// font-size, font-weight, font-style, text-align, text-decoration.
+// A style attribute: its declarations (declarations.h) applied in order.
 void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontDescription& font);
 
 }  // namespace kolomir::html

@@ -5,9 +5,10 @@
 #include "base/errors.h"
 #include "base/file.h"
 #include "base/text1250.h"
-#include "html/view/htmlLite_state_win32.h"
-#include "html/style/style.h"
 #include "html/page/page_names.h"
+#include "html/style/style.h"
+#include "html/style/style_sheets.h"
+#include "html/view/htmlLite_state_win32.h"
 
 namespace kolomir::html {
 namespace {
@@ -30,6 +31,34 @@ std::string ReadPageBytes(const std::string& file) {
   bytes.resize(static_cast<size_t>(got));
   return bytes;
 }
+
+// Sheets a page links are files of the disc, named as its pictures are. One that cannot be read
+// leaves the page without it, as browsers do.
+class DiscStyleSheets : public StyleSheetFiles {
+ public:
+  DiscStyleSheets(std::string root, std::string folder)
+      : root_(std::move(root)), folder_(std::move(folder)) {}
+  std::optional<std::string> Read(const std::string& href) override {
+    constexpr int64_t kMaxSheetSize = 1024 * 1024;
+    try {
+      std::string file = ResolvePageName(href, root_, folder_);
+      if (!FileExists(file)) return std::nullopt;
+      InputFile input = InputFile::Open(file, InputFile::Sharing::Read);
+      int64_t size = input.IsOpen() ? std::min(input.Size(), kMaxSheetSize) : -1;
+      if (size < 0) return std::nullopt;
+      std::string bytes(static_cast<size_t>(size), '\0');
+      int64_t got = size ? input.Read(bytes.data(), size) : 0;
+      if (got < 0) return std::nullopt;
+      bytes.resize(static_cast<size_t>(got));
+      return bytes;
+    } catch (...) {
+      return std::nullopt;
+    }
+  }
+
+ private:
+  std::string root_, folder_;
+};
 
 // A file name written into an attribute of a page we make: characters that the name rules or
 // the attribute would read differently are escaped.
@@ -70,6 +99,8 @@ std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, const std
   shown->file = file;
   shown->folder = PageFolder(file, shown->doc.BaseHref(), state_->serverRoot);
   std::string root = state_->serverRoot, folder = shown->folder;
+  DiscStyleSheets sheets(root, folder);
+  ReadLinkedStyleSheets(shown->doc, sheets);
   shown->pictures = std::make_unique<PagePictures>(
       [root, folder](const std::string& name) { return ResolvePageName(name, root, folder); },
       ViewImages);

@@ -52,6 +52,25 @@ void BM_Relayout(benchmark::State& state) {
 }
 BENCHMARK(BM_Relayout)->Arg(512)->Unit(benchmark::kMillisecond);
 
+// A sheet made to be slow (many rules on one key, deep descendant selectors) over a 5,000
+// paragraph page: the cascade's budget bounds it whatever the sheet.
+void BM_HostileStyleSheet(benchmark::State& state) {
+  std::string page = "<style>";
+  for (int i = 0; i < 100000; ++i)
+    page += "div div div div div div div div p.c" + std::to_string(i % 7) + ", p {color:red}\n";
+  page += "</style>";
+  for (int i = 0; i < 150; ++i) page += "<div>";
+  for (int i = 0; i < 5000; ++i) page += "<p class='c1 c2 c3'>words in a paragraph";
+  for (auto _ : state) {
+    Document doc = Document::Parse(page);
+    FakeFontMetrics metrics;
+    BenchPictures pictures;
+    benchmark::DoNotOptimize(LayoutPage(doc, PageSettings{}, metrics, pictures, 600).Height());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_HostileStyleSheet)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kolomir::html
 

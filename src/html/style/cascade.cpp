@@ -1,0 +1,131 @@
+#include "html/style/cascade.h"
+
+#include <algorithm>
+
+#include "html/style/values.h"
+
+namespace kolomir::html {
+namespace {
+
+// Compound tests for a whole page: far above what real sheets on real pages need (a few per
+// element), and a few tens of milliseconds at worst.
+constexpr long long kMatchBudget = 4'000'000;
+
+void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& out) {
+  size_t i = 0, taken = 0;
+  while (i < text.size()) {
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+      ++i;
+    size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' &&
+           text[i] != '\r')
+      ++i;
+    if (i == start) break;
+    int atom = atoms.Find(LowerAscii(text.substr(start, i - start)));
+    if (atom >= 0 && ++taken <= 32) out.push_back(atom);
+  }
+}
+
+}  // namespace
+
+Cascade::Cascade(const Document& doc) : doc_(doc), budget_(kMatchBudget) {
+  for (const StyleSource& source : doc.StyleSources()) {
+    if (sheets_.rules.size() >= kMaxStyleRules) break;
+    ParseStyleSheet(source.text, sheets_);
+  }
+  if (Empty()) return;
+  IndexRules();
+  ReadKeys();
+}
+
+void Cascade::IndexRules() {
+  byTag_.resize(256);
+  for (uint32_t i = 0; i < sheets_.rules.size(); ++i) {
+    const Compound& key = sheets_.rules[i].selector.compounds.front();
+    if (key.id >= 0) {
+      byId_[key.id].push_back(i);
+    } else if (!key.classes.empty()) {
+      byClass_[key.classes.front()].push_back(i);
+    } else if (!key.anyTag) {
+      byTag_[static_cast<size_t>(key.tag)].push_back(i);
+    } else {
+      universal_.push_back(i);
+    }
+  }
+}
+
+void Cascade::ReadKeys() {
+  const auto& nodes = doc_.Nodes();
+  keys_.resize(nodes.size());
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].tag == Tag::kText) continue;
+    keys_[i].classBegin = static_cast<uint32_t>(classes_.size());
+    for (const Attribute& a : nodes[i].attributes) {
+      if (a.name == "id") keys_[i].id = sheets_.atoms.Find(LowerAscii(Trim(a.value)));
+      if (a.name == "class") AddWords(a.value, sheets_.atoms, classes_);
+    }
+    keys_[i].classCount = static_cast<uint32_t>(classes_.size()) - keys_[i].classBegin;
+  }
+}
+
+bool Cascade::MatchesCompound(const Compound& compound, int node) {
+  --budget_;
+  const Node& n = doc_.At(node);
+  if (!compound.anyTag && compound.tag != n.tag) return false;
+  const Keys& keys = keys_[node];
+  if (compound.id >= 0 && compound.id != keys.id) return false;
+  auto first = classes_.begin() + keys.classBegin;
+  auto last = first + keys.classCount;
+  for (int c : compound.classes) {
+    if (std::find(first, last, c) == last) return false;
+  }
+  if (compound.link && (n.tag != Tag::kA || !doc_.Find(node, "href"))) return false;
+  return true;
+}
+
+// Right to left; a descendant combinator tries each ancestor in turn while the budget lasts.
+bool Cascade::Matches(const Selector& selector, size_t compound, int node) {
+  if (budget_ <= 0 || !MatchesCompound(selector.compounds[compound], node)) return false;
+  if (compound + 1 == selector.compounds.size()) return true;
+  bool child = selector.compounds[compound].childOfNext;
+  for (int up = doc_.At(node).parent; up != kNoNode && budget_ > 0; up = doc_.At(up).parent) {
+    if (Matches(selector, compound + 1, up)) return true;
+    if (child) break;
+  }
+  return false;
+}
+
+const std::vector<const Declaration*>& Cascade::Matching(int node) {
+  matched_.clear();
+  if (Empty() || budget_ <= 0) return matched_;
+  candidates_.clear();
+  auto take = [&](const std::vector<uint32_t>& rules) {
+    candidates_.insert(candidates_.end(), rules.begin(), rules.end());
+  };
+  const Keys& keys = keys_[node];
+  if (keys.id >= 0) {
+    if (auto it = byId_.find(keys.id); it != byId_.end()) take(it->second);
+  }
+  for (uint32_t k = 0; k < keys.classCount; ++k) {
+    int c = classes_[keys.classBegin + k];
+    if (auto it = byClass_.find(c); it != byClass_.end()) take(it->second);
+  }
+  take(byTag_[static_cast<size_t>(doc_.At(node).tag)]);
+  take(universal_);
+  if (candidates_.empty()) return matched_;
+  budget_ -= static_cast<long long>(candidates_.size());
+  std::sort(candidates_.begin(), candidates_.end());
+  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  std::erase_if(candidates_,
+                [&](uint32_t i) { return !Matches(sheets_.rules[i].selector, 0, node); });
+  std::stable_sort(candidates_.begin(), candidates_.end(), [&](uint32_t a, uint32_t b) {
+    return sheets_.rules[a].selector.specificity < sheets_.rules[b].selector.specificity;
+  });
+  for (uint32_t i : candidates_) {
+    for (const Declaration& d : sheets_.blocks[sheets_.rules[i].block]) matched_.push_back(&d);
+  }
+  return matched_;
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,131 @@
+#include "html/style/css_parser.h"
+
+#include <string>
+
+namespace kolomir::html {
+namespace {
+
+bool IsBlank(char16_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+class SheetReader {
+ public:
+  SheetReader(std::u16string_view text, ParsedSheets& into) : text_(text), into_(into) {}
+
+  void Run() {
+    while (pos_ < text_.size() && into_.rules.size() < kMaxStyleRules) {
+      if (SkipFiller()) continue;
+      if (text_[pos_] == '@') {
+        SkipAtRule();
+      } else if (text_[pos_] == '}' || text_[pos_] == ';') {
+        ++pos_;  // left over from a broken rule
+      } else {
+        ReadRule();
+      }
+    }
+  }
+
+ private:
+  // Blanks, comments and the markers of a hidden sheet; true when something was skipped.
+  bool SkipFiller() {
+    std::u16string_view rest = text_.substr(pos_);
+    if (IsBlank(rest[0])) {
+      ++pos_;
+    } else if (rest.starts_with(u"/*")) {
+      size_t end = text_.find(u"*/", pos_ + 2);
+      pos_ = end == std::u16string_view::npos ? text_.size() : end + 2;
+    } else if (rest.starts_with(u"<!--")) {
+      pos_ += 4;
+    } else if (rest.starts_with(u"-->")) {
+      pos_ += 3;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The position after the block that opens at `open`, braces nested and strings skipped.
+  size_t BlockEnd(size_t open) const {
+    int depth = 0;
+    for (size_t i = open; i < text_.size(); ++i) {
+      char16_t c = text_[i];
+      if (c == '"' || c == '\'') {
+        size_t close = text_.find(c, i + 1);
+        if (close == std::u16string_view::npos) return text_.size();
+        i = close;
+      } else if (c == '/' && i + 1 < text_.size() && text_[i + 1] == '*') {
+        size_t close = text_.find(u"*/", i + 2);
+        if (close == std::u16string_view::npos) return text_.size();
+        i = close + 1;
+      } else if (c == '{') {
+        ++depth;
+      } else if (c == '}' && --depth == 0) {
+        return i + 1;
+      }
+    }
+    return text_.size();
+  }
+
+  void SkipAtRule() {
+    size_t stop = text_.find_first_of(u";{", pos_);
+    if (stop == std::u16string_view::npos) {
+      pos_ = text_.size();
+    } else {
+      pos_ = text_[stop] == ';' ? stop + 1 : BlockEnd(stop);
+    }
+  }
+
+  void ReadRule() {
+    size_t open = text_.find('{', pos_);
+    if (open == std::u16string_view::npos) {
+      pos_ = text_.size();
+      return;
+    }
+    std::u16string_view prelude = text_.substr(pos_, open - pos_);
+    size_t end = BlockEnd(open);
+    size_t bodyEnd = end > open + 1 && text_[end - 1] == '}' ? end - 1 : end;
+    std::u16string_view body = text_.substr(open + 1, bodyEnd - open - 1);
+    pos_ = end;
+    std::vector<Selector> selectors;
+    while (!prelude.empty()) {
+      size_t comma = std::min(prelude.find(','), prelude.size());
+      if (auto selector = ParseSelector(prelude.substr(0, comma), into_.atoms))
+        selectors.push_back(std::move(*selector));
+      prelude.remove_prefix(std::min(comma + 1, prelude.size()));
+    }
+    if (selectors.empty()) return;
+    std::vector<Declaration> declarations = ParseDeclarations(WithoutComments(body));
+    if (declarations.empty()) return;
+    uint32_t block = static_cast<uint32_t>(into_.blocks.size());
+    into_.blocks.push_back(std::move(declarations));
+    for (Selector& selector : selectors) {
+      if (into_.rules.size() >= kMaxStyleRules) break;
+      into_.rules.push_back({std::move(selector), block});
+    }
+  }
+
+  static std::u16string WithoutComments(std::u16string_view body) {
+    std::u16string out;
+    while (!body.empty()) {
+      size_t open = body.find(u"/*");
+      out += body.substr(0, open);
+      if (open == std::u16string_view::npos) break;
+      size_t close = body.find(u"*/", open + 2);
+      body.remove_prefix(close == std::u16string_view::npos ? body.size() : close + 2);
+    }
+    return out;
+  }
+
+  std::u16string_view text_;
+  ParsedSheets& into_;
+  size_t pos_ = 0;
+};
+
+}  // namespace
+
+void ParseStyleSheet(std::u16string_view text, ParsedSheets& into) {
+  SheetReader(text, into).Run();
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,48 @@
+// CSS declarations ("name: value; ..."), shared by style attributes and style sheets. Only the
+// properties the engine draws are kept; any other is dropped when read, never an error.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/style/style.h"
+
+namespace kolomir::html {
+
+enum class Property : uint8_t {
+  kColor,
+  kBackground,  // background and background-color: only the colour is drawn
+  kFont,
+  kFontFamily,
+  kFontSize,
+  kFontWeight,
+  kFontStyle,
+  kTextAlign,
+  kTextDecoration,
+  kTextIndent,
+  kDisplay,
+  kMargin,
+  kMarginTop,
+  kMarginRight,
+  kMarginBottom,
+  kMarginLeft,
+};
+
+struct Declaration {
+  Property property;
+  std::u16string value;  // trimmed, "!important" dropped
+};
+
+// The known declarations of a block, in order; at most a few dozen.
+std::vector<Declaration> ParseDeclarations(std::u16string_view text);
+void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& style,
+                      FontDescription& font);
+
+// A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
+// pixels, as old pages write it. Clamped to +-100,000.
+std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase);
+
+}  // namespace kolomir::html

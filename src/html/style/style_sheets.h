@@ -1,0 +1,23 @@
+// Sheets linked by a page (<link rel=stylesheet href=...>) are files beside it. The engine does
+// not open files: the view reads them through this interface once per load, before layout.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "html/parse/document.h"
+
+namespace kolomir::html {
+
+class StyleSheetFiles {
+ public:
+  virtual ~StyleSheetFiles() = default;
+  // The bytes of a linked sheet, its name as the page wrote it (Windows-1250); nothing when it
+  // cannot be read, which leaves the page without that sheet.
+  virtual std::optional<std::string> Read(const std::string& href) = 0;
+};
+
+// Reads every linked sheet of the document into it, decoded with the page's character set.
+void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files);
+
+}  // namespace kolomir::html

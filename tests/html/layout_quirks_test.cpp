@@ -1,0 +1,182 @@
+// Layout as the browsers of the time drew pages without a doctype: margins at the top of the
+// body and of cells, floats beside the next block, col widths, invisible characters, justified
+// and right-aligned lines. Fake font: 16 px text is 8 px a character and 16 px a line.
+#include <gtest/gtest.h>
+
+#include "html_support.h"
+
+namespace kolomir::html {
+namespace {
+
+using testing::FindText;
+using testing::Items;
+using testing::Lay;
+using testing::Text;
+
+TEST(LayoutQuirksTest, CellsDropTheDefaultMarginsOfTheirFirstAndLastBlocks) {
+  // Table frame 1, spacing 2, cell frame 1, padding 1: the content starts at y 5.
+  auto cell = Lay("<table border=1><tr><td><p align=center>tekst</p></td></tr></table>x", 200);
+  EXPECT_EQ(Text(cell->page, "tekst").box.top, 5) << "no top margin above the first paragraph";
+  auto frames = Items(cell->page, ItemKind::kBorder);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[1]->box.Height(), 16 + 4) << "the cell is one line tall: no bottom margin";
+  auto nested = Lay("<table><tr><td><div><p>a</p><p>b</p></div></td></tr></table>", 200);
+  EXPECT_EQ(Text(nested->page, "a").box.top, 3) << "through a block without margins";
+  EXPECT_EQ(Text(nested->page, "b").box.top, 3 + 16 + 16) << "between paragraphs they stay";
+  auto styled = Lay("<table><tr><td><p style='margin-top:5px'>a</p></td></tr></table>", 200);
+  EXPECT_EQ(Text(styled->page, "a").box.top, 3 + 5) << "a margin the page sets is kept";
+}
+
+TEST(LayoutQuirksTest, AtThePageTopTheFirstBlockMarginMeetsTheBodyMargin) {
+  struct Case {
+    const char* page;
+    int top;
+  };
+  const Case cases[] = {
+      {"<h1>a</h1>", 8},                            // the heading's default margin goes
+      {"<p>a</p>", 8},                              //
+      {"b<p>a</p>", 8 + 16 + 16},                   // not the first: margins as usual
+      {"<p style='margin-top:20px'>a</p>", 20},     // a set margin collapses with the body's 8
+      {"<p style='margin-top:4px'>a</p>", 8},       //
+      {"<body topmargin=0><h2>a</h2>", 0},          //
+      {"<img src=pic.gif align=left><p>a</p>", 8},  // a float is not content in front of it
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, 200, PageSettings{});
+    EXPECT_EQ(Text(laid->page, "a").box.top, c.top) << c.page;
+  }
+}
+
+TEST(LayoutQuirksTest, TextBesideAFloatStartsLevelWithIt) {
+  auto laid = Lay("<p>intro</p><img src=pic.gif align=left><p>beside</p>", 300);
+  auto pictures = Items(laid->page, ItemKind::kPicture);
+  ASSERT_EQ(pictures.size(), 1u);
+  const DisplayItem beside = Text(laid->page, "beside");
+  EXPECT_EQ(pictures[0]->box.top, beside.box.top) << "the picture waits for the paragraph's margin";
+  EXPECT_EQ(beside.box.left, 40) << "and the paragraph's line flows beside it";
+  EXPECT_EQ(beside.box.top, 16 + 16);
+}
+
+TEST(LayoutQuirksTest, ABlockquoteFlowsBesideARightFloat) {
+  // 600 px wide, a 250 px float on the right: the quote's lines shorten, it is not moved below.
+  auto laid =
+      Lay("<img src=big.gif width=250 height=200 align=right><p>intro</p>"
+          "<blockquote><p>quoted words</p></blockquote>",
+          600, PageSettings{});
+  const DisplayItem quoted = Text(laid->page, "quoted words");
+  EXPECT_EQ(quoted.box.left, 48);
+  EXPECT_LT(quoted.box.top, 200) << "beside the float, not below it";
+  EXPECT_LE(quoted.box.right, 600 - 8 - 250);
+  // A word too long for the room beside the float goes below it whole.
+  auto narrow = Lay("<img src=big.gif width=450 height=100 align=right>"
+                    "<blockquote>quoted Wyszukiwanieeeeeeeeeee x</blockquote>",
+                    600);
+  EXPECT_EQ(Text(narrow->page, "quoted").box.top, 0);
+  EXPECT_EQ(Text(narrow->page, "Wyszukiwanieeeeeeeeeee x").box.top, 100);
+}
+
+TEST(LayoutQuirksTest, ColWidthsAreTakenAndColsDrawNothing) {
+  const char* pages[] = {
+      "<table cellspacing=0 cellpadding=0><col width=100><col width=50><tr><td>a<td>b</table>",
+      "<table cellspacing=0 cellpadding=0><colgroup><col width=100><col width=50></colgroup>"
+      "<tr><td>a<td>b</table>",
+      "<table cellspacing=0 cellpadding=0><colgroup span=1 width=100><colgroup width=50>"
+      "<tr><td>a<td>b</table>",
+      "<table cellspacing=0 cellpadding=0><colgroup width=100 span=1></colgroup><col width=50>"
+      "<tbody><tr><td>a<td>b</table>",
+  };
+  for (const char* page : pages) {
+    auto laid = Lay(page, 400);
+    EXPECT_EQ(Text(laid->page, "a").box.top, 0) << "no row of its own: " << page;
+    EXPECT_EQ(Text(laid->page, "b").box.left, 100) << page;
+    EXPECT_EQ(laid->page.Height(), 16) << page;
+  }
+  auto spanned =
+      Lay("<table border=1 cellspacing=0><colgroup span=2 width=60>"
+          "<tr><td>a<td>b<td>c</table>",
+          400);
+  EXPECT_EQ(Text(spanned->page, "c").box.left - Text(spanned->page, "b").box.left, 60);
+  EXPECT_EQ(Items(spanned->page, ItemKind::kBorder).size(), 4u) << "the table and three cells";
+}
+
+TEST(LayoutQuirksTest, HiddenAndFormatCharactersAreNotDrawn) {
+  auto laid =
+      Lay("<p>a<span style='display:none'>Wstep. 1</span>b "
+          "c&#8203;d&#8206;&#8207;e&#8234;f&#8238;&#8236;g&#8288;h&#65279;i"
+          "<div style=\"DISPLAY: none\"><p>hidden block</p></div>z",
+          400);
+  std::u16string shown;
+  for (const DisplayItem& item : laid->page.Items()) shown += laid->page.TextOf(item);
+  EXPECT_EQ(shown, u"ab cdefghiz");
+}
+
+TEST(LayoutQuirksTest, ASoftHyphenShowsOnlyWhereTheLineBreaksAtIt) {
+  struct Case {
+    const char* page;
+    int width;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {"wy&shy;szukiwanie", 400, {u"wyszukiwanie"}},
+      {"ab wy&shy;szukiwanie", 80, {u"ab wy-", u"szukiwanie"}},
+      {"ab wyszu&shy;ki&shy;wanie", 100, {u"ab wyszuki-", u"wanie"}},
+      {"ab wy&#8203;szukiwanie", 80, {u"ab wy", u"szukiwanie"}},
+      {"<nobr>ab wy&shy;szukiwanie</nobr>", 80, {u"ab wyszukiwanie"}},
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, c.width);
+    std::vector<std::u16string> lines;
+    int current = -1;
+    for (const DisplayItem& item : laid->page.Items()) {
+      if (item.kind != ItemKind::kText) continue;
+      if (item.line != current) lines.emplace_back();
+      current = item.line;
+      lines.back() += laid->page.TextOf(item);
+    }
+    EXPECT_EQ(lines, c.lines) << c.page;
+  }
+  auto measured = Lay("<table><tr><td>wy&shy;szukiwanie</td><td>x</td></tr></table>", 60);
+  EXPECT_LT(Text(measured->page, "wy-").box.right, 60) << "the cell may be as narrow as a part";
+}
+
+TEST(LayoutQuirksTest, JustifiedLinesReachBothEdgesExceptTheLast) {
+  // 14 characters fit in 112 px; "aa bb cc" wraps before "dddd".
+  for (const char* page : {"<p align=justify>aa bb cc dddd ee<br>ff gg</p>",
+                           "<p style='text-align: justify'>aa bb cc dddd ee<br>ff gg</p>"}) {
+    auto laid = Lay(page, 100);
+    std::vector<const DisplayItem*> first;
+    for (const DisplayItem& item : laid->page.Items()) {
+      if (item.kind == ItemKind::kText && item.line == 0) first.push_back(&item);
+    }
+    ASSERT_FALSE(first.empty()) << page;
+    EXPECT_EQ(first.front()->box.left, 0) << page;
+    EXPECT_EQ(first.back()->box.right, 100) << page;
+    // Each piece is its own item at its place, so that it is drawn where it was laid out.
+    EXPECT_EQ(Text(laid->page, "bb").box.left, 16 + 8 + 18) << "36 px over two blanks" << page;
+    EXPECT_EQ(Text(laid->page, "cc").box.right, 100) << page;
+    EXPECT_EQ(Text(laid->page, "dddd ee").box.left, 0) << "before a break: left" << page;
+    EXPECT_EQ(Text(laid->page, "ff gg").box.left, 0) << "the last line: left" << page;
+  }
+}
+
+TEST(LayoutQuirksTest, ARightAlignedLineEndsAtTheRightEdge) {
+  for (const char* page : {"<p align=right>ab\n</p>", "<div align=right>ab <br>cd</div>",
+                           "<table width=100 cellpadding=0 cellspacing=0><tr>"
+                           "<td align=right nowrap>ab\n</td></tr></table>"}) {
+    auto laid = Lay(page, 100);
+    EXPECT_EQ(Text(laid->page, "ab").box.left, 100 - 16) << page;
+  }
+}
+
+TEST(LayoutQuirksTest, TextIndentMovesTheFirstLineOnly) {
+  auto laid =
+      Lay("<p style='text-indent:24px'>aaaa bbbb cccc</p>"
+          "<div style='margin-left:40px;text-indent:-16px'>dd ee</div>",
+          96);
+  EXPECT_EQ(Text(laid->page, "aaaa bbbb").box.left, 24);
+  EXPECT_EQ(Text(laid->page, "cccc").box.left, 0);
+  EXPECT_EQ(Text(laid->page, "dd ee").box.left, 24);
+}
+
+}  // namespace
+}  // namespace kolomir::html

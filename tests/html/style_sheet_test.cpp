@@ -1,0 +1,172 @@
+// Style sheets: style elements and linked sheets, selectors, the cascade and its bounds. Fake
+// font: 16 px text is 8 px a character and 16 px a line.
+#include <gtest/gtest.h>
+
+#include "html_support.h"
+
+namespace kolomir::html {
+namespace {
+
+using testing::FindText;
+using testing::Lay;
+using testing::LayWithSheets;
+using testing::Text;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 128, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Color kBlack{0, 0, 0};
+
+struct ColorCase {
+  const char* page;
+  const char* text;
+  Color color;
+};
+
+TEST(StyleSheetTest, SelectorsAndTheCascadeChooseTheColour) {
+  const ColorCase cases[] = {
+      {"<style>p {color:red}</style><p>a", "a", kRed},
+      {"<style>.x {color:red}</style><p class=x>a", "a", kRed},
+      {"<style>.X {color:red}</style><p class='y x'>a", "a", kRed},  // names ignore case
+      {"<style>#i {color:red}</style><p id=I>a", "a", kRed},
+      {"<style>p.x {color:red}</style><div class=x>a</div>", "a", kBlack},
+      {"<style>div p {color:red}</style><div><b><p>a</b></div>", "a", kRed},
+      {"<style>div > p {color:red}</style><div><center><p>a</center></div>", "a", kBlack},
+      {"<style>td > p {color:red}</style><table><tr><td><p>a</table>", "a", kRed},
+      {"<style>h1, .x, p {color:red}</style><p>a", "a", kRed},
+      {"<style>* {color:red}</style><p>a", "a", kRed},
+      // Specificity, then order; the style attribute above all, presentational attributes below.
+      {"<style>#i {color:red} p.x {color:blue} p {color:green}</style><p id=i class=x>a", "a",
+       kRed},
+      {"<style>p {color:red} p {color:green}</style><p>a", "a", kGreen},
+      {"<style>.x p {color:blue} p {color:red}</style><div class=x><p>a</div>", "a", kBlue},
+      {"<style>p {color:red}</style><p style='color:blue'>a", "a", kBlue},
+      {"<style>font {color:red}</style><font color=blue>a</font>", "a", kRed},
+      {"<style>a:link {color:red} a:hover {color:blue}</style><a href=x>a</a>", "a", kRed},
+      // What is not read is skipped, and the rest still applies.
+      {"<style>p[x] {color:blue} p + p {color:blue} @media print {p {color:blue}} p {color:red;"
+       " zoom: 2; mso-foo: bar} </style><p>a",
+       "a", kRed},
+      {"<style>p {color:red}</style><p>a<style>p {color:green}</style>", "a", kGreen},
+      {"<style media=print>p {color:red}</style><p>a", "a", kBlack},
+      {"<style type=text/javascript>p {color:red}</style><p>a", "a", kBlack},
+      {"<style><!-- p {color:red} /* } */ --></style><p>a", "a", kRed},
+      {"<style>p { color: red; </style><p>a", "a", kRed},  // an unclosed block ends the sheet
+  };
+  for (const ColorCase& c : cases) {
+    auto laid = Lay(c.page, 300);
+    const DisplayItem* item = FindText(laid->page, c.text);
+    ASSERT_NE(item, nullptr) << c.page;
+    EXPECT_EQ(item->color, c.color) << c.page;
+  }
+}
+
+TEST(StyleSheetTest, PropertiesReachTheLayout) {
+  auto laid =
+      Lay("<style>body {margin:0; background:#ff0} .c {text-align:center} "
+          ".big {font: bold italic 12pt/14pt 'Arial', sans-serif} .ind {text-indent:2em}"
+          ".m {margin: 10px 0 20px 30px} .hide {display:none} td {background-color:#00f}</style>"
+          "<p class=c>ab</p><p class=big>cd</p><p class=ind>ef</p><div class=m>gh</div>ij"
+          "<span class=hide>kl</span><table><tr><td>mn</table>",
+          200, PageSettings{});
+  EXPECT_EQ(laid->page.Background(), (Color{255, 255, 0}));
+  EXPECT_EQ(Text(laid->page, "ab").box.left, 92) << "centred in 200 with no body margin";
+  EXPECT_EQ(Text(laid->page, "ab").box.top, 0);
+  FontDescription big = laid->metrics.DescriptionOf(Text(laid->page, "cd").font);
+  EXPECT_EQ(big.sizePx, 16);
+  EXPECT_TRUE(big.bold && big.italic);
+  EXPECT_EQ(big.face, u"Arial");
+  EXPECT_EQ(Text(laid->page, "ef").box.left, 32);
+  const DisplayItem gh = Text(laid->page, "gh");
+  EXPECT_EQ(gh.box.left, 30);
+  EXPECT_EQ(gh.box.top, Text(laid->page, "ef").box.bottom + 16) << "the larger margin wins";
+  EXPECT_EQ(Text(laid->page, "ij").box.top, gh.box.bottom + 20);
+  EXPECT_EQ(FindText(laid->page, "kl"), nullptr);
+  bool cellFilled = false;
+  for (const DisplayItem& item : laid->page.Items())
+    cellFilled |= item.kind == ItemKind::kFill && item.color == kBlue;
+  EXPECT_TRUE(cellFilled);
+}
+
+// The shape of a page saved by an office suite: a hidden sheet of class rules, margins in
+// points and centimetres, a table of paragraphs.
+TEST(StyleSheetTest, AnOfficeExportKeepsItsCompactSpacing) {
+  const char* page =
+      "<html><head><style>\n<!--\n /* Font Definitions */\n @font-face\n\t{font-family:Tahoma;"
+      "\n\tpanose-1:2 11 6 4 3 5 4 4 2 4;}\n /* Style Definitions */\n p.MsoNormal, "
+      "li.MsoNormal, div.MsoNormal\n\t{mso-style-parent:\"\";\n\tmargin:0cm;\n\t"
+      "margin-bottom:.0001pt;\n\tfont-size:12.0pt;\n\tfont-family:\"Times New Roman\";}\n"
+      "h1\n\t{margin-top:12.0pt;\n\tmargin-right:0cm;\n\tmargin-bottom:3.0pt;\n\tmargin-left:0cm;"
+      "\n\tfont-size:16.0pt;\n\tfont-family:Arial;}\n@page Section1\n\t{size:595.3pt 841.9pt;}"
+      "\ndiv.Section1\n\t{page:Section1;}\n-->\n</style></head><body lang=PL>"
+      "<div class=Section1><h1>Wstep</h1><p class=MsoNormal>one</p><p class=MsoNormal>two</p>"
+      "<table border=1 cellspacing=0 cellpadding=0><tr><td><p class=MsoNormal align=center>"
+      "three</p></td></tr></table><p class=MsoNormal>&nbsp;</p></div></body></html>";
+  auto laid = Lay(page, 302, PageSettings{});
+  const DisplayItem heading = Text(laid->page, "Wstep");
+  EXPECT_EQ(heading.box.top, 16) << "12pt collapses with the body's 8 px";
+  EXPECT_EQ(laid->metrics.DescriptionOf(heading.font).face, u"Arial");
+  EXPECT_EQ(laid->metrics.DescriptionOf(heading.font).sizePx, 21);
+  const DisplayItem one = Text(laid->page, "one");
+  EXPECT_EQ(one.box.top, heading.box.bottom + 4) << "3pt below the heading, none above the text";
+  EXPECT_EQ(Text(laid->page, "two").box.top, one.box.bottom);
+  EXPECT_EQ(Text(laid->page, "three").box.top, one.box.bottom + 16 + 1 + 0 + 1)
+      << "the table's frame and the cell's, no margins";
+}
+
+TEST(StyleSheetTest, LinkedSheetsAreReadThroughTheView) {
+  const char* page =
+      "<link rel=File-List href=\"x_files/filelist.xml\">"
+      "<link rel=stylesheet href=\"style.css\" type=\"text/css\">"
+      "<link rel=\"alternate stylesheet\" href=\"alt.css\">"
+      "<link rel=stylesheet href=\"missing.css\">"
+      "<style>.b {color:green}</style><link rel=stylesheet href=\"late.css\">"
+      "<p class=a>a</p><p class=b>b</p><p class=c>c</p>";
+  auto laid = LayWithSheets(page, 300,
+                            {{"style.css", ".a {color:red} .b {color:red}"},
+                             {"alt.css", ".c {color:red}"},
+                             {"late.css", ".c {color:blue}"},
+                             {"x_files/filelist.xml", "<xml/>"}});
+  EXPECT_EQ(Text(laid->page, "a").color, kRed);
+  EXPECT_EQ(Text(laid->page, "b").color, kGreen) << "the style element comes later";
+  EXPECT_EQ(Text(laid->page, "c").color, kBlue) << "not the alternate sheet";
+  auto unread = Lay(page, 300);
+  EXPECT_EQ(Text(unread->page, "a").color, kBlack) << "nothing read, nothing applied";
+}
+
+// Sheets made to be slow or to overflow: the page is still laid out whole, the first elements
+// get the sheet's colour, and sizes stay within the engine's bounds. (Their cost is measured by
+// html_bench's BM_HostileStyleSheet.)
+TEST(StyleSheetTest, HostileSheetsAreBounded) {
+  std::string manyRules = "<style>";
+  for (int i = 0; i < 100000; ++i)
+    manyRules += "p .c" + std::to_string(i % 50) + ", p {color:red}\n";
+  manyRules += "</style>";
+  std::string deep = "<style>";
+  for (int i = 0; i < 200; ++i) {
+    for (int k = 0; k < 15; ++k) deep += "div ";
+    deep += "p {color:red}\n";
+  }
+  deep += "</style>";
+  std::string longSelector = "<style>" + std::string(200000, 'a') + " {color:blue} p" +
+                             std::string(100000, '.') + "{x:y} p {color:red}</style>";
+  std::string body;
+  for (int i = 0; i < 150; ++i) body += "<div>";
+  for (int i = 0; i < 3000; ++i) body += "<p class='c1 c2'>x";
+  for (const std::string& sheet : {manyRules, deep, longSelector}) {
+    auto laid = Lay(sheet + body, 300);
+    EXPECT_EQ(laid->page.Items().size(), 3000u) << "every paragraph" << sheet.substr(0, 40);
+    EXPECT_EQ(Text(laid->page, "x").color, kRed) << sheet.substr(0, 40);
+  }
+  auto huge =
+      Lay("<style>p {font-size: 99999999999999999999pt; margin: 1e999999px -9999999999cm;"
+          " text-indent: 123456789012345678901234567890px}</style><p>x</p>",
+          300);
+  const DisplayItem x = Text(huge->page, "x");
+  EXPECT_EQ(huge->metrics.DescriptionOf(x.font).sizePx, 200);
+  EXPECT_LE(x.box.left, 300);
+  EXPECT_LE(huge->page.Height(), 1000);
+}
+
+}  // namespace
+}  // namespace kolomir::html
