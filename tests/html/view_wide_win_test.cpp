@@ -70,7 +70,7 @@ TEST_F(ViewTest, LinksSelectionAndPaintingFollowTheSidewaysScroll) {
   };
   RECT client;
   GetClientRect(view_->handle(), &client);
-  int x = client.right - 6, y = 33;  // the line's last characters, below the margins
+  int x = client.right - 6, y = 16;  // the line's last characters, below the body's margin
   // Shot() holds the frame: client x, y is at x + 1, y + 1.
   EXPECT_EQ(BluePixels(Shot(), client.right - 30, client.right, 2, 60), 0);
   Click(x, y);
