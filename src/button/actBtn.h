@@ -15,8 +15,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "ui/accessible_win32.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
 #include "ui/window.h"
@@ -58,6 +60,8 @@ class TEzRgnBtn : public ui::Window {
   TOnMouseEvent OnMouseDown, OnMouseUp, OnMouseEnter, OnMouseLeave;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnClick;
+  // The name screen readers say for the button, asked each time they want it (UTF-16).
+  std::function<std::wstring()> AccessibleName;
 
   int Left() const;
   int Top() const;
@@ -88,6 +92,9 @@ class TEzRgnBtn : public ui::Window {
 
   bool Pressed() const { return pressed_; }
   bool MouseInside() const { return mouseInside_; }
+  // The button has the keyboard focus and the user has used the keys: it shows its hover
+  // picture and a focus outline along its shape.
+  bool ShowsFocus() const;
   bool CropApplied() const { return cropApplied_; }
 
   // Reads a region mask file and gives its region to the window; "Cannot open file %s" when it
@@ -113,8 +120,16 @@ class TEzRgnBtn : public ui::Window {
   void RepeatTimerTick() { Click(); }
   const ui::TPicture* ChosenPicture() const;
   void DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint);
+  void DrawFace(HDC dc, const ui::TPicture& picture, bool systemRepaint);
   void PaintRequested();
   void CopyImageListPictures();
+
+  // Keyboard (button_keyboard_win32.cpp): focus changes, Enter and Space.
+  bool HandleKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void DrawFocusOutline(HDC dc) const;
+  // Screen readers (button_accessible_win32.cpp): WM_GETOBJECT and the action they start.
+  bool HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  friend class ButtonAccessible;
 
   void CMMouseEnter(TWMMouse& msg);
   void CMMouseLeave(TWMMouse& msg);
@@ -133,9 +148,13 @@ class TEzRgnBtn : public ui::Window {
   bool mouseInside_ = false;
   bool enabled_ = true;
   bool clickPending_ = false;  // a press on the button waits for its release
+  bool hasFocus_ = false;
+  bool spacePending_ = false;  // Space went down on the button: its release clicks
   bool destroying_ = false;
   ui::TPicture picIdle_, picDown_, picDsbld_, picUp_;
   HIMAGELIST imageList_ = nullptr;
+  std::unique_ptr<ui::AccessibleSource> accessibleSource_;
+  ui::AccessibleHost accessible_;
 };
 
 // Holds the button's paint lock for its lifetime: a repaint and a region change never overlap.

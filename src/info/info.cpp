@@ -41,7 +41,16 @@ void TfrmInfo::CreatePageView() {
 button::TEzRgnBtn* TfrmInfo::CreateInfoButton(const ButtonPlacement& placement) {
   button::TEzRgnBtn* made = button::DressButton(*this, placement.X, placement.Y, placement.Name);
   made->OnClick = [this](button::TEzRgnBtn* sender) { InfoButtonClick(sender); };
+  made->AccessibleName = [this, made] { return InfoButtonName(made); };
   return made;
+}
+
+// Screen readers name the panel's buttons by their role.
+std::wstring TfrmInfo::InfoButtonName(const button::TEzRgnBtn* button) const {
+  if (button == CloseButton) return L"Zamknij";
+  if (button == RunButton) return L"Uruchom";
+  if (button == InstallButton) return L"Instaluj";
+  return {};
 }
 
 void TfrmInfo::InfoButtonClick(button::TEzRgnBtn* Sender) {
@@ -56,21 +65,6 @@ void TfrmInfo::InfoButtonClick(button::TEzRgnBtn* Sender) {
     return;
   InfoResult = code;
   Close();
-}
-
-// The panel keeps its focused control while hidden: once the page has been clicked, the view
-// takes "r" at later showings too. Nothing is focused before that, so keys go to the panel.
-LRESULT TfrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ACTIVATE) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-      HWND focus = GetFocus();
-      focused_ = focus && IsChild(handle(), focus) ? focus : nullptr;
-    } else if (focused_ && IsWindow(focused_)) {
-      SetFocus(focused_);
-      return 0;
-    }
-  }
-  return TForm::HandleMessage(message, wParam, lParam);
 }
 
 void TfrmInfo::htmlInfoKeyPress(html::ThtmlLite* Sender, char& Key) {

@@ -35,11 +35,12 @@ class TfrmInfo : public ui::TForm {
 
  protected:
   void FormCreate() override;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool DialogKey(WPARAM key) override;
 
  private:
   void CreatePageView();
-  HWND focused_ = nullptr;  // the control that had the focus when the panel was last active
+  void MoveFocus(bool forward);  // info_keyboard.cpp
+  std::wstring InfoButtonName(const button::TEzRgnBtn* button) const;
 };
 
 extern TfrmInfo* frmInfo;

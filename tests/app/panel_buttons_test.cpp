@@ -6,6 +6,7 @@
 #include "button/mask_file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
+#include "support/accessible_win32.h"
 #include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
@@ -48,6 +49,40 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
   panel.InfoResult = 7;
   panel.InfoButtonClick(nullptr);  // any other sender changes nothing
   EXPECT_EQ(panel.InfoResult, 7);
+}
+
+// Screen readers name the panel's buttons by their role and press them as a click does.
+TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
+  test::TempDir folder;
+  MenuConfig.AppDir = folder.dir();
+  MenuConfig.Interface.BackInfoImage = "panel.bmp";
+  MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
+  MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
+  MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
+  test::WritePanelFiles(folder);
+  ui::Application.Initialize();
+  TfrmInfo panel;
+  panel.CreateWindowHandle(ui::Application.handle());
+  panel.DoCreate();
+  struct Case {
+    button::TEzRgnBtn* button;
+    const wchar_t* name;
+    int32_t code;
+  } cases[] = {{panel.CloseButton, L"Zamknij", 0},
+               {panel.RunButton, L"Uruchom", 1},
+               {panel.InstallButton, L"Instaluj", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code);
+    ASSERT_NE(c.button, nullptr);
+    test::AccessibleRead read = test::ReadAccessible(c.button->handle());
+    EXPECT_EQ(read.name, c.name);
+    EXPECT_EQ(read.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(read.defaultAction, L"Naci\u015Bnij");
+    panel.InfoResult = 7;
+    ASSERT_TRUE(test::DoDefaultAction(c.button->handle()));  // picked up by the modal loop
+    panel.ShowModal();
+    EXPECT_EQ(panel.InfoResult, c.code);
+  }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
   GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
   Rect clip{dirty.left, dirty.top + s.scrollY, dirty.right, dirty.bottom + s.scrollY};
   PaintPage(page, painter, clip, s.scrollY);
+  PaintLinkFocus(dc, clip);
   if (!HasSelection()) return;
   for (const Rect& box : page.SelectionBoxes(s.selAnchor, s.selCaret, s.fonts)) {
     if (!box.Intersects(clip)) continue;

@@ -37,6 +37,7 @@ void ThtmlLite::OnHandleDestroyed() {
 }
 
 LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT result; HandleAccessibleMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_PAINT:
       OnPaint();
@@ -58,8 +59,12 @@ LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnWheel(wParam);
       return 0;
     case WM_KEYDOWN:
-      if (OnKeyDown(wParam)) return 0;
+      if (OnLinkKey(wParam) || OnKeyDown(wParam)) return 0;
       break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (state_->focusedLink >= 0) InvalidateRect(handle(), nullptr, FALSE);
+      return 0;
     case WM_CHAR:
       OnChar(wParam);
       return 0;
