@@ -14,6 +14,7 @@
 #include "menu/prefs.h"
 #include "menu/text_rules.h"
 #include "ui/application.h"
+#include "ui/dpi_win32.h"
 #include "ui/keyboard_win32.h"
 
 namespace kolomir {
@@ -58,6 +59,7 @@ void TfrmMain::FormCreate() {
   LoadMenuConfig(MenuConfig.AppDir + "cdmenu\\menu.ini");
   MenuConfig.Interface.HtmlRoot = MenuConfig.AppDir + MenuConfig.Interface.HtmlRoot;
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
+  ScaleBackground(ui::WindowDpi(handle()));
   SetBounds(Left(), Top(), imgBody.Width(), imgBody.Height());
   ui::Application.HintPause = 0;
 }
@@ -159,6 +161,10 @@ void TfrmMain::FormClose(ui::TCloseAction&) {
 }
 
 LRESULT TfrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DPICHANGED) {
+    Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
+  }
   if (message == WM_NCHITTEST) {
     DefaultHandler(message, wParam, lParam);
     return HTCAPTION;  // the whole face drags the window; buttons are windows of their own

@@ -34,6 +34,10 @@ class TfrmMain : public ui::TForm {
 
  private:
   int32_t ShowEntryPage(const MenuEntry& entry);
+  // Scaling for the monitor's DPI (main_dpi.cpp): the loaded background, then on a move to a
+  // monitor of another DPI the background, the window and every button, and the info panel.
+  void ScaleBackground(int dpi);
+  void Rescale(int dpi, const RECT& suggested);
 };
 
 extern TfrmMain* frmMain;

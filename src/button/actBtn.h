@@ -100,6 +100,8 @@ class TEzRgnBtn : public ui::Window {
   // Reads a region mask file and gives its region to the window; "Cannot open file %s" when it
   // cannot be opened. A length of 0 or data that cannot form a region change nothing.
   void LoadRegionFile(const std::string& fileName);
+  // The same for pictures drawn `to` / `from` times the size the mask was made for.
+  void LoadScaledRegionFile(const std::string& fileName, int to, int from);
   void ApplyCrop();
   void RemoveCrop();
 
@@ -177,6 +179,10 @@ void SetRectRegion(HWND window, const ui::TPicture& picture);
 // Makes a button on W at (x, y) from the files AppDir + N + "_1.msk", "_0.bmp" and "_1.bmp", in
 // that order, with the hand cursor. A failing step ends it with that step's error; the button
 // then stays on W as far as it was made.
+// On a screen above 100 % the position, region and pictures are scaled by the window's DPI; from
+// 150 % on, N + "_0@2x.bmp", "_1@2x.bmp" and "_1@2x.msk" are used instead where the disc has them.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N);
+// Dresses an existing button again for another DPI (the window moved to another monitor).
+void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi);
 
 }  // namespace kolomir::button

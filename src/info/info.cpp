@@ -1,8 +1,10 @@
 #include "info/info.h"
 
 #include "app/launch.h"
+#include "base/scale.h"
 #include "info/link_command.h"
 #include "menu/prefs.h"
+#include "ui/dpi_win32.h"
 
 namespace kolomir {
 
@@ -13,17 +15,21 @@ TfrmInfo::TfrmInfo()
       imgBody(*this, 0, 0, 320, 450) {}
 
 void TfrmInfo::FormCreate() {
-  CreatePageView();
+  const int dpi = ui::WindowDpi(handle());
+  CreatePageView(dpi);
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackInfoImage);
-  SetBounds(Left(), Top(), 320, 450);
+  ScaleBackground(dpi);
+  SetBounds(Left(), Top(), ScaleToDpi(320, dpi), ScaleToDpi(450, dpi));
   CloseButton = CreateInfoButton(MenuConfig.Interface.InfoCloseImage);
   InstallButton = CreateInfoButton(MenuConfig.Interface.InfoInstallImage);
   RunButton = CreateInfoButton(MenuConfig.Interface.InfoRunImage);
 }
 
 // The view comes first: it needs no file, so it exists however the rest of the creation goes.
-void TfrmInfo::CreatePageView() {
-  htmlInfo = html::ThtmlLite::Create(handle(), 9, 12, 302, 387);
+void TfrmInfo::CreatePageView(int dpi) {
+  htmlInfo = html::ThtmlLite::Create(handle(), ScaleToDpi(9, dpi), ScaleToDpi(12, dpi),
+                                     ScaleToDpi(302, dpi), ScaleToDpi(387, dpi));
+  htmlInfo->SetDpi(dpi);
   htmlInfo->ViewImages = true;
   htmlInfo->DefBackground = RGB(255, 253, 161);
   htmlInfo->BorderStyle = html::THtmlBorderStyle::htSingle;

@@ -111,6 +111,13 @@ int ThtmlLite::MaxScroll() const {
   return std::max(0, state_->shown->page->Height() - ClientHeight());
 }
 
+void ThtmlLite::SetDpi(int dpi) {
+  state_->fonts.SetDpi(dpi);
+  if (!state_->shown) return;
+  LayOut();
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
 int ThtmlLite::LayoutCount() const {
   return state_->layoutCount;
 }
