@@ -1,5 +1,9 @@
 #include "app/main.h"
 
+#include <vector>
+
+#include "app/app_dir.h"
+#include "app/entry_name.h"
 #include "app/module_folder_win32.h"
 #include "app/panel_placement.h"
 #include "base/errors.h"
@@ -9,6 +13,8 @@
 #include "menu/prefs.h"
 #include "menu/text_rules.h"
 #include "ui/application.h"
+#include "ui/dpi_win32.h"
+#include "ui/keyboard_win32.h"
 #include "ui/launch.h"
 
 namespace kolomir {
@@ -40,6 +46,7 @@ void TfrmMain::FormCreate() {
   LoadMenuConfig(MenuConfig.AppDir + "cdmenu\\menu.ini");
   MenuConfig.Interface.HtmlRoot = MenuConfig.AppDir + MenuConfig.Interface.HtmlRoot;
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
+  ScaleBackground(ui::WindowDpi(handle()));
   SetBounds(Left(), Top(), imgBody.Width(), imgBody.Height());
   ui::Application.HintPause = 0;
 }
@@ -60,6 +67,10 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   MenuConfig.Entries[Index].Button = made;
   made->Tag = Index;
   made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
+  made->AccessibleName = [Index] {
+    std::u16string name = EntryName(MenuConfig.AppDir, MenuConfig.Entries[Index]);
+    return std::wstring(name.begin(), name.end());
+  };
 }
 
 // Every test runs whatever the earlier steps did: EXIT closes the menu (the sounds stop and the
@@ -100,12 +111,47 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   return panel.InfoResult;
 }
 
+bool TfrmMain::DialogKey(WPARAM key) {
+  std::vector<HWND> stops;
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i)
+    if (auto* made = static_cast<button::TEzRgnBtn*>(MenuConfig.Entries[i].Button))
+      stops.push_back(made->handle());
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  HWND next = nullptr;
+  switch (key) {
+    case VK_ESCAPE:
+      Close();
+      return true;
+    case VK_TAB:
+      next = ui::NextStop(stops, GetFocus(), !shift);
+      break;
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_UP:
+      next = ui::NextStop(stops, GetFocus(), key == VK_RIGHT || key == VK_DOWN);
+      break;
+    case VK_HOME:
+    case VK_END:
+      next = ui::NextStop(stops, nullptr, key == VK_HOME);
+      break;
+    default:
+      return false;
+  }
+  if (next) SetFocus(next);
+  return true;
+}
+
 void TfrmMain::FormClose(ui::TCloseAction&) {
   StopSounds();
   FreeSounds();
 }
 
 LRESULT TfrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DPICHANGED) {
+    Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
+  }
   if (message == WM_NCHITTEST) {
     DefaultHandler(message, wParam, lParam);
     return HTCAPTION;  // the whole face drags the window; buttons are windows of their own

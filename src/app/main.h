@@ -28,9 +28,16 @@ class TfrmMain : public ui::TForm {
   void FormShow() override;
   void FormClose(ui::TCloseAction& action) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // Tab, Shift+Tab and the arrows move the focus among the buttons in entry order, Home and End
+  // to the first and last; Esc closes the menu as Alt+F4 does.
+  bool DialogKey(WPARAM key) override;
 
  private:
   int32_t ShowEntryPage(const MenuEntry& entry);
+  // Scaling for the monitor's DPI (main_dpi.cpp): the loaded background, then on a move to a
+  // monitor of another DPI the background, the window and every button, and the info panel.
+  void ScaleBackground(int dpi);
+  void Rescale(int dpi, const RECT& suggested);
 };
 
 extern TfrmMain* frmMain;

@@ -15,8 +15,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "ui/accessible_win32.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
 #include "ui/window.h"
@@ -58,6 +60,8 @@ class TEzRgnBtn : public ui::Window {
   TOnMouseEvent OnMouseDown, OnMouseUp, OnMouseEnter, OnMouseLeave;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnClick;
+  // The name screen readers say for the button, asked each time they want it (UTF-16).
+  std::function<std::wstring()> AccessibleName;
 
   int Left() const;
   int Top() const;
@@ -88,11 +92,16 @@ class TEzRgnBtn : public ui::Window {
 
   bool Pressed() const { return pressed_; }
   bool MouseInside() const { return mouseInside_; }
+  // The button has the keyboard focus and the user has used the keys: it shows its hover
+  // picture and a focus outline along its shape.
+  bool ShowsFocus() const;
   bool CropApplied() const { return cropApplied_; }
 
   // Reads a region mask file and gives its region to the window; "Cannot open file %s" when it
   // cannot be opened. A length of 0 or data that cannot form a region change nothing.
   void LoadRegionFile(const std::string& fileName);
+  // The same for pictures drawn `to` / `from` times the size the mask was made for.
+  void LoadScaledRegionFile(const std::string& fileName, int to, int from);
   void ApplyCrop();
   void RemoveCrop();
 
@@ -113,8 +122,16 @@ class TEzRgnBtn : public ui::Window {
   void RepeatTimerTick() { Click(); }
   const ui::TPicture* ChosenPicture() const;
   void DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint);
+  void DrawFace(HDC dc, const ui::TPicture& picture, bool systemRepaint);
   void PaintRequested();
   void CopyImageListPictures();
+
+  // Keyboard (button_keyboard_win32.cpp): focus changes, Enter and Space.
+  bool HandleKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void DrawFocusOutline(HDC dc) const;
+  // Screen readers (button_accessible_win32.cpp): WM_GETOBJECT and the action they start.
+  bool HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  friend class ButtonAccessible;
 
   void CMMouseEnter(TWMMouse& msg);
   void CMMouseLeave(TWMMouse& msg);
@@ -133,9 +150,13 @@ class TEzRgnBtn : public ui::Window {
   bool mouseInside_ = false;
   bool enabled_ = true;
   bool clickPending_ = false;  // a press on the button waits for its release
+  bool hasFocus_ = false;
+  bool spacePending_ = false;  // Space went down on the button: its release clicks
   bool destroying_ = false;
   ui::TPicture picIdle_, picDown_, picDsbld_, picUp_;
   HIMAGELIST imageList_ = nullptr;
+  std::unique_ptr<ui::AccessibleSource> accessibleSource_;
+  ui::AccessibleHost accessible_;
 };
 
 // Holds the button's paint lock for its lifetime: a repaint and a region change never overlap.
@@ -158,6 +179,10 @@ void SetRectRegion(HWND window, const ui::TPicture& picture);
 // Makes a button on W at (x, y) from the files AppDir + N + "_1.msk", "_0.bmp" and "_1.bmp", in
 // that order, with the hand cursor. A failing step ends it with that step's error; the button
 // then stays on W as far as it was made.
+// On a screen above 100 % the position, region and pictures are scaled by the window's DPI; from
+// 150 % on, N + "_0@2x.bmp", "_1@2x.bmp" and "_1@2x.msk" are used instead where the disc has them.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N);
+// Dresses an existing button again for another DPI (the window moved to another monitor).
+void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi);
 
 }  // namespace kolomir::button

@@ -30,7 +30,7 @@ void DrawKeyed(HDC dc, HDC source, int width, int height) {
 }  // namespace
 
 const ui::TPicture* TEzRgnBtn::ChosenPicture() const {
-  ButtonState state{enabled_, mouseInside_, pressed_};
+  ButtonState state{enabled_, mouseInside_ || ShowsFocus(), pressed_};
   PicturesHeld held{!picIdle_.Empty(), !picDown_.Empty(), !picUp_.Empty(), !picDsbld_.Empty()};
   switch (ChoosePicture(state, held)) {
     case ButtonPicture::PicIdle:
@@ -82,6 +82,11 @@ void TEzRgnBtn::PaintRequested() {
 // state change, the button-face background after a system repaint (composed off screen, so the
 // face never shows bare).
 void TEzRgnBtn::DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint) {
+  DrawFace(dc, picture, systemRepaint);
+  if (ShowsFocus()) DrawFocusOutline(dc);
+}
+
+void TEzRgnBtn::DrawFace(HDC dc, const ui::TPicture& picture, bool systemRepaint) {
   const int width = picture.Width(), height = picture.Height();
   ui::MemoryDC source;
   ui::Selection selectSource(source.get(), picture.Handle());

@@ -38,6 +38,12 @@ void TEzRgnBtn::LoadRegionFile(const std::string& fileName) {
   GiveRegion(handle(), RegionOf(mask.rects));
 }
 
+void TEzRgnBtn::LoadScaledRegionFile(const std::string& fileName, int to, int from) {
+  MaskRegion mask = ReadMaskFile(fileName);
+  if (!mask.usable()) return;
+  GiveRegion(handle(), RegionOf(ScaleRects(mask.rects, to, from)));
+}
+
 void TEzRgnBtn::ApplyCrop() {
   if (paintMode_ != pmCrop || cropApplied_ || picIdle_.Empty()) return;
   {

@@ -123,6 +123,8 @@ void TEzRgnBtn::UpdateRepeatTimer() {
 }
 
 LRESULT TEzRgnBtn::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandleKeyboardMessage(message, wParam, lParam)) return 0;
+  if (LRESULT result; HandleAccessibleMessage(message, wParam, lParam, result)) return result;
   TWMMouse msg = MouseMessage(message, wParam, lParam);
   switch (message) {
     case WM_LBUTTONDOWN:

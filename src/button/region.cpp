@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "base/scale.h"
 #include "button/le_bytes.h"
 
 namespace kolomir::button {
+
+std::vector<Rect> ScaleRects(std::span<const Rect> rects, int to, int from) {
+  std::vector<Rect> scaled;
+  scaled.reserve(rects.size());
+  for (const Rect& r : rects)
+    scaled.push_back({ScaleLength(r.left, to, from), ScaleLength(r.top, to, from),
+                      ScaleLength(r.right, to, from), ScaleLength(r.bottom, to, from)});
+  return scaled;
+}
 
 Rect BoundsOf(std::span<const Rect> rects) {
   Rect bounds;

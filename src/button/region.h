@@ -24,6 +24,9 @@ struct Rect {
 // The smallest rectangle around every non-empty rectangle; (0, 0, 0, 0) when there is none.
 Rect BoundsOf(std::span<const Rect> rects);
 
+// The rectangles of a picture drawn `to` / `from` times its size: every edge scaled alike.
+std::vector<Rect> ScaleRects(std::span<const Rect> rects, int to, int from);
+
 // The region data structure that ExtCreateRegion takes (a 32-byte RGNDATAHEADER with
 // RDH_RECTANGLES, then the rectangles), little-endian, for the given rectangles in their order.
 std::vector<unsigned char> RgnDataBytes(std::span<const Rect> rects);

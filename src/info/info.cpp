@@ -1,7 +1,9 @@
 #include "info/info.h"
 
+#include "base/scale.h"
 #include "info/link_command.h"
 #include "menu/prefs.h"
+#include "ui/dpi_win32.h"
 #include "ui/launch.h"
 
 namespace kolomir {
@@ -13,17 +15,21 @@ TfrmInfo::TfrmInfo()
       imgBody(*this, 0, 0, 320, 450) {}
 
 void TfrmInfo::FormCreate() {
-  CreatePageView();
+  const int dpi = ui::WindowDpi(handle());
+  CreatePageView(dpi);
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackInfoImage);
-  SetBounds(Left(), Top(), 320, 450);
+  ScaleBackground(dpi);
+  SetBounds(Left(), Top(), ScaleToDpi(320, dpi), ScaleToDpi(450, dpi));
   CloseButton = CreateInfoButton(MenuConfig.Interface.InfoCloseImage);
   InstallButton = CreateInfoButton(MenuConfig.Interface.InfoInstallImage);
   RunButton = CreateInfoButton(MenuConfig.Interface.InfoRunImage);
 }
 
 // The view comes first: it needs no file, so it exists however the rest of the creation goes.
-void TfrmInfo::CreatePageView() {
-  htmlInfo = html::ThtmlLite::Create(handle(), 9, 12, 302, 387);
+void TfrmInfo::CreatePageView(int dpi) {
+  htmlInfo = html::ThtmlLite::Create(handle(), ScaleToDpi(9, dpi), ScaleToDpi(12, dpi),
+                                     ScaleToDpi(302, dpi), ScaleToDpi(387, dpi));
+  htmlInfo->SetDpi(dpi);
   htmlInfo->ViewImages = true;
   htmlInfo->DefBackground = RGB(255, 253, 161);
   htmlInfo->BorderStyle = html::THtmlBorderStyle::htSingle;
@@ -41,7 +47,16 @@ void TfrmInfo::CreatePageView() {
 button::TEzRgnBtn* TfrmInfo::CreateInfoButton(const ButtonPlacement& placement) {
   button::TEzRgnBtn* made = button::DressButton(*this, placement.X, placement.Y, placement.Name);
   made->OnClick = [this](button::TEzRgnBtn* sender) { InfoButtonClick(sender); };
+  made->AccessibleName = [this, made] { return InfoButtonName(made); };
   return made;
+}
+
+// Screen readers name the panel's buttons by their role.
+std::wstring TfrmInfo::InfoButtonName(const button::TEzRgnBtn* button) const {
+  if (button == CloseButton) return L"Zamknij";
+  if (button == RunButton) return L"Uruchom";
+  if (button == InstallButton) return L"Instaluj";
+  return {};
 }
 
 void TfrmInfo::InfoButtonClick(button::TEzRgnBtn* Sender) {
@@ -56,21 +71,6 @@ void TfrmInfo::InfoButtonClick(button::TEzRgnBtn* Sender) {
     return;
   InfoResult = code;
   Close();
-}
-
-// The panel keeps its focused control while hidden: once the page has been clicked, the view
-// takes "r" at later showings too. Nothing is focused before that, so keys go to the panel.
-LRESULT TfrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ACTIVATE) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-      HWND focus = GetFocus();
-      focused_ = focus && IsChild(handle(), focus) ? focus : nullptr;
-    } else if (focused_ && IsWindow(focused_)) {
-      SetFocus(focused_);
-      return 0;
-    }
-  }
-  return TForm::HandleMessage(message, wParam, lParam);
 }
 
 void TfrmInfo::htmlInfoKeyPress(html::ThtmlLite* Sender, char& Key) {

@@ -32,14 +32,18 @@ class TfrmInfo : public ui::TForm {
   // Runs the command a link carries (RUN!, E!, BACK); the view then follows the link as usual.
   // A bad %-escape raises the conversion error, which also stops the view's own handling.
   void htmlInfoHotSpotClick(html::ThtmlLite* Sender, const std::string& SRC, bool& Handled);
+  // Lays the panel out again for a monitor of another DPI: size, background, view and buttons.
+  void Rescale(int dpi);
 
  protected:
   void FormCreate() override;
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool DialogKey(WPARAM key) override;
 
  private:
-  void CreatePageView();
-  HWND focused_ = nullptr;  // the control that had the focus when the panel was last active
+  void CreatePageView(int dpi);
+  void MoveFocus(bool forward);  // info_keyboard.cpp
+  std::wstring InfoButtonName(const button::TEzRgnBtn* button) const;
+  void ScaleBackground(int dpi);  // info_dpi.cpp
 };
 
 extern TfrmInfo* frmInfo;

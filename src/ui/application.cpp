@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/wide.h"
 #include "ui/form.h"
+#include "ui/keyboard_win32.h"
 
 namespace kolomir::ui {
 
@@ -43,8 +44,20 @@ void TApplication::HandleMessage() {
     terminated_ = true;
     return;
   }
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    KeyPressed();
+    if (msg.message == WM_KEYDOWN && PreviewKey(msg)) return;
+  }
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
+}
+
+// The form of the window that gets the key sees it first.
+bool TApplication::PreviewKey(const MSG& msg) {
+  HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  for (const auto& form : forms_)
+    if (form->handle() == root && IsWindowEnabled(root)) return form->DialogKey(msg.wParam);
+  return false;
 }
 
 void TApplication::Minimize() {

@@ -64,6 +64,7 @@ class TApplication : public Window {
 
  private:
   void CreateFormWindow(TForm* form);
+  bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
   TForm* mainForm_ = nullptr;

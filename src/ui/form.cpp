@@ -96,6 +96,11 @@ void TForm::Close() {
     Hide();
 }
 
+void TForm::RememberFocus() {
+  HWND focus = GetFocus();
+  if (focus && IsChild(handle(), focus)) focused_ = focus;
+}
+
 void TForm::Paint(HDC dc) {
   RECT client;
   GetClientRect(handle(), &client);
@@ -115,6 +120,20 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_CANCELMODE:
+      // Sent first when the form is disabled for a modal window, before the focus leaves it.
+      RememberFocus();
+      break;
+    case WM_ACTIVATE:
+      // The form keeps its focused control while inactive or hidden; with none, keys go to the
+      // form itself.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        RememberFocus();
+      } else if (focused_ && IsWindow(focused_) && IsWindowVisible(focused_)) {
+        SetFocus(focused_);
+        return 0;
+      }
+      break;
   }
   return DefaultHandler(message, wParam, lParam);
 }

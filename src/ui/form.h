@@ -54,6 +54,12 @@ class TForm : public Window {
   // Called by TApplication::CreateForm.
   void CreateWindowHandle(HWND owner);
   void DoCreate();
+  // A key press for one of the form's windows, seen before that window gets it; true when the
+  // form has done what the key does (focus moves, Esc).
+  virtual bool DialogKey(WPARAM key) {
+    (void)key;
+    return false;
+  }
 
  protected:
   virtual void FormCreate() {}
@@ -64,12 +70,14 @@ class TForm : public Window {
  private:
   void Paint(HDC dc);
   void CenterOnScreen();
+  void RememberFocus();
   std::string caption_;
   RECT designBounds_;
   TPosition position_;
   bool shownOnce_ = false;
   bool modal_ = false;
   std::vector<TImage*> graphics_;
+  HWND focused_ = nullptr;  // the control that had the focus when the form was last active
 };
 
 }  // namespace kolomir::ui

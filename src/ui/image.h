@@ -21,17 +21,25 @@ class TImage {
   // Loads the picture (errors as TPicture::LoadFromFile) and, with AutoSize, takes its size.
   void LoadFromFile(const std::string& path) {
     Picture.LoadFromFile(path);
-    if (AutoSize) {
-      width_ = Picture.Width();
-      height_ = Picture.Height();
-    }
-    owner_.Invalidate();
+    PictureChanged();
+  }
+  // Takes a copy of the picture, as loading it would.
+  void SetPicture(const TPicture& picture) {
+    Picture.Assign(picture);
+    PictureChanged();
   }
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Paint(HDC dc) const { Picture.Draw(dc, left_, top_); }
 
  private:
+  void PictureChanged() {
+    if (AutoSize) {
+      width_ = Picture.Width();
+      height_ = Picture.Height();
+    }
+    owner_.Invalidate();
+  }
   TForm& owner_;
   int left_, top_, width_, height_;
 };

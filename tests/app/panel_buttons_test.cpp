@@ -6,6 +6,7 @@
 #include "button/mask_file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
+#include "support/accessible_win32.h"
 #include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
@@ -48,6 +49,86 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
   panel.InfoResult = 7;
   panel.InfoButtonClick(nullptr);  // any other sender changes nothing
   EXPECT_EQ(panel.InfoResult, 7);
+}
+
+// Screen readers name the panel's buttons by their role and press them as a click does.
+TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
+  test::TempDir folder;
+  MenuConfig.AppDir = folder.dir();
+  MenuConfig.Interface.BackInfoImage = "panel.bmp";
+  MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
+  MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
+  MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
+  test::WritePanelFiles(folder);
+  ui::Application.Initialize();
+  TfrmInfo panel;
+  panel.CreateWindowHandle(ui::Application.handle());
+  panel.DoCreate();
+  struct Case {
+    button::TEzRgnBtn* button;
+    const wchar_t* name;
+    int32_t code;
+  } cases[] = {{panel.CloseButton, L"Zamknij", 0},
+               {panel.RunButton, L"Uruchom", 1},
+               {panel.InstallButton, L"Instaluj", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code);
+    ASSERT_NE(c.button, nullptr);
+    test::AccessibleRead read = test::ReadAccessible(c.button->handle());
+    EXPECT_EQ(read.name, c.name);
+    EXPECT_EQ(read.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(read.defaultAction, L"Naci\u015Bnij");
+    panel.InfoResult = 7;
+    ASSERT_TRUE(test::DoDefaultAction(c.button->handle()));  // picked up by the modal loop
+    panel.ShowModal();
+    EXPECT_EQ(panel.InfoResult, c.code);
+  }
+}
+
+// Moved to a monitor of another DPI, the panel lays itself out again: its size, the page view and
+// the buttons (place, picture and shape) 1.5 times larger at 144, and exactly as before at 96.
+TEST(InfoPanel, ItLaysItselfOutAgainForAnotherDpi) {
+  test::TempDir folder;
+  MenuConfig.AppDir = folder.dir();
+  MenuConfig.Interface.BackInfoImage = "panel.bmp";
+  MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
+  MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
+  MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
+  test::WritePanelFiles(folder);
+  ui::Application.Initialize();
+  TfrmInfo panel;
+  panel.CreateWindowHandle(ui::Application.handle());
+  panel.DoCreate();
+  ASSERT_NE(panel.CloseButton, nullptr);
+  struct Case {
+    int dpi;
+    RECT panel, view, close;
+  } cases[] = {{144, {0, 0, 480, 675}, {14, 18, 467, 599}, {354, 606, 399, 636}},
+               {96, {0, 0, 320, 450}, {9, 12, 311, 399}, {236, 404, 266, 424}}};
+  auto inPanel = [&](HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, panel.handle(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    panel.Rescale(c.dpi);
+    EXPECT_EQ(panel.Width(), c.panel.right);
+    EXPECT_EQ(panel.Height(), c.panel.bottom);
+    EXPECT_EQ(panel.imgBody.Width(), c.panel.right);
+    RECT view = inPanel(panel.htmlInfo->handle());
+    EXPECT_TRUE(EqualRect(&c.view, &view));
+    RECT close = inPanel(panel.CloseButton->handle());
+    EXPECT_TRUE(EqualRect(&c.close, &close))
+        << close.left << "," << close.top << " " << close.right << "," << close.bottom;
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    GetWindowRgn(panel.CloseButton->handle(), shape);
+    RECT box;
+    GetRgnBox(shape, &box);
+    DeleteObject(shape);
+    EXPECT_EQ(box.right, c.close.right - c.close.left);
+  }
 }
 
 }  // namespace

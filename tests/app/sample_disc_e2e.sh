@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real kolomir.exe on a copy of the sample disc, driven with xdotool on the test display:
 # hover an entry, click it, the panel opens beside the menu with its page, Run starts the sample
-# program, the right-hand entry's panel opens on the left, EXIT ends the menu with status 0.
+# program, the right-hand entry's panel opens on the left, Tab moves the keyboard focus with its
+# outline, EXIT ends the menu with status 0.
 # Screenshots go to ARTIFACTS.
 # Usage: sample_disc_e2e.sh KOLOMIR_EXE SAMPLEAPP_EXE SAMPLE_DISC ARTIFACTS
 set -euo pipefail
@@ -95,6 +96,19 @@ shot e2e-5-panel-left.png
 [ "$PX" -eq "$MX" ] || fail "right-hand entry's panel at x $PX, expected $MX"
 xdotool mousemove $((PX + 264)) $((PY + 420)) click 1
 sleep 0.5
+
+# The keyboard: a press on the face makes the menu active, Tab lights the first entry with its
+# focus outline, a second Tab moves both to the next entry.
+xdotool mousemove $((MX + 5)) $((MY + 5)) click 1
+sleep 0.5
+xdotool key Tab
+sleep 0.6
+shot e2e-6-focus-first.png
+[ "$(pixel e2e-6-focus-first.png $bx $by)" = "$lit" ] || fail "Tab did not light the first entry"
+xdotool key Tab
+sleep 0.6
+shot e2e-7-focus-second.png
+[ "$(pixel e2e-7-focus-second.png $bx $by)" = "$idle" ] || fail "the first entry kept the focus"
 
 # EXIT ("Wyjscie", the last entry at 40,400).
 xdotool mousemove $((MX + 60)) $((MY + 422)) click 1

@@ -49,6 +49,37 @@ TEST_F(DressButtonTest, MakesAShapedHandCursorButtonFromTheBaseName) {
   EXPECT_EQ(Shown(made, 10, 10), Colour(0x20C020));
 }
 
+// Above 100 % the place, pictures and shape are scaled; from 150 % on the "@2x" files beside the
+// originals, drawn for 200 %, are the source where the disc has them.
+TEST_F(DressButtonTest, ForAnotherDpiEverythingScalesAndTheDoubleSizeFilesServeFrom150) {
+  WriteBase("b");
+  WriteBase("d");
+  folder.Write("d@2x_1.msk", Bytes(button::EncodeMaskFile(std::vector<Rect>{{0, 0, 60, 60}})));
+  folder.Write("d@2x_0.bmp", Bytes(EncodeBmp24(Bitmap32(80, 60, 0x2020C0))));
+  folder.Write("d@2x_1.bmp", Bytes(EncodeBmp24(Bitmap32(80, 60, 0x20C0C0))));
+  struct Case {
+    const char* base;
+    int dpi;
+    int left, width, height, shapeRight;
+    uint32_t idle;
+  } cases[] = {{"b", 144, 105, 60, 45, 30, 0xC02020},
+               {"d", 144, 105, 60, 45, 45, 0x2020C0},
+               {"d", 120, 88, 50, 38, 25, 0xC02020},
+               {"d", 192, 140, 80, 60, 60, 0x2020C0},
+               {"d", 96, 70, 40, 30, 20, 0xC02020}};
+  button::TEzRgnBtn* made = button::DressButton(*form_, 70, 50, "b");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " " << c.dpi);
+    button::DressForDpi(*made, 70, 50, c.base, c.dpi);
+    EXPECT_EQ(made->Left(), c.left);
+    EXPECT_EQ(made->Width(), c.width);
+    EXPECT_EQ(made->Height(), c.height);
+    EXPECT_TRUE(Hits(made, c.shapeRight - 1, 5));
+    EXPECT_FALSE(Hits(made, c.shapeRight + 1, 5));
+    EXPECT_EQ(Shown(made, 3, 3), Colour(c.idle));
+  }
+}
+
 TEST_F(DressButtonTest, TheFirstBadFileEndsTheDressingAndTheButtonStaysHalfMade) {
   struct Case {
     const char* name;

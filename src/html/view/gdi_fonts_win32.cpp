@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "base/scale.h"
+
 namespace kolomir::html {
 namespace {
 
 // The same font is asked for many times while a page is laid out; a face name longer than GDI
 // keeps is cut, as CreateFontW would.
-ui::Font CreateGdiFont(const FontDescription& fontDescription, BYTE pitchAndFamily) {
+ui::Font CreateGdiFont(const FontDescription& fontDescription, BYTE pitchAndFamily, int dpi) {
   std::wstring face(fontDescription.face.begin(), fontDescription.face.end());
   if (face.size() >= LF_FACESIZE) face.resize(LF_FACESIZE - 1);
-  int size = std::clamp(fontDescription.sizePx, 1, 2000);
+  int size = std::clamp(ScaleToDpi(fontDescription.sizePx, dpi), 1, 2000);
   return ui::Font(CreateFontW(-size, 0, 0, 0, fontDescription.bold ? FW_BOLD : FW_NORMAL, fontDescription.italic,
                               fontDescription.underline, fontDescription.strike, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, pitchAndFamily, face.c_str()));
@@ -19,6 +21,13 @@ ui::Font CreateGdiFont(const FontDescription& fontDescription, BYTE pitchAndFami
 }  // namespace
 
 GdiFontMetrics::GdiFontMetrics() = default;
+
+// Fonts made for another DPI are dropped: the page is laid out again with new ones.
+void GdiFontMetrics::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  fonts_.clear();
+}
 
 void GdiFontMetrics::SetDefaultFaces(std::u16string text, std::u16string pre) {
   textFace_ = std::move(text);
@@ -34,7 +43,7 @@ FontId GdiFontMetrics::MakeFont(const FontDescription& fontDescription) {
   BYTE family = fontDescription.face == preFace_    ? FIXED_PITCH | FF_MODERN
                 : fontDescription.face == textFace_ ? VARIABLE_PITCH | FF_ROMAN
                                          : DEFAULT_PITCH | FF_DONTCARE;
-  entry->font = CreateGdiFont(fontDescription, family);
+  entry->font = CreateGdiFont(fontDescription, family, dpi_);
   if (!entry->font)
     entry->font = ui::Font(
         CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Times New Roman"));

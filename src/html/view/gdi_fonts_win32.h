@@ -29,6 +29,8 @@ class GdiFontMetrics : public FontMetrics {
   // The faces the page's text and preformatted text ask for: when a machine lacks one, GDI then
   // substitutes a serif or a fixed-pitch font instead of any font at all.
   void SetDefaultFaces(std::u16string text, std::u16string pre);
+  // Font sizes are for 96 dots per inch; fonts are made this many times larger per 96.
+  void SetDpi(int dpi);
 
  private:
   using WidthBlock = std::array<int, 256>;
@@ -42,6 +44,7 @@ class GdiFontMetrics : public FontMetrics {
   Entry& At(FontId font);
 
   std::u16string textFace_, preFace_;
+  int dpi_ = 96;
   ui::MemoryDC dc_;
   std::vector<std::unique_ptr<Entry>> fonts_;
 };

@@ -69,6 +69,17 @@ class ThtmlLite : public ui::Window {
   // How many times a page has been laid out since the view was made (loads and width changes).
   int LayoutCount() const;
 
+  // The screen's dots per inch: the page's text is made that much larger than at 96 and the page
+  // laid out again at the view's real width.
+  void SetDpi(int dpi);
+
+  // Keyboard focus on the page's links: the focused link is outlined while the view has the
+  // focus, and Enter follows it exactly as a click does. A new page starts with none.
+  int LinkCount() const;
+  int FocusedLink() const;  // -1 for none
+  // Focuses the view with that link outlined and scrolled into view (-1: the view, no link).
+  void FocusLink(int link);
+
   // Raised on a left-button release over a link with no text selected; SRC is the link's
   // target as written (Windows-1250). FollowLink runs afterwards unless Handled becomes true.
   std::function<void(ThtmlLite* sender, const std::string& src, bool& handled)> OnHotSpotClick;
@@ -123,6 +134,16 @@ class ThtmlLite : public ui::Window {
   bool OverText(Point p) const;
   bool HasSelection() const;
   void CopySelection();
+
+  // Links and the keyboard (htmlLite_links_win32.cpp).
+  void ClickLink(int link);
+  bool OnLinkKey(WPARAM key);
+  void ScrollLinkIntoView(int link);
+  void PaintLinkFocus(HDC dc, const Rect& clip);
+
+  // Screen readers (htmlLite_accessible_win32.cpp): the page's text and its links.
+  bool HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  friend class ViewAccessible;
 };
 
 }  // namespace kolomir::html

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/text1250.h"
 #include "html/view/htmlLite_state_win32.h"
@@ -173,6 +174,7 @@ void ThtmlLite::OnButtonDown(LPARAM lParam) {
   SetFocus(handle());
   SetCapture(handle());
   s.pressed = true;
+  if (std::exchange(s.focusedLink, -1) >= 0) InvalidateRect(handle(), nullptr, FALSE);
   bool hadSelection = HasSelection();
   s.selAnchor = s.selCaret = TextPosition{};
   if (s.shown && !NoSelect)
@@ -205,11 +207,7 @@ void ThtmlLite::OnButtonUp(LPARAM lParam) {
   ReleaseCapture();
   if (!s.shown || HasSelection()) return;
   int link = s.shown->page->LinkAt(PagePoint(lParam));
-  if (link < 0) return;
-  std::string src = s.shown->page->Links()[link];  // a copy: following it replaces the page
-  bool handled = false;
-  if (OnHotSpotClick) OnHotSpotClick(this, src, handled);
-  if (!handled) FollowLink(src);
+  if (link >= 0) ClickLink(link);
 }
 
 bool ThtmlLite::OverText(Point p) const {

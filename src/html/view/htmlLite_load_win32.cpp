@@ -125,6 +125,7 @@ std::unique_ptr<ShownPage> ThtmlLite::PicturePage(const std::string& file) {
 // and a page that cannot be laid out (out of memory) leaves the old one shown.
 void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
   State& s = *state_;
+  s.focusedLink = -1;
   if (s.framed != (BorderStyle == THtmlBorderStyle::htSingle)) {
     SetWindowPos(handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

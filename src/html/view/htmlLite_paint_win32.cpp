@@ -46,6 +46,7 @@ void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
     Rect clip{dirty.left + s.scrollX - kMaxItalicOverhang, dirty.top + s.scrollY,
               dirty.right + s.scrollX + kMaxItalicOverhang, dirty.bottom + s.scrollY};
     PaintPage(page, painter, clip, s.scrollY);
+    PaintLinkFocus(dc, clip);
     if (HasSelection()) {
       for (const Rect& box : page.SelectionBoxes(s.selAnchor, s.selCaret, s.fonts)) {
         if (!box.Intersects(clip)) continue;

@@ -13,6 +13,7 @@
 #include "html/view/htmlLite.h"
 #include "html/page/page.h"
 #include "html/view/page_pictures_win32.h"
+#include "ui/accessible_win32.h"
 #include "ui/gdi.h"
 #include "ui/timer.h"
 
@@ -49,12 +50,16 @@ struct ThtmlLite::State {
 
   bool pressed = false;  // the left button went down in the view
   TextPosition selAnchor, selCaret;
+  int focusedLink = -1;  // the link Tab moved to
 
   ui::Bitmap backBuffer;
   int bufferWidth = 0, bufferHeight = 0;
   ui::TTimer animation;
   DWORD loadTick = 0;
   bool destroying = false;
+
+  std::unique_ptr<ui::AccessibleSource> accessibleSource;
+  ui::AccessibleHost accessible;
 };
 
 }  // namespace kolomir::html

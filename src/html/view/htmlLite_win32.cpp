@@ -37,6 +37,7 @@ void ThtmlLite::OnHandleDestroyed() {
 }
 
 LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (LRESULT result; HandleAccessibleMessage(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_PAINT:
       OnPaint();
@@ -66,8 +67,12 @@ LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnWheel(MAKEWPARAM(0, -GET_WHEEL_DELTA_WPARAM(wParam)), true);
       return 0;
     case WM_KEYDOWN:
-      if (OnKeyDown(wParam)) return 0;
+      if (OnLinkKey(wParam) || OnKeyDown(wParam)) return 0;
       break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      if (state_->focusedLink >= 0) InvalidateRect(handle(), nullptr, FALSE);
+      return 0;
     case WM_CHAR:
       OnChar(wParam);
       return 0;
@@ -122,6 +127,13 @@ int ThtmlLite::MaxHorzScroll() const {
 // Whether the page shown needs the horizontal bar in a view `width` wide.
 bool ThtmlLite::NeedsHorzBar(int width) const {
   return state_->shown && state_->shown->page->Width() > width;
+}
+
+void ThtmlLite::SetDpi(int dpi) {
+  state_->fonts.SetDpi(dpi);
+  if (!state_->shown) return;
+  LayOut();
+  InvalidateRect(handle(), nullptr, FALSE);
 }
 
 int ThtmlLite::LayoutCount() const {

@@ -1,0 +1,34 @@
+// The menu on screens set above 100 %: the background resampled and the buttons dressed for the
+// monitor's DPI, and all of it again when the window moves to a monitor with another DPI.
+#include "app/main.h"
+#include "base/scale.h"
+#include "info/info.h"
+#include "ui/dpi_win32.h"
+
+namespace kolomir {
+
+void TfrmMain::ScaleBackground(int dpi) {
+  if (dpi == kDefaultDpi || imgBody.Picture.Empty()) return;
+  imgBody.SetPicture(ui::ScaledPicture(imgBody.Picture, dpi, kDefaultDpi));
+}
+
+// The background comes again from its file (when it loaded at start-up), so that no quality is
+// lost going back and forth between monitors.
+void TfrmMain::Rescale(int dpi, const RECT& suggested) {
+  if (!imgBody.Picture.Empty()) {
+    imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
+    ScaleBackground(dpi);
+    SetBounds(suggested.left, suggested.top, imgBody.Width(), imgBody.Height());
+  } else {
+    SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,
+              suggested.bottom - suggested.top);
+  }
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i) {
+    const MenuEntry& entry = MenuConfig.Entries[i];
+    if (auto* made = static_cast<button::TEzRgnBtn*>(entry.Button))
+      button::DressForDpi(*made, entry.X, entry.Y, entry.PicName, dpi);
+  }
+  if (frmInfo) frmInfo->Rescale(dpi);
+}
+
+}  // namespace kolomir

@@ -1,0 +1,80 @@
+// ThtmlLite: the page's links and the keyboard. Tab (handled by the panel) moves a focus along the
+// links; the focused one is outlined and scrolled into view, and Enter follows it as a click.
+#include <algorithm>
+
+#include "html/view/htmlLite_state_win32.h"
+#include "ui/keyboard_win32.h"
+
+namespace kolomir::html {
+namespace {
+
+constexpr int kOutlineGap = 2;  // the outline stands this far off the link's text
+
+}  // namespace
+
+int ThtmlLite::LinkCount() const {
+  return state_->shown ? static_cast<int>(state_->shown->page->Links().size()) : 0;
+}
+
+int ThtmlLite::FocusedLink() const {
+  return state_->focusedLink < LinkCount() ? state_->focusedLink : -1;
+}
+
+void ThtmlLite::FocusLink(int link) {
+  state_->focusedLink = link >= 0 && link < LinkCount() ? link : -1;
+  SetFocus(handle());
+  if (state_->focusedLink >= 0) ScrollLinkIntoView(state_->focusedLink);
+  InvalidateRect(handle(), nullptr, FALSE);
+  // Screen readers follow the focus from link to link inside the one window.
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, state_->focusedLink + 1);
+}
+
+// A click on a link: OnHotSpotClick first, then FollowLink unless the handler took it.
+void ThtmlLite::ClickLink(int link) {
+  std::string src = state_->shown->page->Links()[link];  // a copy: following it replaces the page
+  bool handled = false;
+  if (OnHotSpotClick) OnHotSpotClick(this, src, handled);
+  if (!handled) FollowLink(src);
+}
+
+bool ThtmlLite::OnLinkKey(WPARAM key) {
+  const int link = FocusedLink();
+  if (key != VK_RETURN || link < 0) return false;
+  ClickLink(link);
+  return true;
+}
+
+// The link's first box at the top of the view when it lies above, its last at the bottom when
+// below; a link taller than the view shows from its top.
+void ThtmlLite::ScrollLinkIntoView(int link) {
+  std::vector<Rect> boxes = state_->shown->page->LinkBoxes(link);
+  if (boxes.empty()) return;
+  int top = boxes.front().top, bottom = boxes.front().bottom;
+  for (const Rect& box : boxes) {
+    top = std::min(top, box.top);
+    bottom = std::max(bottom, box.bottom);
+  }
+  top -= kOutlineGap;
+  bottom += kOutlineGap;
+  const int y = state_->scrollY, height = ClientHeight();
+  if (top < y)
+    SetScrollPosition(top);
+  else if (bottom > y + height)
+    SetScrollPosition(std::min(top, bottom - height));
+}
+
+void ThtmlLite::PaintLinkFocus(HDC dc, const Rect& clip) {
+  const int link = FocusedLink();
+  if (link < 0 || GetFocus() != handle() || !ui::KeyboardCuesShown()) return;
+  ui::Region outline(CreateRectRgn(0, 0, 0, 0));
+  for (const Rect& box : state_->shown->page->LinkBoxes(link)) {
+    if (!box.Intersects(clip)) continue;
+    ui::Region part(CreateRectRgn(box.left - kOutlineGap, box.top - kOutlineGap - state_->scrollY,
+                                  box.right + kOutlineGap,
+                                  box.bottom + kOutlineGap - state_->scrollY));
+    CombineRgn(outline.get(), outline.get(), part.get(), RGN_OR);
+  }
+  ui::DrawFocusOutline(dc, outline.get());
+}
+
+}  // namespace kolomir::html

@@ -1,0 +1,68 @@
+// The info panel and the keyboard: Esc leaves it as Close does, Tab and Shift+Tab go round its
+// shown buttons (Run, Install, Close) and then the page's links, and the page's scrolling keys
+// reach the page wherever the focus is.
+#include <vector>
+
+#include "info/info.h"
+
+namespace kolomir {
+namespace {
+
+bool ScrollKey(WPARAM key) {
+  switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TfrmInfo::DialogKey(WPARAM key) {
+  if (key == VK_ESCAPE) {
+    InfoResult = 0;
+    Close();
+    return true;
+  }
+  if (key == VK_TAB) {
+    MoveFocus(GetKeyState(VK_SHIFT) >= 0);
+    return true;
+  }
+  if (ScrollKey(key) && htmlInfo && GetFocus() != htmlInfo->handle()) {
+    SendMessageW(htmlInfo->handle(), WM_KEYDOWN, key, 0);
+    return true;
+  }
+  return false;
+}
+
+// The stops are numbered: the shown buttons first, then the links. The view without a focused
+// link stands between the last button and the first link.
+void TfrmInfo::MoveFocus(bool forward) {
+  std::vector<button::TEzRgnBtn*> buttons;
+  for (button::TEzRgnBtn* made : {RunButton, InstallButton, CloseButton})
+    if (made && made->Visible()) buttons.push_back(made);
+  const int buttonCount = static_cast<int>(buttons.size());
+  const int links = htmlInfo ? htmlInfo->LinkCount() : 0;
+  const int total = buttonCount + links;
+  if (total == 0) return;
+  HWND focus = GetFocus();
+  int current = forward ? -1 : total;
+  for (int i = 0; i < buttonCount; ++i)
+    if (buttons[i]->handle() == focus) current = i;
+  if (htmlInfo && focus == htmlInfo->handle()) {
+    const int link = htmlInfo->FocusedLink();
+    current = link >= 0 ? buttonCount + link : buttonCount - (forward ? 1 : 0);
+  }
+  const int next = ((current + (forward ? 1 : -1)) % total + total) % total;
+  if (next < buttonCount)
+    SetFocus(buttons[next]->handle());
+  else
+    htmlInfo->FocusLink(next - buttonCount);
+}
+
+}  // namespace kolomir

@@ -1,0 +1,220 @@
+#include "ui/accessible_win32.h"
+
+#include <oleacc.h>
+
+namespace kolomir::ui {
+namespace {
+
+BSTR Bstr(const std::wstring& text) {
+  return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
+
+}  // namespace
+
+// IAccessible over a source, disconnected when its window goes. The elements are simple: no
+// child has an object of its own.
+class AccessibleHost::Object final : public IAccessible {
+ public:
+  Object(HWND hwnd, AccessibleSource* source) : hwnd_(hwnd), source_(source) {}
+  virtual ~Object() = default;
+  void Disconnect() { source_ = nullptr; }
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kIAccessible) {
+      *out = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    LONG left = InterlockedDecrement(&refs_);
+    if (left == 0) delete this;
+    return left;
+  }
+
+  // IDispatch: readers use the IAccessible methods themselves.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  // IAccessible
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    if (!parent) return E_POINTER;
+    *parent = nullptr;
+    if (!source_) return CO_E_OBJNOTCONNECTED;
+    return AccessibleObjectFromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                      reinterpret_cast<void**>(parent));
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    if (!count) return E_POINTER;
+    if (!source_) return CO_E_OBJNOTCONNECTED;
+    *count = source_->ChildCount();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    long id;
+    HRESULT checked = Check(child, id);
+    return FAILED(checked) ? checked : S_FALSE;  // simple elements have no object of their own
+  }
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    return Text(child, name, &AccessibleSource::Name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return Text(child, value, &AccessibleSource::Value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+    return Nothing(child, text);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    return Number(child, role, &AccessibleSource::Role);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    return Number(child, state, &AccessibleSource::State);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override {
+    return Nothing(child, text);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+    if (topic) *topic = 0;
+    return Nothing(child, file);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* text) override {
+    return Nothing(child, text);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    if (!focus) return E_POINTER;
+    VariantInit(focus);
+    if (!source_) return CO_E_OBJNOTCONNECTED;
+    if (GetFocus() != hwnd_) return S_FALSE;
+    focus->vt = VT_I4;
+    focus->lVal = source_->FocusedChild();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    if (!selection) return E_POINTER;
+    VariantInit(selection);
+    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return Text(child, action, &AccessibleSource::DefaultAction);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
+    if (!left || !top || !width || !height) return E_POINTER;
+    long id;
+    if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
+    RECT r = source_->Bounds(id);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    *left = r.left;
+    *top = r.top;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
+    if (end) VariantInit(end);
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
+    if (!hit) return E_POINTER;
+    VariantInit(hit);
+    if (!source_) return CO_E_OBJNOTCONNECTED;
+    POINT p{x, y};
+    ScreenToClient(hwnd_, &p);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (!PtInRect(&client, p)) return S_FALSE;
+    hit->vt = VT_I4;
+    hit->lVal = source_->ChildAt(p);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    long id;
+    if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
+    source_->DoDefaultAction(id);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+ private:
+  HRESULT Check(const VARIANT& child, long& id) const {
+    if (!source_) return CO_E_OBJNOTCONNECTED;
+    if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > source_->ChildCount())
+      return E_INVALIDARG;
+    id = child.lVal;
+    return S_OK;
+  }
+  HRESULT Text(const VARIANT& child, BSTR* out,
+               std::wstring (AccessibleSource::*read)(long) const) const {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    long id;
+    if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
+    std::wstring text = (source_->*read)(id);
+    if (text.empty()) return S_FALSE;
+    *out = Bstr(text);
+    return *out ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT Number(const VARIANT& child, VARIANT* out,
+                 long (AccessibleSource::*read)(long) const) const {
+    if (!out) return E_POINTER;
+    VariantInit(out);
+    long id;
+    if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
+    out->vt = VT_I4;
+    out->lVal = (source_->*read)(id);
+    return S_OK;
+  }
+  HRESULT Nothing(const VARIANT& child, BSTR* out) const {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    long id;
+    HRESULT checked = Check(child, id);
+    return FAILED(checked) ? checked : S_FALSE;
+  }
+
+  LONG refs_ = 1;
+  HWND hwnd_;
+  AccessibleSource* source_;
+};
+
+AccessibleHost::~AccessibleHost() {
+  if (!object_) return;
+  object_->Disconnect();
+  object_->Release();
+}
+
+LRESULT AccessibleHost::Answer(HWND hwnd, WPARAM wParam, LPARAM lParam, AccessibleSource& source) {
+  if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
+    return DefWindowProcW(hwnd, WM_GETOBJECT, wParam, lParam);
+  if (!object_) object_ = new Object(hwnd, &source);
+  return LresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(object_));
+}
+
+long WindowState(HWND hwnd) {
+  long state = STATE_SYSTEM_FOCUSABLE;
+  if (!IsWindowVisible(hwnd)) state |= STATE_SYSTEM_INVISIBLE;
+  if (GetFocus() == hwnd) state |= STATE_SYSTEM_FOCUSED;
+  return state;
+}
+
+}  // namespace kolomir::ui

@@ -1,0 +1,44 @@
+#include "ui/dpi_win32.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/scale.h"
+
+namespace kolomir::ui {
+
+// GetDpiForWindow came with Windows 10: looked up at run time so the program still starts on
+// older systems, where the screen's one DPI applies.
+int WindowDpi(HWND hwnd) {
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow && hwnd) {
+    if (UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
+  }
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kDefaultDpi;
+}
+
+TPicture ScaledPicture(const TPicture& picture, int to, int from) {
+  TPicture scaled;
+  if (picture.Empty() || to == from) {
+    scaled.Assign(picture);
+    return scaled;
+  }
+  Bitmap32 source(picture.Width(), picture.Height());
+  source.pixels = picture.Pixels();
+  const int width = std::max(1, ScaleLength(picture.Width(), to, from));
+  const int height = std::max(1, ScaleLength(picture.Height(), to, from));
+  CheckPictureSize(width, height, "Bitmap");
+  Bitmap32 out = Resample(source, width, height);
+  uint32_t* bits = nullptr;
+  Bitmap dib = CreateDib32(width, height, &bits);
+  std::memcpy(bits, out.pixels.data(), out.pixels.size() * sizeof(uint32_t));
+  scaled.SetBitmap(std::move(dib), width, height);
+  return scaled;
+}
+
+}  // namespace kolomir::ui

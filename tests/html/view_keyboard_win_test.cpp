@@ -1,0 +1,97 @@
+// The page's links and the keyboard, and the page as screen readers see it: a focused link is
+// outlined and scrolled into view, Enter follows it as a click does; through MSAA the view is a
+// document with the page's title and text whose children are the links.
+#include <gtest/gtest.h>
+
+#include "support/accessible_win32.h"
+#include "ui/keyboard_win32.h"
+#include "view_fixture_win32.h"
+
+namespace kolomir::test {
+namespace {
+
+// Two links, the second far below the first.
+std::string TwoLinks() {
+  std::string page =
+      "<title>O grze</title><body bgcolor=\"#FFFFFF\">"
+      "<p><a href=\"RUN!:gra.exe\">Zagraj</a> teraz";
+  for (int i = 0; i < 60; ++i) page += "<p>akapit " + std::to_string(i);
+  return page + "<p><a href=\"#top\">Na g\xF3r\xEA</a></body>";
+}
+
+TEST_F(ViewTest, AFocusedLinkIsOutlinedScrolledIntoViewAndEnterFollowsItAsAClickDoes) {
+  ui::KeyPressed();
+  view_->LoadPage(Write("links.htm", TwoLinks()));
+  std::vector<std::string> clicked;
+  view_->OnHotSpotClick = [&](html::ThtmlLite*, const std::string& src, bool& handled) {
+    clicked.push_back(src);
+    handled = true;
+  };
+  EXPECT_EQ(view_->LinkCount(), 2);
+  EXPECT_EQ(view_->FocusedLink(), -1);
+  SetForegroundWindow(form_->handle());
+  view_->FocusLink(1);
+  EXPECT_EQ(GetFocus(), view_->handle());
+  EXPECT_EQ(view_->FocusedLink(), 1);
+  EXPECT_GT(view_->ScrollPosition(), 0);
+  Key(VK_RETURN);
+  view_->FocusLink(0);
+  EXPECT_LT(view_->ScrollPosition(), 40);  // back up to the first link, near the top
+  Key(VK_RETURN);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"#top", "RUN!:gra.exe"}));
+
+  // The outline: dark pixels round "Zagraj" on the white page, none once the focus has gone.
+  auto darkPixels = [&] {
+    Bitmap32 shot = Shot();
+    int dark = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 120; ++x) dark += (shot.pixels[y * shot.width + x] & 0xFFFFFF) == 0;
+    return dark;
+  };
+  const int focused = darkPixels();
+  SetFocus(form_->handle());
+  Pump(50);
+  EXPECT_GT(focused, darkPixels() + 40);
+  // A mouse press on the page ends the link focus; a new page starts without one.
+  view_->FocusLink(0);
+  Click(200, 300);
+  EXPECT_EQ(view_->FocusedLink(), -1);
+  view_->FocusLink(0);
+  view_->LoadPage(Write("other.htm", "<p><a href=\"a.htm\">a</a>"));
+  EXPECT_EQ(view_->FocusedLink(), -1);
+}
+
+TEST_F(ViewTest, ScreenReadersReadTheTitleTheTextAndTheLinksAndFollowThem) {
+  view_->LoadPage(Write("links.htm", TwoLinks()));
+  std::vector<std::string> clicked;
+  view_->OnHotSpotClick = [&](html::ThtmlLite*, const std::string& src, bool& handled) {
+    clicked.push_back(src);
+    handled = true;
+  };
+  AccessibleRead page = ReadAccessible(view_->handle());
+  ASSERT_EQ(page.result, S_OK);
+  EXPECT_EQ(page.role, ROLE_SYSTEM_DOCUMENT);
+  EXPECT_EQ(page.name, L"O grze");
+  EXPECT_EQ(page.value.rfind(L"Zagraj teraz\r\nakapit 0\r\nakapit 1\r\n", 0), 0u) << page.value;
+  EXPECT_NE(page.value.find(L"Na g\u00F3r\u0119"), std::wstring::npos);
+  EXPECT_TRUE(page.state & STATE_SYSTEM_READONLY);
+  EXPECT_EQ(page.childCount, 2);
+  struct Link {
+    long child;
+    std::wstring name;
+  } links[] = {{1, L"Zagraj"}, {2, L"Na g\u00F3r\u0119"}};
+  for (const Link& l : links) {
+    AccessibleRead link = ReadAccessible(view_->handle(), l.child);
+    EXPECT_EQ(link.name, l.name);
+    EXPECT_EQ(link.role, ROLE_SYSTEM_LINK);
+    EXPECT_EQ(link.defaultAction, L"Przejd\u017A");
+    EXPECT_TRUE(link.state & STATE_SYSTEM_LINKED);
+  }
+  EXPECT_FALSE(DoDefaultAction(view_->handle(), 3));
+  ASSERT_TRUE(DoDefaultAction(view_->handle(), 1));
+  Pump(50);
+  EXPECT_EQ(clicked, std::vector<std::string>{"RUN!:gra.exe"});
+}
+
+}  // namespace
+}  // namespace kolomir::test
