@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@ FontDescription Distinct(int i) {
   return FontDescription{face, 8 + i % 40, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0, (i & 16) != 0};
 }
 
-TEST(GdiFontsTest, ThousandsOfFontsKeepTheGdiObjectsBounded) {
-  const int count = 3000;
+// Small limits keep the test quick (Wine makes a font in milliseconds); the view's are larger.
+TEST(GdiFontsTest, ManyFontsKeepTheGdiObjectsBounded) {
+  const int count = 400;
+  const size_t live = 16;
   const DWORD objectsBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  GdiFontMetrics metrics;
+  GdiFontMetrics metrics(live, 64);
   std::vector<FontId> ids;
   std::vector<int> widths;
   std::set<HFONT> handles;
@@ -31,23 +34,25 @@ TEST(GdiFontsTest, ThousandsOfFontsKeepTheGdiObjectsBounded) {
     handles.insert(metrics.Handle(ids.back()));
   }
   EXPECT_EQ(metrics.MakeFont(Distinct(7)), ids[7]);
-  EXPECT_LE(metrics.LiveFonts(), GdiFontMetrics::kLiveFonts);
+  EXPECT_LE(metrics.LiveFonts(), live);
   // The released fonts are really gone from GDI.
   size_t alive = 0;
   for (HFONT h : handles) alive += GetObjectType(h) == OBJ_FONT;
-  EXPECT_LE(alive, GdiFontMetrics::kLiveFonts);
+  EXPECT_LE(alive, live);
   EXPECT_GT(alive, 0u);
   // Where the system counts GDI objects (Windows; Wine reports none), the count stays bounded.
   if (DWORD objects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); objects > 0)
-    EXPECT_LE(objects, objectsBefore + GdiFontMetrics::kLiveFonts + 8);
+    EXPECT_LE(objects, objectsBefore + live + 8);
+  else
+    std::printf("GetGuiResources counts nothing here: only the handles are checked\n");
   // Released fonts come back for drawing and measure as they did, their tables dropped or not.
-  for (int i = 0; i < count; i += 97) {
+  for (int i = 0; i < count; i += 23) {
     HFONT h = metrics.Handle(ids[i]);
     EXPECT_EQ(GetObjectType(h), static_cast<DWORD>(OBJ_FONT)) << i;
     EXPECT_EQ(metrics.TextWidth(ids[i], u"Kolomir \u0105\u0119"), widths[i]) << i;
     EXPECT_GT(metrics.Info(ids[i]).ascent, 0) << i;
   }
-  EXPECT_LE(metrics.LiveFonts(), GdiFontMetrics::kLiveFonts);
+  EXPECT_LE(metrics.LiveFonts(), live);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ void Touch(std::list<FontId>& list, std::list<FontId>::iterator& at, FontId id) 
 
 }  // namespace
 
-GdiFontMetrics::GdiFontMetrics() = default;
+GdiFontMetrics::GdiFontMetrics(size_t liveFonts, size_t measuredFonts)
+    : liveLimit_(std::max<size_t>(liveFonts, 2)),
+      measuredLimit_(std::max<size_t>(measuredFonts, 1)) {}
 
 void GdiFontMetrics::SetDefaultFaces(std::u16string text, std::u16string pre) {
   textFace_ = std::move(text);
@@ -65,7 +67,7 @@ FontId GdiFontMetrics::MakeFont(const FontDescription& fontDescription) {
 HFONT GdiFontMetrics::Live(FontId id, Entry& entry) {
   if (!entry.font) entry.font = CreateGdiFont(entry.fontDescription, entry.family);
   Touch(live_, entry.liveAt, id);
-  while (live_.size() > kLiveFonts) {
+  while (live_.size() > liveLimit_) {
     Entry& old = *fonts_[live_.back()];
     old.font = ui::Font();
     old.liveAt = live_.end();
@@ -94,7 +96,7 @@ int GdiFontMetrics::Advance(FontId id, Entry& entry, char16_t c) {
     if (!entry.blocks)
       entry.blocks = std::make_unique<std::array<std::unique_ptr<WidthBlock>, 256>>();
     Touch(measured_, entry.measuredAt, id);
-    while (measured_.size() > kMeasuredFonts) {
+    while (measured_.size() > measuredLimit_) {
       Entry& old = *fonts_[measured_.back()];
       old.blocks.reset();
       old.measuredAt = measured_.end();

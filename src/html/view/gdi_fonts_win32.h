@@ -23,7 +23,7 @@ class GdiFontMetrics : public FontMetrics {
   static constexpr size_t kLiveFonts = 64;        // GDI fonts held at once
   static constexpr size_t kMeasuredFonts = 1024;  // fonts whose advance tables are kept
 
-  GdiFontMetrics();
+  explicit GdiFontMetrics(size_t liveFonts = kLiveFonts, size_t measuredFonts = kMeasuredFonts);
   FontId MakeFont(const FontDescription& fontDescription) override;
   FontInfo Info(FontId font) override;
   int TextWidth(FontId font, std::u16string_view text) override;
@@ -52,6 +52,7 @@ class GdiFontMetrics : public FontMetrics {
   Entry& At(FontId& font);
   HFONT Live(FontId id, Entry& entry);
 
+  size_t liveLimit_, measuredLimit_;
   std::u16string textFace_, preFace_;
   ui::MemoryDC dc_;
   std::vector<std::unique_ptr<Entry>> fonts_;
