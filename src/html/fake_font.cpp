@@ -5,10 +5,9 @@
 namespace kolomir::html {
 
 FontId FakeFontMetrics::MakeFont(const FontDescription& fontDescription) {
-  auto found = std::find(fonts_.begin(), fonts_.end(), fontDescription);
-  if (found != fonts_.end()) return static_cast<FontId>(found - fonts_.begin());
-  fonts_.push_back(fontDescription);
-  return static_cast<FontId>(fonts_.size() - 1);
+  auto [found, added] = ids_.try_emplace(fontDescription, static_cast<FontId>(fonts_.size()));
+  if (added) fonts_.push_back(fontDescription);
+  return found->second;
 }
 
 int FakeFontMetrics::Advance(FontId font) const {
@@ -34,6 +33,38 @@ size_t FakeFontMetrics::OffsetAt(FontId font, std::u16string_view text, int x) {
   if (x <= 0) return 0;
   int advance = Advance(font);
   return std::min(text.size(), static_cast<size_t>((x + advance / 2) / advance));
+}
+
+int PerCharacterFontMetrics::CharWidth(FontId font, char16_t c) const {
+  return std::max(1, Advance(font) + c % 3 - 1);
+}
+
+int PerCharacterFontMetrics::TextWidth(FontId font, std::u16string_view text) {
+  measured_ += text.size();
+  int width = 0;
+  for (char16_t c : text) width += CharWidth(font, c);
+  return width;
+}
+
+size_t PerCharacterFontMetrics::FitCount(FontId font, std::u16string_view text, int width) {
+  int used = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    ++measured_;
+    used += CharWidth(font, text[i]);
+    if (used > width) return i;
+  }
+  return text.size();
+}
+
+size_t PerCharacterFontMetrics::OffsetAt(FontId font, std::u16string_view text, int x) {
+  int left = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    ++measured_;
+    int advance = CharWidth(font, text[i]);
+    if (x < left + advance / 2) return i;
+    left += advance;
+  }
+  return text.size();
 }
 
 }  // namespace kolomir::html

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ struct FontDescription {
   bool operator==(const FontDescription&) const = default;
 };
 
+struct FontDescriptionHash {
+  size_t operator()(const FontDescription& font) const {
+    size_t flags = font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3;
+    return std::hash<std::u16string>()(font.face) ^ (static_cast<size_t>(font.sizePx) << 4 | flags);
+  }
+};
+
 struct FontInfo {
   int ascent = 0;
   int descent = 0;
@@ -31,6 +39,7 @@ class FontMetrics {
   virtual ~FontMetrics() = default;
   virtual FontId MakeFont(const FontDescription& fontDescription) = 0;
   virtual FontInfo Info(FontId font) = 0;
+  // Widths add up: the width of a text is the sum of the widths of any split of it.
   virtual int TextWidth(FontId font, std::u16string_view text) = 0;
   // How many characters of text fit in width (at least 0, at most text.size()).
   virtual size_t FitCount(FontId font, std::u16string_view text, int width) = 0;

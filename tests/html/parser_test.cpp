@@ -88,6 +88,7 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
       {"<META CHARSET='ISO-8859-2'>\xB1\xB6\xBC", Charset::kIso88592, u"ąśź"},
       {"<meta content=\"text/html; charset=windows-1252\">\x80\xE9", Charset::kWindows1252, u"€é"},
       {"<meta charset=utf-8>bad \xC3 byte", Charset::kUtf8, u"bad \uFFFD byte"},
+      {"<meta charset=utf-8>\xED\xA0\x80", Charset::kUtf8, u"\uFFFD\uFFFD\uFFFD"},  // a surrogate
   };
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);

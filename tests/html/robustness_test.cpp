@@ -40,6 +40,14 @@ TEST(RobustnessTest, HundredThousandNestedElements) {
   }
 }
 
+TEST(RobustnessTest, RowsAndCellsATableImpliesStayUnderTheDepthCap) {
+  for (size_t depth = kMaxTreeDepth - 8; depth <= kMaxTreeDepth; ++depth) {
+    auto laid = Lay(Repeat("<div>", depth) + "<table>deep", 300);
+    EXPECT_LE(Depth(laid->doc), static_cast<int>(kMaxTreeDepth)) << depth;
+    EXPECT_NE(laid->page.Text().find(u"deep"), std::u16string::npos) << depth;
+  }
+}
+
 TEST(RobustnessTest, MisnestedTagsRepeatedDoNotMultiplyNodes) {
   std::string page = Repeat("<b><i><u><s><font>x</b>", 20000);
   auto laid = Lay(page, 300);
@@ -126,6 +134,15 @@ TEST(RobustnessTest, HugeSizesStayBounded) {
   EXPECT_GT(laid->page.Height(), 0) << "no overflow of the page's coordinates";
   EXPECT_LT(laid->page.Height(), 1 << 27);
   EXPECT_EQ(laid->page.LinkAt({100, 100}), 0);
+}
+
+TEST(RobustnessTest, ARuleBesideAFloatWiderThanTheLineGoesBelowIt) {
+  auto laid = Lay("<img src=pic.gif align=left width=999 height=50><hr>", 300);
+  auto rules = testing::Items(laid->page, ItemKind::kRule);
+  ASSERT_EQ(rules.size(), 1u);
+  EXPECT_GE(rules[0]->box.top, 50);
+  EXPECT_EQ(rules[0]->box.left, 0);
+  EXPECT_EQ(rules[0]->box.right, 300);
 }
 
 TEST(RobustnessTest, ZeroAndHugeWidths) {

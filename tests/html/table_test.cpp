@@ -1,6 +1,7 @@
 // Table layout on the fake font (8 px a character, 16 px a line).
 #include <gtest/gtest.h>
 
+#include "html/layout/table_grid.h"
 #include "html_support.h"
 
 namespace kolomir::html {
@@ -44,6 +45,17 @@ TEST(TableTest, ColumnWidths) {
     ASSERT_NE(item, nullptr) << c.name;
     EXPECT_EQ(item->box.left, c.expectedLeft) << c.name;
   }
+}
+
+TEST(TableTest, ColumnSumsOfAThousandHugeColumnsDoNotOverflow) {
+  ColumnLimits limits;
+  limits.min.assign(3000, 1000000);
+  limits.max.assign(3000, 1000000);
+  limits.fixed.assign(3000, 0);
+  limits.percent.assign(3000, 0);
+  EXPECT_GE(limits.SumMin(), kMaxPageY);
+  EXPECT_GE(limits.SumMax(), kMaxPageY);
+  for (int width : DistributeColumns(limits, 300)) ASSERT_EQ(width, 1000000);
 }
 
 TEST(TableTest, RowspanMakesRowsTallEnoughAndCellsCentreVertically) {

@@ -203,6 +203,11 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   box.AddMargin(8);
   box.ResolveMargin();
   auto [left, right] = box.flow->Edges(box.y, 2, box.left, box.right);
+  if (right < left) {  // beside a float wider than the line: the rule goes below the floats
+    box.y = box.flow->ClearY(box.y, true, true);
+    std::tie(left, right) = box.flow->Edges(box.y, 2, box.left, box.right);
+    right = std::max(right, left);
+  }
   const Attribute* widthAttr = doc_.Find(node, "width");
   auto width = widthAttr ? ParseLength(widthAttr->value) : std::nullopt;
   int avail = right - left;

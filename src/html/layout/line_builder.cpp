@@ -151,12 +151,17 @@ void LineBuilder::CommitWord() {
 }
 
 // A word wider than an empty line: as many characters as fit go on each line (at least one).
+// Each piece is measured once and each cut once, as widths add up, so a long word costs as much
+// as its length, not its length times its lines.
 void LineBuilder::SplitWord() {
-  while (WordWidth() > lineRight_ - lineLeft_) {
+  int rest = 0;
+  for (const Fragment& f : word_) rest += f.width;
+  size_t piece = 0;
+  while (piece < word_.size() && rest > lineRight_ - lineLeft_) {
     int room = lineRight_ - lineLeft_;
-    size_t piece = 0;
     while (piece < word_.size() && word_[piece].width <= room - x_) {
       x_ += word_[piece].width;
+      rest -= word_[piece].width;
       line_.push_back(word_[piece++]);
     }
     if (piece < word_.size()) {
@@ -167,16 +172,20 @@ void LineBuilder::SplitWord() {
       if (fit > 0) {
         Fragment head = f;
         head.textLength = static_cast<uint32_t>(fit);
-        head.width = lay_.Metrics().TextWidth(f.font, text.substr(0, fit));
+        head.width =
+            fit < text.size() ? lay_.Metrics().TextWidth(f.font, text.substr(0, fit)) : f.width;
         line_.push_back(head);
         f.textStart += static_cast<uint32_t>(fit);
         f.textLength -= static_cast<uint32_t>(fit);
+        f.width -= head.width;
+        rest -= head.width;
+        if (f.textLength == 0) ++piece;
       }
     }
-    word_.erase(word_.begin(), word_.begin() + piece);
     EmitLine();
     OpenLine();
   }
+  word_.erase(word_.begin(), word_.begin() + static_cast<std::ptrdiff_t>(piece));
 }
 
 }  // namespace kolomir::html

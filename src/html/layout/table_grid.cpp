@@ -74,11 +74,14 @@ TableGrid BuildGrid(const Document& doc, int table) {
   return grid;
 }
 
+// Summed wide and kept within the page's coordinates: a thousand huge columns overflow an int.
 int ColumnLimits::SumMin() const {
-  return std::accumulate(min.begin(), min.end(), 0);
+  return static_cast<int>(
+      std::min<long long>(std::accumulate(min.begin(), min.end(), 0LL), kMaxPageY));
 }
 int ColumnLimits::SumMax() const {
-  return std::accumulate(max.begin(), max.end(), 0);
+  return static_cast<int>(
+      std::min<long long>(std::accumulate(max.begin(), max.end(), 0LL), kMaxPageY));
 }
 
 ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {

@@ -73,8 +73,9 @@ void DecodeUtf8(std::string_view bytes, std::u16string& out) {
       ok = (next & 0xC0) == 0x80;
       code = (code << 6) | (next & 0x3F);
     }
-    if (ok && (code > 0x10FFFF || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000)))
-      ok = false;
+    if (ok && (code > 0x10FFFF || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) ||
+               (code >= 0xD800 && code <= 0xDFFF)))
+      ok = false;  // overlong forms and encoded surrogates are malformed too
     if (!ok) {
       out.push_back(0xFFFD);
       ++i;
@@ -105,7 +106,8 @@ Charset DetectCharset(std::string_view bytes) {
     size_t close = std::min(head.find('>', meta), head.size());
     size_t key = head.find("charset", meta);
     meta += 5;
-    if (key == std::string::npos || key > close) continue;
+    if (key == std::string::npos) break;
+    if (key > close) continue;
     size_t i = key + 7;
     while (i < close && (head[i] == ' ' || head[i] == '=' || head[i] == '"' || head[i] == '\''))
       ++i;

@@ -61,7 +61,8 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
     return;
   }
   out += std::string(InfoOf(node.tag).name);
-  for (const Attribute& a : node.attributes) out += " " + a.name + "=\"" + Escaped(a.value) + "\"";
+  for (const Attribute& a : doc.Attributes(index))
+    out += " " + a.name + "=\"" + Escaped(a.value) + "\"";
   out += "\n";
 }
 
@@ -79,8 +80,13 @@ Document Document::Parse(std::string_view bytes) {
   return doc;
 }
 
+const std::vector<Attribute>& Document::Attributes(int node) const {
+  int owner = nodes_[node].attributesOf;
+  return nodes_[owner == kNoNode ? node : owner].attributes;
+}
+
 const Attribute* Document::Find(int node, std::string_view name) const {
-  for (const Attribute& a : nodes_[node].attributes) {
+  for (const Attribute& a : Attributes(node)) {
     if (a.name == name) return &a;
   }
   return nullptr;

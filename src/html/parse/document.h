@@ -23,6 +23,7 @@ struct Node {
   int next = kNoNode;
   std::u16string text;  // text nodes only
   std::vector<Attribute> attributes;
+  int attributesOf = kNoNode;  // a reopened element shares the attributes of the one it continues
 };
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
@@ -43,6 +44,8 @@ class Document {
   static constexpr int kBody = 0;
   // The attribute of an element, or nullptr.
   const Attribute* Find(int node, std::string_view name) const;
+  // All attributes of an element, its own or those it shares.
+  const std::vector<Attribute>& Attributes(int node) const;
 
   Charset PageCharset() const { return charset_; }
   const std::u16string& Title() const { return title_; }

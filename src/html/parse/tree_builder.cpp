@@ -124,7 +124,8 @@ void TreeBuilder::StartTag(Token& token) {
     Append(info.tag, std::move(token.attributes));
     return;
   }
-  if (stack_.size() >= kMaxTreeDepth) return;
+  // A table keeps room for the row and cell that its content implies.
+  if (stack_.size() + (info.tag == Tag::kTable ? 3 : 1) > kMaxTreeDepth) return;
   Open(info.tag, std::move(token.attributes));
   if (info.flags & kPreformatted) afterPreStart_ = true;
 }
@@ -187,7 +188,10 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
   stack_.resize(stackIndex);
   for (int node : reopen) {
     if (stack_.size() >= kMaxTreeDepth) break;
-    Open(doc_.nodes_[node].tag, doc_.nodes_[node].attributes);
+    int owner = doc_.nodes_[node].attributesOf;
+    Open(doc_.nodes_[node].tag, {});
+    // Shared, not copied: a long attribute reopened again and again would multiply the page.
+    doc_.nodes_[stack_.back()].attributesOf = owner == kNoNode ? node : owner;
   }
 }
 

@@ -13,6 +13,8 @@ namespace {
 // Font tag sizes 1..7 and heading sizes for a 16 px default; scaled for other defaults.
 constexpr int kStepPx[8] = {0, 10, 13, 16, 18, 24, 32, 48};
 constexpr int kHeadingPx[6] = {32, 24, 19, 16, 13, 11};
+// GDI keeps no more of a face's name; a longer one would only cost copies.
+constexpr size_t kFaceLength = 31;
 
 // What the tag alone does to the font.
 struct FontDefault {
@@ -78,14 +80,39 @@ class StyleComputer {
     return kStepPx[std::clamp(step, 1, 7)] * settings_.defFontSizePx / 16;
   }
 
-  int Intern(const FontDescription& font) {
-    std::u16string key = font.face;
-    key += static_cast<char16_t>(0);
-    key += static_cast<char16_t>(font.sizePx);
-    key += static_cast<char16_t>(font.bold | font.italic << 1 | font.underline << 2 |
-                                 font.strike << 3);
+  // Fonts are told apart by a face number, not by the face itself: a long face inherited by
+  // many elements is then neither copied nor hashed for each of them.
+  struct FontKey {
+    int face;
+    int sizePx;
+    int flags;
+    bool operator==(const FontKey&) const = default;
+  };
+  struct FontKeyHash {
+    size_t operator()(const FontKey& k) const {
+      return std::hash<long long>()((static_cast<long long>(k.face) << 36) ^
+                                    (static_cast<long long>(k.sizePx) << 4) ^ k.flags);
+    }
+  };
+
+  int InternFace(const std::u16string& face) {
+    return faces_.try_emplace(face, static_cast<int>(faces_.size())).first->second;
+  }
+
+  // font.face is set only when the element names a face; otherwise it has inheritedFace.
+  int Intern(FontDescription& font, int inheritedFace) {
+    if (font.face.size() > kFaceLength) font.face.resize(kFaceLength);
+    int face = font.face.empty() && inheritedFace >= 0 ? inheritedFace : InternFace(font.face);
+    FontKey key{face, font.sizePx,
+                font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3};
     auto [it, added] = fontIndex_.try_emplace(key, static_cast<int>(set_.fonts.size()));
-    if (added) set_.fonts.push_back(font);
+    if (added) {
+      if (font.face.empty() && face < static_cast<int>(faceHolder_.size()))
+        font.face = set_.fonts[faceHolder_[face]].face;
+      set_.fonts.push_back(std::move(font));
+      faceOf_.push_back(face);
+      if (face == static_cast<int>(faceHolder_.size())) faceHolder_.push_back(it->second);
+    }
     return it->second;
   }
 
@@ -114,7 +141,7 @@ class StyleComputer {
       set_.hasBackground = true;
       style.hasBackground = false;
     }
-    style.font = Intern(font);
+    style.font = Intern(font, -1);
     set_.styles[Document::kBody] = style;
   }
 
@@ -129,13 +156,19 @@ class StyleComputer {
     style.hasBackground = false;
     style.hidden = false;
     style.marginTop = style.marginRight = style.marginBottom = style.marginLeft = Style::kNoMargin;
-    FontDescription font = set_.fonts[parent.font];
+    const FontDescription& inherited = set_.fonts[parent.font];
+    FontDescription font{u"",
+                         inherited.sizePx,
+                         inherited.bold,
+                         inherited.italic,
+                         inherited.underline,
+                         inherited.strike};
+    int parentSizePx = inherited.sizePx;
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
-    ApplySheets(node, set_.fonts[parent.font].sizePx, style, font);
-    if (auto* v = Attr(node, "style"))
-      ApplyStyleAttribute(*v, set_.fonts[parent.font].sizePx, style, font);
-    style.font = Intern(font);
+    ApplySheets(node, parentSizePx, style, font);
+    if (auto* v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
+    style.font = Intern(font, faceOf_[parent.font]);
     set_.styles[node] = style;
   }
 
@@ -150,7 +183,10 @@ class StyleComputer {
   const PageSettings& settings_;
   Cascade cascade_;
   StyleSet set_;
-  std::unordered_map<std::u16string, int> fontIndex_;
+  std::unordered_map<FontKey, int, FontKeyHash> fontIndex_;
+  std::unordered_map<std::u16string, int> faces_;
+  std::vector<int> faceOf_;      // per font: its face number
+  std::vector<int> faceHolder_;  // per face number: the first font with that face
   Color linkColor_;
   int baseStep_ = 3;  // moved by basefont
 };

@@ -1,0 +1,96 @@
+// Hostile page shapes from 64 KB to 4 MB: each must grow linearly with the page (the complexity
+// fit) and stay within 2 s at 4 MB. Shapes that once were quadratic or amplifying: one long word,
+// a word of many styled pieces, a long face inherited by many elements, many distinct fonts,
+// misnested formatting with a long attribute; and deep nesting, many cells, many floats.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "html/fake_font.h"
+#include "html/page/page.h"
+
+namespace kolomir::html {
+namespace {
+
+class BenchPictures : public PictureSizes {
+ public:
+  std::optional<PictureSize> SizeOf(const std::string&) override { return PictureSize{40, 30}; }
+};
+
+std::string Fill(std::string head, std::string_view piece, size_t bytes,
+                 std::string_view tail = "") {
+  while (head.size() + tail.size() < bytes) head += piece;
+  return head += tail;
+}
+
+std::string LongWord(size_t n) {
+  return std::string(n, 'a');
+}
+std::string StyledPieces(size_t n) {
+  return Fill("", "<b>a</b><i>a</i>", n);
+}
+std::string LongFace(size_t n) {
+  return Fill("<font face=\"" + std::string(n / 2, 'f') + "\">", "<b>x</b>", n);
+}
+std::string ManyFonts(size_t n) {
+  std::string page;
+  char piece[48];
+  for (int i = 0; page.size() < n; ++i) {
+    std::snprintf(piece, sizeof piece, "<font face=f%07d>x</font>", i);
+    page += piece;
+  }
+  return page;
+}
+std::string Reopened(size_t n) {
+  std::string open = Fill("", "<b>", 450);
+  std::string close = Fill("", "</b>y", 750);
+  return open + "<i title=\"" + std::string(n - std::min(n, size_t{1300}), 't') + "\">x" + close;
+}
+std::string DeepNesting(size_t n) {
+  return Fill("", "<div><b><table><tr><td><ul><li><font size=+1>", n, "deep");
+}
+std::string ManyCells(size_t n) {
+  return Fill("<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", n);
+}
+std::string ManyFloats(size_t n) {
+  return Fill("", "<img src=p align=left width=0 height=900><img src=p align=right width=3>w ", n);
+}
+
+template <std::string (*Shape)(size_t), typename Metrics>
+void BM_Hostile(benchmark::State& state) {
+  std::string page = Shape(static_cast<size_t>(state.range(0)) * 1024);
+  for (auto _ : state) {
+    Document doc = Document::Parse(page);
+    Metrics metrics;
+    BenchPictures pictures;
+    Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
+    benchmark::DoNotOptimize(laid.Height());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+  state.SetComplexityN(static_cast<int64_t>(page.size()));
+}
+
+#define HOSTILE(shape, metrics)                  \
+  BENCHMARK_TEMPLATE(BM_Hostile, shape, metrics) \
+      ->Name("BM_Hostile/" #shape "/" #metrics)  \
+      ->RangeMultiplier(4)                       \
+      ->Range(64, 4096)                          \
+      ->Unit(benchmark::kMillisecond)            \
+      ->Complexity(benchmark::oN)
+
+HOSTILE(LongWord, FakeFontMetrics);
+HOSTILE(LongWord, PerCharacterFontMetrics);
+HOSTILE(StyledPieces, FakeFontMetrics);
+HOSTILE(StyledPieces, PerCharacterFontMetrics);
+HOSTILE(LongFace, FakeFontMetrics);
+HOSTILE(ManyFonts, FakeFontMetrics);
+HOSTILE(Reopened, FakeFontMetrics);
+HOSTILE(DeepNesting, FakeFontMetrics);
+HOSTILE(ManyCells, FakeFontMetrics);
+HOSTILE(ManyFloats, FakeFontMetrics);
+
+}  // namespace
+}  // namespace kolomir::html
+
+BENCHMARK_MAIN();
