@@ -35,6 +35,8 @@ TEST(StyleSheetTest, SelectorsAndTheCascadeChooseTheColour) {
       {"<style>td > p {color:red}</style><table><tr><td><p>a</table>", "a", kRed},
       {"<style>h1, .x, p {color:red}</style><p>a", "a", kRed},
       {"<style>* {color:red}</style><p>a", "a", kRed},
+      // A formatting element reopened after a misnested end tag keeps its class.
+      {"<style>.x {color:red}</style><b><i class=x>a</b>b</i>", "b", kRed},
       // Specificity, then order; the style attribute above all, presentational attributes below.
       {"<style>#i {color:red} p.x {color:blue} p {color:green}</style><p id=i class=x>a", "a",
        kRed},
