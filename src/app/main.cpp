@@ -9,6 +9,7 @@
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
+#include "menu/sound_bank.h"
 #include "menu/text_rules.h"
 #include "ui/application.h"
 
@@ -61,6 +62,14 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
+  // The sound output is opened once the menu is drawn, so that neither the first paint nor the
+  // first click waits for it.
+  afterFirstPaint_.SetInterval(1);
+  afterFirstPaint_.OnTimer = [this] {
+    afterFirstPaint_.SetEnabled(false);
+    PrepareSoundOutput();
+  };
+  afterFirstPaint_.SetEnabled(true);
   const int32_t count = MenuConfig.EntryCount;
   for (int32_t i = 1; i <= count; ++i) {
     const MenuEntry& entry = MenuConfig.Entries[i];

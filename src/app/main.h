@@ -10,6 +10,7 @@
 #include "menu/menu_config.h"
 #include "ui/form.h"
 #include "ui/image.h"
+#include "ui/timer.h"
 
 namespace kolomir {
 
@@ -31,6 +32,7 @@ class TfrmMain : public ui::TForm {
 
  private:
   int32_t ShowEntryPage(const MenuEntry& entry);
+  ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
 };
 
 extern TfrmMain* frmMain;
