@@ -119,7 +119,7 @@ run_page() {  # the page's later click (the first opens the sound device) and th
   sleep 0.5
   mem=$(rss_kb "$pid")
   stop "$pid"
-  echo "$click $mem"
+  echo "$click ${mem:-0}"
 }
 
 KOLOMIR=("$WINE" ./kolomir.exe)
@@ -174,11 +174,12 @@ BEGIN {
   row("later click -> panel drawn", 8, "ms")
   for (i = 1; i <= n; i++) bare[i] = bv[i, 8]
   bm = median(bare, n)
-  while ((getline line < P1) > 0) { n1++; split(line, f, " "); c1[n1] = f[1]; r1[n1] = f[2] / 1024 }
-  while ((getline line < P5) > 0) { n5++; split(line, f, " "); c5[n5] = f[1]; r5[n5] = f[2] / 1024 }
-  if (n1 && n5) {
+  # A memory reading of 0 (the process was not found) is left out of the memory figures.
+  while ((getline line < P1) > 0) { split(line, f, " "); c1[++n1] = f[1]; if (f[2] > 0) r1[++m1] = f[2] / 1024 }
+  while ((getline line < P5) > 0) { split(line, f, " "); c5[++n5] = f[1]; if (f[2] > 0) r5[++m5] = f[2] / 1024 }
+  if (n1 && n5 && m1 && m5) {
     printf "\nlarge pages, %d runs each (later click; bare: its later click above, median %.1f ms)\n", n1, bm
-    a = median(c1, n1); b = median(c5, n5); ma = median(r1, n1); mb2 = median(r5, n5)
+    a = median(c1, n1); b = median(c5, n5); ma = median(r1, m1); mb2 = median(r5, m5)
     printf "%-34s %9.1f %9.1f %19s %7.2f\n", "click -> panel, 1 MB page", a, minimum(c1, n1), "", a / bm
     printf "%-34s %9.1f %9.1f %19s %7.2f\n", "click -> panel, 5 MB page", b, minimum(c5, n5), "", b / bm
     printf "%-34s %9.1f MB with 1 MB, %.1f MB with 5 MB: %.1f bytes per added page byte\n",
