@@ -11,9 +11,11 @@
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
+#include "menu/sound_bank.h"
 #include "menu/text_rules.h"
 #include "ui/application.h"
 #include "ui/dpi_win32.h"
+#include "ui/gdi.h"
 #include "ui/keyboard_win32.h"
 #include "ui/launch.h"
 
@@ -35,6 +37,17 @@ void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
   button->SetEnabled(!IsBlank(value));
 }
 
+// The first text measured in the process loads the system's font list (the menu itself shows no
+// text): done once the menu is drawn, it is no longer inside the first click.
+void PrepareTextOutput(const std::string& fontName) {
+  ui::Font font(
+      CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, Widen(fontName).c_str()));
+  ui::MemoryDC dc;
+  ui::Selection select(dc.get(), font.get());
+  SIZE size;
+  GetTextExtentPoint32W(dc.get(), L"x", 1, &size);
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain()
@@ -54,6 +67,15 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
+  // The sound output and the fonts are readied once the menu is drawn, so that neither the first
+  // paint nor the first click waits for them.
+  afterFirstPaint_.SetInterval(1);
+  afterFirstPaint_.OnTimer = [this] {
+    afterFirstPaint_.SetEnabled(false);
+    PrepareSoundOutput();
+    if (frmInfo && frmInfo->htmlInfo) PrepareTextOutput(frmInfo->htmlInfo->DefFontName);
+  };
+  afterFirstPaint_.SetEnabled(true);
   const int32_t count = MenuConfig.EntryCount;
   for (int32_t i = 1; i <= count; ++i) {
     const MenuEntry& entry = MenuConfig.Entries[i];

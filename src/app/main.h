@@ -10,6 +10,7 @@
 #include "menu/menu_config.h"
 #include "ui/form.h"
 #include "ui/image.h"
+#include "ui/timer.h"
 
 namespace kolomir {
 
@@ -38,6 +39,7 @@ class TfrmMain : public ui::TForm {
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
   void Rescale(int dpi, const RECT& suggested);
+  ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
 };
 
 extern TfrmMain* frmMain;

@@ -141,6 +141,8 @@ class TEzRgnBtn : public ui::Window {
   void TrackPointer(POINT client);
   void CheckPointerLeft();
   bool SetCursorShape();
+  void WatchPointer(bool watch);
+  static LRESULT CALLBACK PointerHook(int code, WPARAM wParam, LPARAM lParam);
 
   HANDLE paintLock_ = nullptr;
   bool cropApplied_ = false;

@@ -2,6 +2,7 @@
 #include "button/actBtn.h"
 #include "button/picture_choice.h"
 #include "ui/gdi.h"
+#include "ui/system_dll.h"
 
 namespace kolomir::button {
 namespace {
@@ -116,11 +117,16 @@ void TEzRgnBtn::SetImageList(HIMAGELIST list) {
 // Images 0 to 3 of the list become PicIdle, PicUp, PicDown and PicDsbld, as far as it has them.
 // They are copied once: later changes to the list do not reach the button.
 void TEzRgnBtn::CopyImageListPictures() {
-  int count = ImageList_GetImageCount(imageList_);
+  static auto* getCount = ui::SystemFunction<decltype(ImageList_GetImageCount)>(
+      L"comctl32.dll", "ImageList_GetImageCount");
+  static auto* getSize =
+      ui::SystemFunction<decltype(ImageList_GetIconSize)>(L"comctl32.dll", "ImageList_GetIconSize");
+  static auto* draw =
+      ui::SystemFunction<decltype(ImageList_Draw)>(L"comctl32.dll", "ImageList_Draw");
+  if (!getCount || !getSize || !draw) return;
+  int count = getCount(imageList_);
   int width = 0, height = 0;
-  if (count <= 0 || !ImageList_GetIconSize(imageList_, &width, &height) || width <= 0 ||
-      height <= 0)
-    return;
+  if (count <= 0 || !getSize(imageList_, &width, &height) || width <= 0 || height <= 0) return;
   ui::TPicture* targets[] = {&picIdle_, &picUp_, &picDown_, &picDsbld_};
   for (int i = 0; i < count && i < 4; ++i) {
     uint32_t* bits = nullptr;
@@ -130,7 +136,7 @@ void TEzRgnBtn::CopyImageListPictures() {
       ui::Selection select(dc.get(), bitmap.get());
       RECT all{0, 0, width, height};
       FillRect(dc.get(), &all, GetSysColorBrush(COLOR_BTNFACE));
-      ImageList_Draw(imageList_, i, dc.get(), 0, 0, ILD_NORMAL);
+      draw(imageList_, i, dc.get(), 0, 0, ILD_NORMAL);
     }
     ui::TPicture picture;
     picture.SetBitmap(std::move(bitmap), width, height);

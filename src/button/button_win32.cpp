@@ -1,7 +1,9 @@
 // TEzRgnBtn: creation, properties and the mouse.
 #include <windowsx.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "button/actBtn.h"
@@ -22,6 +24,10 @@ TWMMouse MouseMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   msg.YPos = static_cast<int16_t>(GET_Y_LPARAM(lParam));
   return msg;
 }
+
+// The lit buttons, and the thread's mouse hook that is set while there is one.
+std::vector<TEzRgnBtn*> litButtons;
+HHOOK pointerHook = nullptr;
 
 RECT RectInParent(HWND hwnd) {
   RECT r;
@@ -54,6 +60,7 @@ TEzRgnBtn::TEzRgnBtn(HWND parent) {
 
 TEzRgnBtn::~TEzRgnBtn() {
   destroying_ = true;
+  WatchPointer(false);
   repeatTimer_.SetEnabled(false);
   if (handle()) DestroyWindow(handle());
   CloseHandle(paintLock_);
@@ -207,9 +214,35 @@ void TEzRgnBtn::CheckPointerLeft() {
   if (mouseInside_) SendMessageW(handle(), CM_MOUSELEAVE, 0, 0);
 }
 
+// While a button is lit, every mouse message of this thread is looked at before it is handled:
+// one for another window (the parent's face, a neighbour) puts the button out at once, instead
+// of at the next poll, and always before that neighbour can light up.
+void TEzRgnBtn::WatchPointer(bool watch) {
+  auto at = std::find(litButtons.begin(), litButtons.end(), this);
+  if (watch && at == litButtons.end()) litButtons.push_back(this);
+  if (!watch && at != litButtons.end()) litButtons.erase(at);
+  if (!litButtons.empty() && !pointerHook)
+    pointerHook = SetWindowsHookExW(WH_MOUSE, PointerHook, nullptr, GetCurrentThreadId());
+  if (litButtons.empty() && pointerHook) {
+    UnhookWindowsHookEx(pointerHook);
+    pointerHook = nullptr;
+  }
+}
+
+LRESULT CALLBACK TEzRgnBtn::PointerHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    HWND target = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd;
+    std::vector<TEzRgnBtn*> lit = litButtons;  // a leave takes its button off the list
+    for (TEzRgnBtn* button : lit)
+      if (button->handle() != target) button->CheckPointerLeft();
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void TEzRgnBtn::CMMouseEnter(TWMMouse& msg) {
   if (mouseInside_) return;
   mouseInside_ = true;
+  WatchPointer(true);
   PictureChanged();
   if (OnMouseEnter) OnMouseEnter(msg);
   UpdateRepeatTimer();
@@ -217,6 +250,7 @@ void TEzRgnBtn::CMMouseEnter(TWMMouse& msg) {
 
 void TEzRgnBtn::CMMouseLeave(TWMMouse& msg) {
   mouseInside_ = false;
+  WatchPointer(false);
   PictureChanged();
   if (OnMouseLeave) OnMouseLeave(msg);
   UpdateRepeatTimer();

@@ -92,6 +92,11 @@ void StopSounds() {
   currentPlayer->Stop();
 }
 
+void PrepareSoundOutput() {
+  const TMenuConfig& config = MenuConfig;
+  if (!config.SoundsReleased && config.SoundCount > 0) currentPlayer->Prepare();
+}
+
 void FreeSounds() {
   TMenuConfig& config = MenuConfig;
   for (int32_t i = 1; i <= config.SoundCount; ++i) {

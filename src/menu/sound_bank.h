@@ -16,6 +16,8 @@ class SoundPlayer {
   virtual void Play(const void* data, int32_t size) = 0;
   // Stops whatever this program plays.
   virtual void Stop() = 0;
+  // Opens the sound output ahead of the first sound, without waiting for it; nothing is heard.
+  virtual void Prepare() {}
 };
 
 // The bank's player; nullptr gives the silent one. The player must live while the bank uses it.
@@ -29,6 +31,9 @@ int32_t AddSound(const std::string& name);
 // A slot that is no sound CheckWave accepts (an empty file too) stops the sound and plays nothing.
 void PlayBankSound(int32_t index);
 void StopSounds();
+// Readies the player's output when the bank holds a sound, so that the first click's sound does
+// not open the device; nothing after FreeSounds.
+void PrepareSoundOutput();
 // Releases the sounds' memory; the bank plays nothing after this.
 void FreeSounds();
 

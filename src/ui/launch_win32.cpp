@@ -8,6 +8,7 @@
 #include "base/wide.h"
 #include "ui/application.h"
 #include "ui/launch.h"
+#include "ui/system_dll.h"
 
 namespace kolomir {
 namespace {
@@ -35,9 +36,12 @@ void Execute(const ShellRequest& request) {
       request.parameters ? std::optional(Widen(*request.parameters)) : std::nullopt;
   const std::optional<std::wstring> directory =
       request.directory ? std::optional(Widen(*request.directory)) : std::nullopt;
-  ShellExecuteW(GetDesktopWindow(), Widen(request.verb).c_str(), file.c_str(),
-                parameters ? parameters->c_str() : nullptr,
-                directory ? directory->c_str() : nullptr, SW_SHOW);
+  static auto* shellExecute =
+      ui::SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  if (!shellExecute) return;
+  shellExecute(GetDesktopWindow(), Widen(request.verb).c_str(), file.c_str(),
+               parameters ? parameters->c_str() : nullptr, directory ? directory->c_str() : nullptr,
+               SW_SHOW);
 }
 
 }  // namespace

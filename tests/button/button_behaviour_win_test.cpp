@@ -175,6 +175,59 @@ TEST_F(ShapedButton, AClickHandlerThatRaisesStillReleasesTheButton) {
   EXPECT_EQ(counts.clicks, 1);
 }
 
+// Moves the pointer and handles only the mouse messages that follow, no timer: what the button
+// does then comes with the move itself, not with its pointer poll.
+void MoveHandlingOnlyInput(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dx =
+      (screen.x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy =
+      (screen.y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  SendInput(1, &input, sizeof input);
+  DWORD start = GetTickCount();
+  do {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE) ||
+           PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
+      DispatchMessageW(&msg);
+    Sleep(2);
+  } while (GetTickCount() - start < 80);
+}
+
+// Two 60 x 40 buttons side by side; the pointer leaves the first for the form's face or straight
+// for its neighbour. The first goes out with that move, and before the neighbour lights.
+TEST_F(ButtonTest, ALitButtonGoesOutWithTheMoveThatLeavesIt) {
+  struct Case {
+    const char* to;
+    int x, y;  // in the first button's coordinates
+    bool neighbourLit;
+  } cases[] = {{"the form's face", 10, 60, false}, {"the neighbour", 70, 20, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    TEzRgnBtn* first = NewButton();
+    TEzRgnBtn* neighbour = NewButton();
+    neighbour->SetLeft(80);
+    for (TEzRgnBtn* b : {first, neighbour}) {
+      b->SetPicIdle(Solid(60, 40, kIdle));
+      b->SetPicUp(Solid(60, 40, kUp));
+    }
+    bool firstLitWhenNeighbourLit = false;
+    neighbour->OnMouseEnter = [&](TWMMouse&) { firstLitWhenNeighbourLit = first->MouseInside(); };
+    MoveTo(Screen(first, 10, 20));
+    ASSERT_TRUE(first->MouseInside());
+    MoveHandlingOnlyInput(Screen(first, c.x, c.y));
+    EXPECT_FALSE(first->MouseInside());
+    EXPECT_EQ(neighbour->MouseInside(), c.neighbourLit);
+    EXPECT_FALSE(firstLitWhenNeighbourLit);
+    MoveTo(Screen(first, 10, 60));
+    delete first;
+    delete neighbour;
+  }
+}
+
 TEST_F(ShapedButton, EnterIsRaisedOnceLeaveEveryTime) {
   SendMessageW(button->handle(), button::CM_MOUSEENTER, 0, 0);
   SendMessageW(button->handle(), button::CM_MOUSEENTER, 0, 0);

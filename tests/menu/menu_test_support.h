@@ -19,6 +19,7 @@ class RecordingPlayer : public SoundPlayer {
     calls.push_back(data ? "play " + std::string(bytes, bytes + size) : "play none");
   }
   void Stop() override { calls.push_back("stop"); }
+  void Prepare() override { calls.push_back("prepare"); }
   std::vector<std::string> calls;
 };
 

@@ -75,6 +75,18 @@ TEST_F(SoundBankTest, FreeSoundsOnAnEmptyBankDoesNothing) {
   EXPECT_EQ(player.calls, std::vector<std::string>{"stop"});
 }
 
+// The output is opened ahead of the first click only for a bank that has something to play.
+TEST_F(SoundBankTest, TheOutputIsPreparedOnlyWhileTheBankHoldsSounds) {
+  PrepareSoundOutput();
+  EXPECT_TRUE(player.calls.empty());
+  disc.Write("a.wav", "AAAA");
+  ASSERT_EQ(AddSound("a.wav"), 1);
+  PrepareSoundOutput();
+  FreeSounds();
+  PrepareSoundOutput();
+  EXPECT_EQ(player.calls, std::vector<std::string>{"prepare"});
+}
+
 TEST_F(SoundBankTest, MissingFilesFailWithTheFullPath) {
   struct Case {
     const char* name;
