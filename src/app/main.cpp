@@ -8,6 +8,7 @@
 #include "app/panel_placement.h"
 #include "base/errors.h"
 #include "base/text1250.h"
+#include "base/wide.h"
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
