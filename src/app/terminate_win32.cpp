@@ -14,7 +14,8 @@ namespace __gnu_cxx {
 
 void __verbose_terminate_handler() {
   std::string message = "Unexpected error";
-  if (std::exception_ptr error = std::current_exception()) message = kolomir::ui::ErrorMessage(error);
+  if (std::exception_ptr error = std::current_exception())
+    message = kolomir::ui::ErrorMessage(error);
   MessageBoxW(nullptr, kolomir::Widen(message).c_str(), L"Kolomir",
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
   std::abort();

@@ -1,4 +1,4 @@
-// Document::Dump, for tests: a file of its own, so that the exe, which never calls it, leaves it out.
+// Document::Dump, for tests: in a file of its own, so the exe, which never calls it, leaves it out.
 #include <vector>
 
 #include "html/document.h"

@@ -1,4 +1,4 @@
-// Page::Dump, for tests: a file of its own, so that the exe, which never calls it, leaves it out.
+// Page::Dump, for tests: in a file of its own, so the exe, which never calls it, leaves it out.
 #include <cstdio>
 
 #include "html/page.h"
