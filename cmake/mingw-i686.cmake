@@ -1,5 +1,4 @@
-# Cross build for 32-bit Windows: the release build that goes on a disc. This machine's kernel
-# cannot run 32-bit code, so there is no emulator and the tests are built but not run.
+# Cross build for 32-bit Windows: the release build that goes on a disc.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR X86)
 set(MINGW_TRIPLE i686-w64-mingw32)
@@ -11,3 +10,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# 32-bit Wine in a chroot (emulated where the machine runs no 32-bit code); CACHE, so -D wins.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/i686/wine32 CACHE FILEPATH
+    "runs .exe files")

@@ -11,7 +11,7 @@ using test::TempDir;
 TEST(InputFile, FindsPartsOfWindowsNamesWithoutRegardToLetterCase) {
   TempDir disc;
   disc.Write("CdMenu/Sounds/Klik.WAV", "RIFF");
-  disc.Write("CdMenu/\xC5\x81\xC4\x85ka.txt", "ok");  // "Łąka" in UTF-8 on disk
+  disc.Write(u8"CdMenu/\u0141\u0105ka.txt", "ok");  // "Łąka" on disk
 
   for (const char* name : {"cdmenu\\sounds\\klik.wav", "CDMENU\\SOUNDS\\KLIK.WAV",
                            "CdMenu/Sounds/Klik.WAV"}) {

@@ -13,7 +13,7 @@ using SoundBankTest = MenuTest;
 
 TEST_F(SoundBankTest, NamesMatchAfterLocaleUpperCasing) {
   disc.Write("cdmenu/klik.wav", "KLIK");
-  disc.Write("cdmenu/\xC5\x81\xC4\x85ka.wav", "LAKA");  // "Łąka" on disk, in UTF-8
+  disc.Write(u8"cdmenu/\u0141\u0105ka.wav", "LAKA");  // "Łąka" on disk
   EXPECT_EQ(AddSound("cdmenu\\klik.wav"), 1);
   EXPECT_EQ(AddSound("CDMENU\\KLIK.WAV"), 1);
   EXPECT_EQ(AddSound("cdmenu\\\xA3\xB9ka.wav"), 2);  // "Łąka" in Windows-1250

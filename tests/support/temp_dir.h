@@ -30,8 +30,9 @@ class TempDir {
     return s + static_cast<char>(std::filesystem::path::preferred_separator);
   }
 
-  // Writes bytes to a file below the folder ("a/b.txt"), making its folders.
-  std::filesystem::path Write(const std::string& relative, std::string_view bytes) const {
+  // Writes bytes to a file below the folder ("a/b.txt"), making its folders. A name beyond ASCII
+  // is given as u8"...": a narrow string means UTF-8 on Linux but the code page on Windows.
+  std::filesystem::path Write(const std::filesystem::path& relative, std::string_view bytes) const {
     auto file = path_ / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
