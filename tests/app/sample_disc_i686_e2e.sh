@@ -97,14 +97,15 @@ xdotool mousemove $bx $by
 lit() { shot hover.png && [ "$(pixel hover.png $bx $by)" != "$idle" ]; }
 wait_for 60 lit || fail "the hovered button still looks like the idle one ($idle)"
 
-# A click opens the panel beside the menu, showing its page (background #F4F7FB below the text).
+# A click opens the panel beside the menu, showing its page (background #F4F7FB).
 xdotool click 1
 wait_for 120 window_id '^frmInfo$' || fail "the info panel did not open"
 panel=$id
 eval "$(geometry "$panel" | sed 's/^/P/')"
 [ "$PX,$PY,$PWIDTH,$PHEIGHT" = "$((MX + MWIDTH / 2)),$MY,320,450" ] ||
   fail "the panel is at $PX,$PY ${PWIDTH}x$PHEIGHT"
-page_shown() { shot panel.png && [[ "$(pixel panel.png $((PX + 160)) $((PY + 380)))" == *"244,247,251"* ]]; }
+# The page's colour fills the view's left margin (the view stands at 9,12 of the panel).
+page_shown() { shot panel.png && [[ "$(pixel panel.png $((PX + 13)) $((PY + 380)))" == *"244,247,251"* ]]; }
 wait_for 60 page_shown || fail "the panel does not show its page"
 
 # Run ("Uruchom", at 110,404 of the panel) starts gry\gra.exe in its own folder: the marker
