@@ -5,7 +5,7 @@ set -euo pipefail
 exe=$1 map=$2 budget=$3 src=$4
 [ -f "$exe" ] && [ -f "$map" ] || { echo "no $exe or $map: build the win32 preset first" >&2; exit 2; }
 # The page engine: the objects of src/html (the stb_image wrapper is counted on its own).
-engine=$(cd "$src/html" && ls *.cpp | grep -v '^stb_image' | sed 's/$/.obj/' | tr '\n' ' ')
+engine=$(cd "$src/html" && find . -name '*.cpp' ! -name 'stb_image*' -printf '%f.obj ')
 bytes=$(stat -c %s "$exe")
 awk -v exe="$exe" -v n="$bytes" -v b="$budget" \
   'BEGIN { printf "%s: %d bytes (%.1f KB), budget %d bytes (%.0f KB)\n", exe, n, n / 1024, b, b / 1024 }'
