@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/text1250.h"
@@ -13,81 +14,49 @@ namespace {
 
 constexpr int kLineStep = 20;  // pixels per arrow key or wheel line
 
-}  // namespace
-
-void ThtmlLite::OnVScroll(WPARAM wParam) {
-  int y = state_->scrollY;
-  int page = std::max(kLineStep, ClientHeight() - kLineStep);
+// Where a scroll bar's request moves `pos` to (unclamped), or nothing for a request that moves nothing. The
+// vertical and horizontal codes share values (SB_LINEUP is SB_LINELEFT, SB_TOP is SB_LEFT, ...).
+std::optional<int> ScrollRequestTarget(HWND hwnd, int bar, WPARAM wParam, int pos, int view, int max) {
+  int page = std::max(kLineStep, view - kLineStep);
   switch (LOWORD(wParam)) {
     case SB_LINEUP:
-      y -= kLineStep;
-      break;
+      return pos - kLineStep;
     case SB_LINEDOWN:
-      y += kLineStep;
-      break;
+      return pos + kLineStep;
     case SB_PAGEUP:
-      y -= page;
-      break;
+      return pos - page;
     case SB_PAGEDOWN:
-      y += page;
-      break;
+      return pos + page;
     case SB_TOP:
-      y = 0;
-      break;
+      return 0;
     case SB_BOTTOM:
-      y = MaxScroll();
-      break;
+      return max;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       // The 32-bit track position: the 16 bits in wParam overflow on long pages.
       SCROLLINFO info{};
       info.cbSize = sizeof info;
       info.fMask = SIF_TRACKPOS;
-      GetScrollInfo(handle(), SB_VERT, &info);
-      y = info.nTrackPos;
-      break;
+      GetScrollInfo(hwnd, bar, &info);
+      return info.nTrackPos;
     }
     default:
-      return;
+      return std::nullopt;
   }
-  SetScrollPosition(y);
+}
+
+}  // namespace
+
+void ThtmlLite::OnVScroll(WPARAM wParam) {
+  if (auto y = ScrollRequestTarget(handle(), SB_VERT, wParam, state_->scrollY, ClientHeight(),
+                                   MaxScroll()))
+    SetScrollPosition(*y);
 }
 
 void ThtmlLite::OnHScroll(WPARAM wParam) {
-  int x = state_->scrollX;
-  int page = std::max(kLineStep, ClientWidth() - kLineStep);
-  switch (LOWORD(wParam)) {
-    case SB_LINELEFT:
-      x -= kLineStep;
-      break;
-    case SB_LINERIGHT:
-      x += kLineStep;
-      break;
-    case SB_PAGELEFT:
-      x -= page;
-      break;
-    case SB_PAGERIGHT:
-      x += page;
-      break;
-    case SB_LEFT:
-      x = 0;
-      break;
-    case SB_RIGHT:
-      x = MaxHorzScroll();
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO info{};
-      info.cbSize = sizeof info;
-      info.fMask = SIF_TRACKPOS;
-      GetScrollInfo(handle(), SB_HORZ, &info);
-      x = info.nTrackPos;
-      break;
-    }
-    default:
-      return;
-  }
-  SetHorzScrollPosition(x);
+  if (auto x = ScrollRequestTarget(handle(), SB_HORZ, wParam, state_->scrollX, ClientWidth(),
+                                   MaxHorzScroll()))
+    SetHorzScrollPosition(*x);
 }
 
 void ThtmlLite::OnWheel(WPARAM wParam, bool sideways) {
