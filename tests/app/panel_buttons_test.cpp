@@ -14,14 +14,19 @@
 namespace kolomir {
 namespace {
 
-TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
-  test::TempDir folder;
+// The panel's picture and its three buttons, Install, Run and Close from left to right.
+void DescribePanel(const test::TempDir& folder) {
   MenuConfig.AppDir = folder.dir();
   MenuConfig.Interface.BackInfoImage = "panel.bmp";
   MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
   MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
   MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
   test::WritePanelFiles(folder);
+}
+
+TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
+  test::TempDir folder;
+  DescribePanel(folder);
   ui::Application.Initialize();
   TfrmInfo panel;
   panel.CreateWindowHandle(ui::Application.handle());
@@ -54,12 +59,7 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
 // Screen readers name the panel's buttons by their role and press them as a click does.
 TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
   test::TempDir folder;
-  MenuConfig.AppDir = folder.dir();
-  MenuConfig.Interface.BackInfoImage = "panel.bmp";
-  MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
-  MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
-  MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
-  test::WritePanelFiles(folder);
+  DescribePanel(folder);
   ui::Application.Initialize();
   TfrmInfo panel;
   panel.CreateWindowHandle(ui::Application.handle());
@@ -89,12 +89,7 @@ TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
 // the buttons (place, picture and shape) 1.5 times larger at 144, and exactly as before at 96.
 TEST(InfoPanel, ItLaysItselfOutAgainForAnotherDpi) {
   test::TempDir folder;
-  MenuConfig.AppDir = folder.dir();
-  MenuConfig.Interface.BackInfoImage = "panel.bmp";
-  MenuConfig.Interface.InfoCloseImage = {236, 404, "close"};
-  MenuConfig.Interface.InfoInstallImage = {16, 404, "install"};
-  MenuConfig.Interface.InfoRunImage = {126, 404, "run"};
-  test::WritePanelFiles(folder);
+  DescribePanel(folder);
   ui::Application.Initialize();
   TfrmInfo panel;
   panel.CreateWindowHandle(ui::Application.handle());
