@@ -4,17 +4,24 @@
 // Windows-1250 text.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace kolomir {
 
-class Exception : public std::runtime_error {
+// Not a std::runtime_error: that one keeps its text in a second string implementation, which the
+// shipped exe would have to carry.
+class Exception : public std::exception {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+  std::string Message() const { return message_; }
   // The class name as the framework would report it ("EConvertError", ...).
   virtual const char* ClassName() const { return "Exception"; }
+
+ private:
+  std::string message_;
 };
 
 #define KOLOMIR_ERROR_KIND(Name, Base)                           \
