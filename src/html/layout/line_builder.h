@@ -30,7 +30,7 @@ class LineBuilder {
     int style = 0;  // the node whose style it has
     uint32_t textStart = 0;
     uint32_t textLength = 0;
-    int node = -1;       // pictures: the img element
+    int node = -1;  // pictures: the img element
     bool space = false;  // a blank between words, which justified lines widen
   };
   void AppendChar(char16_t c, int styleNode);

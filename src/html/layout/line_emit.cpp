@@ -6,7 +6,9 @@
 #include "html/style/values.h"
 
 namespace kolomir::html {
-namespace {}  // namespace
+namespace {
+
+}  // namespace
 
 void LineBuilder::AddImage(int node) {
   CommitWord();
