@@ -267,9 +267,11 @@ TEST(MenuDpi, AMoveToAMonitorOfAnotherDpiRescalesTheRunningMenuAndBackIsPixelIde
   const std::filesystem::path artifacts(KOLOMIR_ARTIFACTS_DIR);
   std::filesystem::create_directories(artifacts);
 
+  auto width = [](HWND hwnd) { return WindowRect(hwnd).right - WindowRect(hwnd).left; };
+  // The panel, even hidden, is re-scaled last: then the menu is done.
   ASSERT_TRUE(PostDpiChanged(process, main, 144, RECT{0, 0, 300, 150})) << GetLastError();
-  ASSERT_TRUE(WaitUntil([&] { return WindowRect(main).right - WindowRect(main).left == 300; }))
-      << WindowRect(main).right - WindowRect(main).left;
+  ASSERT_TRUE(WaitUntil([&] { return width(panel) == 480; })) << width(panel);
+  EXPECT_EQ(width(main), 300);
   EXPECT_EQ(WindowRect(main).bottom - WindowRect(main).top, 150);
   HWND button = FindWindowExW(main, nullptr, L"TEzRgnBtn", nullptr);
   const RECT buttonRect = WindowRect(button);
@@ -290,7 +292,7 @@ TEST(MenuDpi, AMoveToAMonitorOfAnotherDpiRescalesTheRunningMenuAndBackIsPixelIde
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(panel) != FALSE; }));
   Sleep(300);
   const RECT panelRect = WindowRect(panel);
-  EXPECT_EQ(panelRect.right - panelRect.left, 480);
+  EXPECT_EQ(width(panel), 480);
   SaveBmp(CaptureWindow(panel), artifacts / L"dpi-moved-144-panel.bmp");
   // Its Close button, at (236, 404) at 96, shaped like the menu's.
   ClickAt(POINT{panelRect.left + 354 + 10, panelRect.top + 606 + 10});
@@ -299,7 +301,7 @@ TEST(MenuDpi, AMoveToAMonitorOfAnotherDpiRescalesTheRunningMenuAndBackIsPixelIde
   Sleep(300);
 
   ASSERT_TRUE(PostDpiChanged(process, main, 96, RECT{0, 0, 200, 100})) << GetLastError();
-  ASSERT_TRUE(WaitUntil([&] { return WindowRect(main).right - WindowRect(main).left == 200; }));
+  ASSERT_TRUE(WaitUntil([&] { return width(panel) == 320; })) << width(panel);
   Sleep(500);
   const Bitmap32 back = CaptureWindow(main);
   SaveBmp(back, artifacts / L"dpi-moved-back-96.bmp");
