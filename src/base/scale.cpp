@@ -43,29 +43,35 @@ std::vector<Tap> Taps(int sourceSize, int targetSize) {
   return taps;
 }
 
-uint32_t Pack(const double rgb[3]) {
+// Channels are counted from the lowest byte: blue, green, red, then alpha when there are four.
+// Premultiplied colours never exceed their alpha, which the filter's overshoot could push them to.
+template <int kChannels>
+uint32_t Pack(const double (&sums)[kChannels]) {
+  int values[4] = {0, 0, 0, 0};
+  for (int c = 0; c < kChannels; ++c)
+    values[c] = static_cast<int>(std::lround(std::clamp(sums[c], 0.0, 255.0)));
+  if (kChannels == 4)
+    for (int c = 0; c < 3; ++c) values[c] = std::min(values[c], values[3]);
   uint32_t out = 0;
-  for (int c = 0; c < 3; ++c) {
-    int v = static_cast<int>(std::lround(std::clamp(rgb[c], 0.0, 255.0)));
-    out |= static_cast<uint32_t>(v) << (16 - 8 * c);
-  }
+  for (int c = 0; c < kChannels; ++c) out |= static_cast<uint32_t>(values[c]) << (8 * c);
   return out;
 }
 
 // One axis at a time: rows of `source` become `targetWidth` wide (edges repeat outward).
+template <int kChannels>
 Bitmap32 ResampleRows(const Bitmap32& source, int targetWidth) {
   Bitmap32 out(targetWidth, source.height);
   const std::vector<Tap> taps = Taps(source.width, targetWidth);
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < targetWidth; ++x) {
-      double rgb[3] = {0, 0, 0};
+      double sums[kChannels] = {};
       const Tap& tap = taps[x];
       for (size_t i = 0; i < tap.weights.size(); ++i) {
         int sx = std::clamp(tap.first + static_cast<int>(i), 0, source.width - 1);
         uint32_t p = source.At(sx, y);
-        for (int c = 0; c < 3; ++c) rgb[c] += tap.weights[i] * ((p >> (16 - 8 * c)) & 0xFF);
+        for (int c = 0; c < kChannels; ++c) sums[c] += tap.weights[i] * ((p >> (8 * c)) & 0xFF);
       }
-      out.At(x, y) = Pack(rgb);
+      out.At(x, y) = Pack<kChannels>(sums);
     }
   }
   return out;
@@ -78,6 +84,14 @@ Bitmap32 Transposed(const Bitmap32& source) {
   return out;
 }
 
+template <int kChannels>
+Bitmap32 ResampleChannels(const Bitmap32& source, int width, int height) {
+  if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return Bitmap32();
+  if (width == source.width && height == source.height) return source;
+  Bitmap32 wide = ResampleRows<kChannels>(source, width);
+  return Transposed(ResampleRows<kChannels>(Transposed(wide), height));
+}
+
 }  // namespace
 
 int ScaleLength(int32_t value, int to, int from) {
@@ -87,10 +101,11 @@ int ScaleLength(int32_t value, int to, int from) {
 }
 
 Bitmap32 Resample(const Bitmap32& source, int width, int height) {
-  if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return Bitmap32();
-  if (width == source.width && height == source.height) return source;
-  Bitmap32 wide = ResampleRows(source, width);
-  return Transposed(ResampleRows(Transposed(wide), height));
+  return ResampleChannels<3>(source, width, height);
+}
+
+Bitmap32 ResamplePremultiplied(const Bitmap32& source, int width, int height) {
+  return ResampleChannels<4>(source, width, height);
 }
 
 }  // namespace kolomir

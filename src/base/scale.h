@@ -21,5 +21,8 @@ inline int ScaleToDpi(int32_t value, int dpi) {
 // The picture at width x height: a Catmull-Rom filter when enlarging, averaging over the source
 // pixels each target pixel covers when shrinking; colour channels only (0x00RRGGBB).
 Bitmap32 Resample(const Bitmap32& source, int width, int height);
+// The same for premultiplied pixels with alpha (0xAARRGGBB): alpha is filtered with the colours,
+// and no colour ends above its alpha.
+Bitmap32 ResamplePremultiplied(const Bitmap32& source, int width, int height);
 
 }  // namespace kolomir

@@ -68,5 +68,29 @@ TEST(Scale, EnlargingKeepsEdgesSharpAndShrinkingAverages) {
   }
 }
 
+// Pictures with transparency: alpha is filtered like a colour, and where the filter overshoots at
+// an edge between opaque and clear, no premultiplied colour rises above its alpha.
+TEST(Scale, PremultipliedResamplingFiltersAlphaAndKeepsColoursWithinIt) {
+  const Bitmap32 flat(5, 3, 0x80402010);
+  for (uint32_t p : ResamplePremultiplied(flat, 8, 5).pixels) EXPECT_EQ(p, 0x80402010u);
+  Bitmap32 edge(8, 2, 0x00000000);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 4; x < 8; ++x) edge.At(x, y) = 0xFFFFFFFF;
+  Bitmap32 big = ResamplePremultiplied(edge, 16, 4);
+  ASSERT_EQ(big.width, 16);
+  for (int x = 0; x < 16; ++x) {
+    const uint32_t p = big.At(x, 2);
+    const uint32_t alpha = Channel(p, 24);
+    if (x <= 6) {
+      EXPECT_LE(alpha, 20u) << x;
+    }
+    if (x >= 9) {
+      EXPECT_GE(alpha, 235u) << x;
+    }
+    for (int shift : {0, 8, 16}) EXPECT_LE(Channel(p, shift), alpha) << x;
+  }
+  EXPECT_EQ(Channel(Resample(edge, 16, 4).At(15, 0), 24), 0u) << "the plain filter drops alpha";
+}
+
 }  // namespace
 }  // namespace kolomir

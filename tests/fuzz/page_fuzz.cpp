@@ -1,4 +1,4 @@
-// The page engine: parse, style and layout at two widths on the fixed-advance font and on the
+// The page engine: parse, style and layout at three screens on the fixed-advance font and on the
 // per-character metrics (which measure as GDI does), then every query a view asks.
 #include <cstddef>
 #include <cstdint>
@@ -37,10 +37,16 @@ void Query(const Page& page, FontMetrics& metrics) {
   page.Dump();
 }
 
-void LayTwice(const Document& doc, FontMetrics& metrics) {
+// Two widths at 96 dots per inch, and a wide one at 200 %, where every length is doubled.
+void LayThrice(const Document& doc, FontMetrics& metrics) {
   AnyPictures pictures;
-  for (int width : {600, 37}) {
-    Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, width);
+  struct Screen {
+    int width, dpi;
+  };
+  for (Screen screen : {Screen{600, 96}, Screen{37, 96}, Screen{1200, 192}}) {
+    PageSettings settings;
+    settings.dpi = screen.dpi;
+    Page page = LayoutPage(doc, settings, metrics, pictures, screen.width);
     Query(page, metrics);
   }
 }
@@ -51,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Document doc = Document::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   doc.Dump();
   FakeFontMetrics fixed;
-  LayTwice(doc, fixed);
+  LayThrice(doc, fixed);
   PerCharacterFontMetrics perCharacter;
-  LayTwice(doc, perCharacter);
+  LayThrice(doc, perCharacter);
   return 0;
 }

@@ -1,6 +1,8 @@
 // Scrolling, focus, the pointer's shape, selection and copying, with messages and real input.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "view_fixture_win32.h"
 
 namespace kolomir::test {
@@ -51,6 +53,30 @@ TEST_F(ViewTest, TheScrollBarShowsOnlyForTallPagesAndKeysAndWheelScroll) {
   EXPECT_EQ(view_->ScrollPosition(), 0);
   SendMessageW(view_->handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
   EXPECT_EQ(view_->ScrollPosition(), client.bottom - 20);
+}
+
+// On a 150 % screen a line of scrolling is 1.5 times longer, as the page's lines are.
+TEST_F(ViewTest, AtHighDpiALineOfScrollingGrowsWithThePage) {
+  view_->SetDpi(144);
+  view_->LoadPage(Write("long.htm", LongPage(100)));
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> scroll;
+    int moved;
+  } cases[] = {
+      {"arrow key", [&] { Key(VK_DOWN); }, 30},
+      {"scroll bar arrow", [&] { SendMessageW(view_->handle(), WM_VSCROLL, SB_LINEDOWN, 0); }, 30},
+      {"wheel notch",
+       [&] { SendMessageW(view_->handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0); },
+       30 * static_cast<int>(lines)},
+  };
+  for (const Case& c : cases) {
+    view_->SetScrollPosition(0);
+    c.scroll();
+    EXPECT_EQ(view_->ScrollPosition(), c.moved) << c.name;
+  }
 }
 
 TEST_F(ViewTest, AMousePressTakesTheFocusAndCharacterKeysReachOnKeyPress) {

@@ -61,6 +61,30 @@ TEST_F(ViewTest, AFocusedLinkIsOutlinedScrolledIntoViewAndEnterFollowsItAsAClick
   EXPECT_EQ(view_->FocusedLink(), -1);
 }
 
+// "r" reads the page again: the keyboard stays on the link it was on while the page still has
+// that many links.
+TEST_F(ViewTest, ReloadKeepsTheFocusedLinkWhileThePageStillHasIt) {
+  struct Case {
+    const char* name;
+    std::string reloaded;
+    int focused;
+  } cases[] = {
+      {"unchanged", TwoLinks(), 1},
+      {"the text changed", "<p><a href=\"a.htm\">a</a> <a href=\"b.htm\">b</a> new", 1},
+      {"one link less", "<p><a href=\"a.htm\">a</a>", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Write("reload.htm", TwoLinks());
+    view_->LoadPage(file);
+    SetForegroundWindow(form_->handle());
+    view_->FocusLink(1);
+    Write("reload.htm", c.reloaded);
+    view_->ReloadPage();
+    EXPECT_EQ(view_->FocusedLink(), c.focused);
+  }
+}
+
 TEST_F(ViewTest, ScreenReadersReadTheTitleTheTextAndTheLinksAndFollowThem) {
   view_->LoadPage(Write("links.htm", TwoLinks()));
   std::vector<std::string> clicked;

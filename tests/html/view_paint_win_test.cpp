@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "base/bmp.h"
+#include "base/scale.h"
 #include "support/window_shot_win32.h"
 #include "view_fixture_win32.h"
 
@@ -91,6 +93,35 @@ TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
 }
 
 // The sample pages at the info panel's size, saved for comparing by eye with another browser.
+// On a 150 % screen a page's pictures are drawn 1.5 times larger, resampled as the menu's own
+// pictures are (sharp edges, no blocks of repeated pixels); the body's tiles grow too.
+TEST_F(ViewTest, AtHighDpiPicturesAreDrawnLargerAndResampled) {
+  Bitmap32 halves(8, 4, 0x000000);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) halves.At(x, y) = 0xFFFFFF;
+  const std::vector<unsigned char> bmp = EncodeBmp24(halves);
+  Write("halves.bmp", std::string(bmp.begin(), bmp.end()));
+  view_->SetDpi(144);
+  view_->LoadPage(Write(
+      "p.htm", "<body bgcolor=#ff0000 leftmargin=0 topmargin=0><img align=left src=halves.bmp>"));
+  Bitmap32 shot = Shot();
+  constexpr int kAt = 1;  // inside the view's frame
+  const Bitmap32 expected = Resample(halves, 12, 6);
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 13; ++x) {
+      const uint32_t want = x < 12 && y < 6 ? expected.At(x, y) : 0xFF0000u;
+      EXPECT_EQ(shot.At(kAt + x, kAt + y), want) << x << "," << y;
+    }
+  }
+
+  view_->LoadPage(Write("tiles.htm", "<body background=halves.bmp leftmargin=0 topmargin=0>"));
+  shot = Shot();
+  for (int x : {0, 12, 24}) {
+    EXPECT_EQ(shot.At(kAt + x, kAt + 3), 0x000000u) << x;
+    EXPECT_EQ(shot.At(kAt + x + 11, kAt + 3), 0xFFFFFFu) << x;
+  }
+}
+
 TEST_F(ViewTest, RendersTheSamplePages) {
   std::filesystem::create_directories(KOLOMIR_ARTIFACTS_DIR);
   int pages = 0;

@@ -37,7 +37,13 @@ Layouter::Layouter(const Document& doc, const StyleSet& styles, const PageSettin
       page_(page),
       fontIds_(styles.fonts.size(), -1),
       measured_(doc.Nodes().size()),
-      isMeasured_(doc.Nodes().size(), false) {}
+      isMeasured_(doc.Nodes().size(), false),
+      dpi_(std::clamp(settings.dpi, kDefaultDpi / 4, kDefaultDpi * 8)) {}
+
+std::optional<Length> Layouter::Px(std::optional<Length> length) const {
+  if (length && !length->percent) length->value = Px(length->value);
+  return length;
+}
 
 FontId Layouter::Font(int fontIndex) {
   if (fontIds_[fontIndex] < 0) fontIds_[fontIndex] = metrics_.MakeFont(styles_.fonts[fontIndex]);
@@ -49,18 +55,18 @@ void Layouter::Run(int width) {
     const Attribute* attr = doc_.Find(Document::kBody, a);
     if (!attr) attr = doc_.Find(Document::kBody, b);
     auto value = attr ? ParseInt(attr->value) : std::nullopt;
-    return std::clamp(value.value_or(settings_.marginPx), 0, 1000);
+    return Px(std::clamp(value.value_or(settings_.marginPx), 0, 1000));
   };
   int marginX = margin("leftmargin", "marginwidth");
   int marginY = margin("topmargin", "marginheight");
   const Style& body = StyleOf(Document::kBody);  // a style sheet's body margin wins
-  if (body.marginLeft != Style::kNoMargin) marginX = body.marginLeft;
-  if (body.marginTop != Style::kNoMargin) marginY = body.marginTop;
+  if (body.marginLeft != Style::kNoMargin) marginX = Px(body.marginLeft);
+  if (body.marginTop != Style::kNoMargin) marginY = Px(body.marginTop);
   Flow flow;
   // The body's own margin is pending at the top, so that a first block's margin collapses with it.
   BlockBox box{
       marginX, std::max(marginX + 1, width - marginX), 0, marginY, &flow, Document::kBody, true,
-      marginY, StyleOf(Document::kBody).textIndent};
+      marginY, Px(StyleOf(Document::kBody).textIndent)};
   LayoutFlow(Document::kBody, box);
   if (!flow.waiting.empty()) {
     box.ResolveMargin();
@@ -114,29 +120,30 @@ Layouter::Margins Layouter::BlockMargins(int node) {
   Margins m;
   if (tag >= Tag::kH1 && tag <= Tag::kH6) {
     m.top = m.bottom =
-        em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100;
+        Px(em * kHeadingMargin[static_cast<int>(tag) - static_cast<int>(Tag::kH1)] / 100);
   } else if (tag == Tag::kP || tag == Tag::kPre || tag == Tag::kXmp || tag == Tag::kListing ||
              tag == Tag::kBlockquote) {
-    m.top = m.bottom = em;
+    m.top = m.bottom = Px(em);
   } else if (tag == Tag::kForm) {
-    m.bottom = em;
+    m.bottom = Px(em);
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
-    m.top = m.bottom = em;
+    m.top = m.bottom = Px(em);
   }
   bool padded = IsList(tag) && tag != Tag::kDl;
-  if (tag == Tag::kBlockquote) m.left = m.right = kIndent;
-  if (padded || tag == Tag::kDd) m.left = kIndent;
+  const int indent = Px(kIndent);
+  if (tag == Tag::kBlockquote) m.left = m.right = indent;
+  if (padded || tag == Tag::kDd) m.left = indent;
   const Style& style = StyleOf(node);
   if (style.marginTop != Style::kNoMargin) {
-    m.top = style.marginTop;
+    m.top = Px(style.marginTop);
     m.topFromStyle = true;
   }
   if (style.marginBottom != Style::kNoMargin) {
-    m.bottom = style.marginBottom;
+    m.bottom = Px(style.marginBottom);
     m.bottomFromStyle = true;
   }
-  if (style.marginLeft != Style::kNoMargin) m.left = (padded ? kIndent : 0) + style.marginLeft;
-  if (style.marginRight != Style::kNoMargin) m.right = style.marginRight;
+  if (style.marginLeft != Style::kNoMargin) m.left = (padded ? indent : 0) + Px(style.marginLeft);
+  if (style.marginRight != Style::kNoMargin) m.right = Px(style.marginRight);
   return m;
 }
 
@@ -168,7 +175,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
                  node,
                  box.atQuirkTop,
                  box.pendingAuthorMargin,
-                 style.textIndent};
+                 Px(style.textIndent)};
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
     const Attribute* start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/scale.h"
 #include "html/page/page.h"
+#include "html/style/values.h"
 
 namespace kolomir::html {
 
@@ -83,6 +85,9 @@ class Layouter {
   MinMax MeasureTable(int node);
 
   // Shared services.
+  // A length in the page's pixels at the screen's resolution; percentages stay as they are.
+  int Px(int pagePx) const { return ScaleToDpi(pagePx, dpi_); }
+  std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.styles[node]; }
   FontId Font(int fontIndex);
@@ -143,6 +148,7 @@ class Layouter {
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
   int lineCount_ = 0;
+  int dpi_;
 };
 
 }  // namespace kolomir::html

@@ -9,6 +9,7 @@ namespace kolomir::html {
 namespace {
 
 constexpr int kMarkerGap = 8;
+constexpr int kRuleMargin = 8;
 constexpr int kMaxPictureSide = 16384;
 constexpr int kPlaceholderSize = 16;  // a picture that cannot be read and has no size given
 
@@ -92,8 +93,10 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   const Attribute* src = doc_.Find(node, "src");
   std::optional<PictureSize> natural = src ? pictureSizes_.SizeOf(LinkTarget(*src)) : std::nullopt;
   image.broken = !natural;
-  int w = natural ? natural->width : kPlaceholderSize;
-  int h = natural ? natural->height : kPlaceholderSize;
+  int w = Px(natural ? natural->width : kPlaceholderSize);
+  int h = Px(natural ? natural->height : kPlaceholderSize);
+  width = Px(width);
+  height = Px(height);
   image.width = width ? (width->percent ? availWidth * width->value / 100 : width->value) : w;
   image.height = height ? (height->percent ? h : height->value) : h;
   if (width && !height && w > 0) image.height = static_cast<int>(int64_t{h} * image.width / w);
@@ -101,10 +104,10 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
     image.width = static_cast<int>(int64_t{w} * image.height / h);
   image.width = std::clamp(image.width, 0, kMaxPictureSide);
   image.height = std::clamp(image.height, 0, kMaxPictureSide);
-  image.hspace = std::clamp(number("hspace").value_or(Length{}).value, 0, 1000);
-  image.vspace = std::clamp(number("vspace").value_or(Length{}).value, 0, 1000);
+  image.hspace = Px(std::clamp(number("hspace").value_or(Length{}).value, 0, 1000));
+  image.vspace = Px(std::clamp(number("vspace").value_or(Length{}).value, 0, 1000));
   auto border = number("border");
-  image.border = std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100);
+  image.border = Px(std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100));
   return image;
 }
 
@@ -178,9 +181,9 @@ void Layouter::EmitMarker(int baseline) {
   FontInfo info = Info(font);
   DisplayItem item;
   item.color = style.color;
-  int right = marker.contentLeft - kMarkerGap;
+  int right = marker.contentLeft - Px(kMarkerGap);
   if (style.listType <= ListType::kSquare) {
-    int size = std::max(3, info.ascent / 3);
+    int size = std::max(Px(3), info.ascent / 3);
     item.kind = ItemKind::kBullet;
     item.variant = static_cast<uint8_t>(style.listType);
     item.box = {right - size, baseline - info.ascent / 3 - size / 2, right, 0};
@@ -200,7 +203,8 @@ void Layouter::EmitMarker(int baseline) {
 }
 
 void Layouter::LayoutRule(int node, BlockBox& box) {
-  box.AddMargin(8);
+  const int margin = Px(kRuleMargin);
+  box.AddMargin(margin);
   box.ResolveMargin();
   auto [left, right] = box.flow->Edges(box.y, 2, box.left, box.right);
   if (right < left) {  // beside a float wider than the line: the rule goes below the floats
@@ -209,12 +213,12 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
     right = std::max(right, left);
   }
   const Attribute* widthAttr = doc_.Find(node, "width");
-  auto width = widthAttr ? ParseLength(widthAttr->value) : std::nullopt;
+  auto width = Px(widthAttr ? ParseLength(widthAttr->value) : std::nullopt);
   int avail = right - left;
   int w =
       width ? (width->percent ? avail * width->value / 100 : std::min(width->value, avail)) : avail;
   const Attribute* sizeAttr = doc_.Find(node, "size");
-  int size = std::clamp(sizeAttr ? ParseInt(sizeAttr->value).value_or(2) : 2, 1, 100);
+  int size = Px(std::clamp(sizeAttr ? ParseInt(sizeAttr->value).value_or(2) : 2, 1, 100));
   const Attribute* align = doc_.Find(node, "align");
   int x = left + (avail - w) / 2;
   if (align && EqualsIgnoreCase(Trim(align->value), "left")) x = left;
@@ -228,7 +232,7 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   item.box = {x, box.y, x + w, box.y + size};
   page_.items_.push_back(item);
   box.y = std::min(box.y + size, kMaxPageY);
-  box.AddMargin(8);
+  box.AddMargin(margin);
 }
 
 }  // namespace kolomir::html

@@ -128,7 +128,7 @@ MinMax Layouter::MeasureFlow(int container) {
 }
 
 MinMax Layouter::MeasureTable(int node) {
-  TableGrid grid = BuildGrid(doc_, node);
+  TableGrid grid = BuildGrid(*this, node);
   ColumnLimits limits = MeasureColumns(*this, grid);
   MinMax result{limits.SumMin() + grid.Overhead(), limits.SumMax() + grid.Overhead()};
   if (grid.width && !grid.width->percent && grid.width->value > 0) {

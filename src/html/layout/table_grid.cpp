@@ -50,7 +50,8 @@ void Spread(std::vector<int>& target, int first, int count, int extra,
 
 }  // namespace
 
-TableGrid BuildGrid(const Document& doc, int table) {
+TableGrid BuildGrid(const Layouter& layouter, int table) {
+  const Document& doc = layouter.Doc();
   TableGrid grid;
   auto number = [&](std::string_view name, int fallback) {
     const Attribute* a = doc.Find(table, name);
@@ -58,10 +59,12 @@ TableGrid BuildGrid(const Document& doc, int table) {
     if (a->value.empty() && name == "border") return 1;  // a bare "border" means 1
     return std::clamp(ParseInt(a->value).value_or(fallback), 0, 100);
   };
-  grid.border = number("border", 0);
-  grid.padding = number("cellpadding", 1);
-  grid.spacing = number("cellspacing", 2);
-  if (const Attribute* w = doc.Find(table, "width")) grid.width = ParseLength(w->value);
+  grid.border = layouter.Px(number("border", 0));
+  grid.cellFrame = layouter.Px(1);
+  grid.padding = layouter.Px(number("cellpadding", 1));
+  grid.spacing = layouter.Px(number("cellspacing", 2));
+  if (const Attribute* w = doc.Find(table, "width"))
+    grid.width = layouter.Px(ParseLength(w->value));
   std::vector<int> busyUntil;
   for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
@@ -69,6 +72,7 @@ TableGrid BuildGrid(const Document& doc, int table) {
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
       ReadColumns(doc, child, grid);
   }
+  for (std::optional<Length>& width : grid.colWidths) width = layouter.Px(width);
   grid.cols = static_cast<int>(busyUntil.size());
   for (GridCell& cell : grid.cells) cell.rowSpan = std::min(cell.rowSpan, grid.rows - cell.row);
   return grid;
@@ -97,7 +101,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
       int min = content.min + extra;
       int max = std::max(content.max + extra, min);
       const Attribute* w = layouter.Doc().Find(cell.node, "width");
-      auto width = w ? ParseLength(w->value) : std::nullopt;
+      auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
       if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
       if (cell.colSpan == 1) {
         limits.min[cell.col] = std::max(limits.min[cell.col], min);

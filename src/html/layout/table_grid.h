@@ -23,16 +23,18 @@ struct TableGrid {
   int cols = 0;
   std::vector<GridCell> cells;  // in row order
   int caption = kNoNode;
-  int border = 0;  // the table's frame; cells get a one-pixel frame when it is not 0
+  // Lengths at the screen's resolution, like the layout's.
+  int border = 0;     // the table's frame; cells get a one-pixel frame when it is not 0
+  int cellFrame = 1;  // one page pixel
   int padding = 1;
   int spacing = 2;
   std::optional<Length> width;
   std::vector<std::optional<Length>> colWidths;  // from col and colgroup, by column
-  int CellFrame() const { return border > 0 ? 1 : 0; }
+  int CellFrame() const { return border > 0 ? cellFrame : 0; }
   int Overhead() const { return (cols + 1) * spacing + 2 * border; }
 };
 
-TableGrid BuildGrid(const Document& doc, int table);
+TableGrid BuildGrid(const Layouter& layouter, int table);
 // The widths a col or colgroup element gives its columns (table_columns.cpp); they draw nothing.
 void ReadColumns(const Document& doc, int element, TableGrid& grid);
 

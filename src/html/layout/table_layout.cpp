@@ -54,7 +54,7 @@ class TableLayout {
         doc_(layouter.Doc()),
         node_(node),
         box_(box),
-        grid_(BuildGrid(doc_, node)) {}
+        grid_(BuildGrid(layouter, node)) {}
 
   void Run() {
     ColumnLimits limits = MeasureColumns(lay_, grid_);
@@ -173,7 +173,7 @@ class TableLayout {
     BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
                      cell.node};
     content.atQuirkTop = true;
-    content.firstIndent = lay_.StyleOf(cell.node).textIndent;
+    content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
     if (!flow.waiting.empty()) {
       content.ResolveMargin();
@@ -184,7 +184,7 @@ class TableLayout {
     const Attribute* h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
-      place.height = std::max(place.height, std::min(height->value, 100000));
+      place.height = std::max(place.height, lay_.Px(std::min(height->value, 100000)));
   }
 
   // Moves the cell's content for its vertical alignment and paints its background and frame.
@@ -208,7 +208,7 @@ class TableLayout {
     Rect box{place.x, top, place.x + place.width, top + height};
     const Style& style = lay_.StyleOf(cell.node);
     if (style.hasBackground) page_.items_[place.fillSlot] = Fill(box, style.background);
-    if (grid_.CellFrame()) page_.items_[place.frameSlot] = Frame(box, 1, true);
+    if (grid_.CellFrame()) page_.items_[place.frameSlot] = Frame(box, grid_.CellFrame(), true);
   }
 
   Layouter& lay_;

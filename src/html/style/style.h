@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "html/parse/document.h"
+#include "base/scale.h"
 #include "html/fonts.h"
 #include "html/geometry.h"
+#include "html/parse/document.h"
 
 namespace kolomir::html {
 
@@ -22,6 +23,9 @@ struct PageSettings {
   Color defLink{0, 0, 255};
   int defFontSizePx = 16;
   int marginPx = 8;  // around the body unless the page says otherwise
+  // The screen's dots per inch. A page's pixels are 1/96 inch, as in browsers: the layout makes
+  // every length it is given or has by default dpi / 96 times larger (the view makes the fonts).
+  int dpi = kDefaultDpi;
 };
 
 enum class Align : uint8_t { kLeft, kCenter, kRight, kJustify };
@@ -70,6 +74,7 @@ struct StyleSet {
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
 // A style attribute: its declarations (declarations.h) applied in order.
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style, FontDescription& font);
+void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
+                         FontDescription& font);
 
 }  // namespace kolomir::html

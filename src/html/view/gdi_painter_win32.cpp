@@ -24,8 +24,14 @@ void Fill(HDC dc, const Rect& box, COLORREF color) {
 
 }  // namespace
 
-GdiPainter::GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs)
-    : dc_(dc), fonts_(fonts), pictures_(pictures), elapsedMs_(elapsedMs), savedDc_(SaveDC(dc)) {
+GdiPainter::GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs,
+                       bool resample)
+    : dc_(dc),
+      fonts_(fonts),
+      pictures_(pictures),
+      elapsedMs_(elapsedMs),
+      resample_(resample),
+      savedDc_(SaveDC(dc)) {
   SetBkMode(dc_, TRANSPARENT);
   SetTextAlign(dc_, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
   SetStretchBltMode(dc_, HALFTONE);
@@ -60,7 +66,7 @@ void GdiPainter::DrawPicture(const Rect& box, const std::string& name) {
   if (!picture || picture->frames.empty()) {
     Placeholder(box);
   } else {
-    StretchPicture(*picture, box);
+    DrawScaled(*picture, box);
   }
 }
 
@@ -74,24 +80,30 @@ void GdiPainter::DrawMissingPicture(const Rect& box, FontId font, Color color,
   RestoreDC(dc_, saved);
 }
 
-void GdiPainter::StretchPicture(const PagePicture& picture, const Rect& box) {
+void GdiPainter::DrawScaled(const PagePicture& picture, const Rect& box) {
   if (box.Width() <= 0 || box.Height() <= 0) return;
+  const size_t index = picture.FrameIndexAt(elapsedMs_);
+  const ui::Bitmap* frame = &picture.frames[index];
+  int width = picture.width, height = picture.height;
+  if (resample_ && (box.Width() != width || box.Height() != height)) {
+    if (const ui::Bitmap* scaled = picture.ScaledFrame(index, box.Width(), box.Height())) {
+      frame = scaled;
+      width = box.Width();
+      height = box.Height();
+    }
+  }
   ui::MemoryDC source;
-  ui::Selection select(source.get(), picture.FrameAt(elapsedMs_).get());
+  ui::Selection select(source.get(), frame->get());
   if (picture.alpha) {
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, picture.width,
-               picture.height, blend);
-  } else if (box.Width() == picture.width && box.Height() == picture.height) {
+    AlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, width, height,
+               blend);
+  } else if (box.Width() == width && box.Height() == height) {
     BitBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, SRCCOPY);
   } else {
-    StretchBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, picture.width,
-               picture.height, SRCCOPY);
+    StretchBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, width, height,
+               SRCCOPY);
   }
-}
-
-void GdiPainter::Blit(const PagePicture& picture, int x, int y) {
-  StretchPicture(picture, Rect{x, y, x + picture.width, y + picture.height});
 }
 
 // A sunken frame the size the picture would have had, as browsers of the time drew them; its

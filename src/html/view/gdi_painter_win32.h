@@ -6,16 +6,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "html/page/painter.h"
 #include "html/view/gdi_fonts_win32.h"
 #include "html/view/page_pictures_win32.h"
-#include "html/page/painter.h"
 
 namespace kolomir::html {
 
 class GdiPainter : public Painter {
  public:
-  // elapsedMs picks the frame of animated pictures.
-  GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs);
+  // elapsedMs picks the frame of animated pictures. resample: pictures drawn at another size than
+  // their own are resampled with a sharp filter (screens above 96 dots per inch), else stretched
+  // by GDI as they always were.
+  GdiPainter(HDC dc, GdiFontMetrics& fonts, PagePictures& pictures, uint32_t elapsedMs,
+             bool resample = false);
   ~GdiPainter() override;
 
   void FillRect(const Rect& box, Color color) override;
@@ -26,17 +29,17 @@ class GdiPainter : public Painter {
   void DrawFrame(const Rect& box, int width, Color light, Color dark) override;
   void DrawBullet(const Rect& box, int shape, Color color) override;
 
-  // A picture drawn at its own size with its top left corner at x, y.
-  void Blit(const PagePicture& picture, int x, int y);
+  // A picture scaled into box.
+  void DrawScaled(const PagePicture& picture, const Rect& box);
 
  private:
-  void StretchPicture(const PagePicture& picture, const Rect& box);
   void Placeholder(const Rect& box);
 
   HDC dc_;
   GdiFontMetrics& fonts_;
   PagePictures& pictures_;
   uint32_t elapsedMs_;
+  bool resample_;
   int savedDc_;
   std::vector<int> advances_;  // reused for every run drawn
 };

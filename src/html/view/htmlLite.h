@@ -69,8 +69,8 @@ class ThtmlLite : public ui::Window {
   // How many times a page has been laid out since the view was made (loads and width changes).
   int LayoutCount() const;
 
-  // The screen's dots per inch: the page's text is made that much larger than at 96 and the page
-  // laid out again at the view's real width.
+  // The screen's dots per inch: the page's text, lengths and pictures are made that much larger
+  // than at 96 and the page laid out again at the view's real width.
   void SetDpi(int dpi);
 
   // Keyboard focus on the page's links: the focused link is outlined while the view has the

@@ -12,17 +12,19 @@
 namespace kolomir::html {
 namespace {
 
-constexpr int kLineStep = 20;  // pixels per arrow key or wheel line
+constexpr int kLineStep = 20;  // page pixels per arrow key or wheel line, scaled with the screen
 
-// Where a scroll bar's request moves `pos` to (unclamped), or nothing for a request that moves nothing. The
-// vertical and horizontal codes share values (SB_LINEUP is SB_LINELEFT, SB_TOP is SB_LEFT, ...).
-std::optional<int> ScrollRequestTarget(HWND hwnd, int bar, WPARAM wParam, int pos, int view, int max) {
-  int page = std::max(kLineStep, view - kLineStep);
+// Where a scroll bar's request moves `pos` to (unclamped), or nothing for a request that moves
+// nothing. The vertical and horizontal codes share values (SB_LINEUP is SB_LINELEFT, SB_TOP is
+// SB_LEFT, ...).
+std::optional<int> ScrollRequestTarget(HWND hwnd, int bar, WPARAM wParam, int pos, int view,
+                                       int max, int line) {
+  int page = std::max(line, view - line);
   switch (LOWORD(wParam)) {
     case SB_LINEUP:
-      return pos - kLineStep;
+      return pos - line;
     case SB_LINEDOWN:
-      return pos + kLineStep;
+      return pos + line;
     case SB_PAGEUP:
       return pos - page;
     case SB_PAGEDOWN:
@@ -49,13 +51,13 @@ std::optional<int> ScrollRequestTarget(HWND hwnd, int bar, WPARAM wParam, int po
 
 void ThtmlLite::OnVScroll(WPARAM wParam) {
   if (auto y = ScrollRequestTarget(handle(), SB_VERT, wParam, state_->scrollY, ClientHeight(),
-                                   MaxScroll()))
+                                   MaxScroll(), ScaleToDpi(kLineStep, state_->dpi)))
     SetScrollPosition(*y);
 }
 
 void ThtmlLite::OnHScroll(WPARAM wParam) {
   if (auto x = ScrollRequestTarget(handle(), SB_HORZ, wParam, state_->scrollX, ClientWidth(),
-                                   MaxHorzScroll()))
+                                   MaxHorzScroll(), ScaleToDpi(kLineStep, state_->dpi)))
     SetHorzScrollPosition(*x);
 }
 
@@ -63,13 +65,14 @@ void ThtmlLite::OnWheel(WPARAM wParam, bool sideways) {
   UINT lines = 3;
   SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
   int extent = sideways ? ClientWidth() : ClientHeight();
-  if (lines == WHEEL_PAGESCROLL) lines = std::max(1, extent / kLineStep);
+  const int line = ScaleToDpi(kLineStep, state_->dpi);
+  if (lines == WHEEL_PAGESCROLL) lines = std::max(1, extent / line);
   // Fine-grained wheels send less than a notch: keep the rest for the next message.
   State& s = *state_;
   s.wheelRest += GET_WHEEL_DELTA_WPARAM(wParam);
   int notches = s.wheelRest / WHEEL_DELTA;
   s.wheelRest -= notches * WHEEL_DELTA;
-  int step = notches * static_cast<int>(lines) * kLineStep;
+  int step = notches * static_cast<int>(lines) * line;
   if (sideways) {
     SetHorzScrollPosition(s.scrollX - step);
   } else {
@@ -79,21 +82,22 @@ void ThtmlLite::OnWheel(WPARAM wParam, bool sideways) {
 
 bool ThtmlLite::OnKeyDown(WPARAM key) {
   bool control = GetKeyState(VK_CONTROL) < 0;
-  int page = std::max(kLineStep, ClientHeight() - kLineStep);
+  const int line = ScaleToDpi(kLineStep, state_->dpi);
+  int page = std::max(line, ClientHeight() - line);
   int y = state_->scrollY;
   int x = state_->scrollX;
   switch (key) {
     case VK_LEFT:
-      x -= kLineStep;
+      x -= line;
       break;
     case VK_RIGHT:
-      x += kLineStep;
+      x += line;
       break;
     case VK_UP:
-      y -= kLineStep;
+      y -= line;
       break;
     case VK_DOWN:
-      y += kLineStep;
+      y += line;
       break;
     case VK_PRIOR:
       y -= page;

@@ -54,8 +54,9 @@ void ThtmlLite::ScrollLinkIntoView(int link) {
     top = std::min(top, box.top);
     bottom = std::max(bottom, box.bottom);
   }
-  top -= kOutlineGap;
-  bottom += kOutlineGap;
+  const int gap = ScaleToDpi(kOutlineGap, state_->dpi);
+  top -= gap;
+  bottom += gap;
   const int y = state_->scrollY, height = ClientHeight();
   if (top < y)
     SetScrollPosition(top);
@@ -67,11 +68,11 @@ void ThtmlLite::PaintLinkFocus(HDC dc, const Rect& clip) {
   const int link = FocusedLink();
   if (link < 0 || GetFocus() != handle() || !ui::KeyboardCuesShown()) return;
   ui::Region outline(CreateRectRgn(0, 0, 0, 0));
+  const int gap = ScaleToDpi(kOutlineGap, state_->dpi);
   for (const Rect& box : state_->shown->page->LinkBoxes(link)) {
     if (!box.Intersects(clip)) continue;
-    ui::Region part(CreateRectRgn(box.left - kOutlineGap, box.top - kOutlineGap - state_->scrollY,
-                                  box.right + kOutlineGap,
-                                  box.bottom + kOutlineGap - state_->scrollY));
+    ui::Region part(CreateRectRgn(box.left - gap, box.top - gap - state_->scrollY, box.right + gap,
+                                  box.bottom + gap - state_->scrollY));
     CombineRgn(outline.get(), outline.get(), part.get(), RGN_OR);
   }
   ui::DrawFocusOutline(dc, outline.get());

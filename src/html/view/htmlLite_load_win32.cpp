@@ -89,6 +89,7 @@ PageSettings ThtmlLite::Settings() const {
   settings.defPreFontName = Cp1250ToUtf16(DefPreFontName);
   settings.defBackground = {GetRValue(DefBackground), GetGValue(DefBackground),
                             GetBValue(DefBackground)};
+  settings.dpi = state_->dpi;
   return settings;
 }
 
@@ -164,7 +165,10 @@ void ThtmlLite::ReloadPage() {
   if (!state_->shown) return;
   const std::string file = state_->shown->file;
   bool picture = state_->shown->pictureOnly;
+  const int link = state_->focusedLink;
   Show(picture ? PicturePage(file) : ReadPage(file), state_->scrollY);
+  // The keyboard stays on the link it was on, when the page read again still has it.
+  if (link >= 0 && link < LinkCount()) state_->focusedLink = link;
 }
 
 bool ThtmlLite::ScrollToAnchor(const std::string& name) {

@@ -1,4 +1,6 @@
 // ThtmlLite: painting through a back buffer, the one-pixel frame and animated pictures.
+#include <algorithm>
+
 #include "html/view/gdi_painter_win32.h"
 #include "html/view/htmlLite_state_win32.h"
 #include "html/page/painter.h"
@@ -41,10 +43,12 @@ void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
     const Page& page = *s.shown->page;
     // Sideways scrolling moves the device origin, so the engine paints in page x coordinates.
     SetViewportOrgEx(dc, -s.scrollX, 0, nullptr);
-    GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
+    GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick,
+                       s.dpi != kDefaultDpi);
     // Italic glyphs reach past their run's box: runs just beside the dirty part are drawn too.
-    Rect clip{dirty.left + s.scrollX - kMaxItalicOverhang, dirty.top + s.scrollY,
-              dirty.right + s.scrollX + kMaxItalicOverhang, dirty.bottom + s.scrollY};
+    const int overhang = ScaleToDpi(kMaxItalicOverhang, s.dpi);
+    Rect clip{dirty.left + s.scrollX - overhang, dirty.top + s.scrollY,
+              dirty.right + s.scrollX + overhang, dirty.bottom + s.scrollY};
     PaintPage(page, painter, clip, s.scrollY);
     PaintLinkFocus(dc, clip);
     if (HasSelection()) {
@@ -59,7 +63,7 @@ void ThtmlLite::PaintView(HDC dc, const RECT& dirty) {
 }
 
 // The page colour, then the body's picture tiled from the page's top left corner so that it
-// scrolls with the text.
+// scrolls with the text; each tile as large as the screen makes the page's pixels.
 void ThtmlLite::PaintBackground(HDC dc, const RECT& dirty) {
   State& s = *state_;
   Color color =
@@ -70,11 +74,15 @@ void ThtmlLite::PaintBackground(HDC dc, const RECT& dirty) {
   if (!s.shown || s.shown->page->BackgroundPicture().empty()) return;
   const PagePicture* tile = s.shown->pictures->Find(s.shown->page->BackgroundPicture());
   if (!tile || tile->width <= 0 || tile->height <= 0 || tile->frames.empty()) return;
-  GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick);
-  int firstY = dirty.top - ((dirty.top + s.scrollY) % tile->height);
-  int firstX = dirty.left - ((dirty.left + s.scrollX) % tile->width);
-  for (int y = firstY; y < dirty.bottom; y += tile->height) {
-    for (int x = firstX; x < dirty.right; x += tile->width) painter.Blit(*tile, x, y);
+  GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick,
+                     s.dpi != kDefaultDpi);
+  const int width = std::max(1, ScaleToDpi(tile->width, s.dpi));
+  const int height = std::max(1, ScaleToDpi(tile->height, s.dpi));
+  int firstY = dirty.top - ((dirty.top + s.scrollY) % height);
+  int firstX = dirty.left - ((dirty.left + s.scrollX) % width);
+  for (int y = firstY; y < dirty.bottom; y += height) {
+    for (int x = firstX; x < dirty.right; x += width)
+      painter.DrawScaled(*tile, Rect{x, y, x + width, y + height});
   }
 }
 

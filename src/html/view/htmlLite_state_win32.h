@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scale.h"
 #include "html/parse/document.h"
 #include "html/view/gdi_fonts_win32.h"
 #include "html/view/htmlLite.h"
@@ -33,6 +34,7 @@ struct ShownPage {
 
 struct ThtmlLite::State {
   GdiFontMetrics fonts;
+  int dpi = kDefaultDpi;  // the page is laid out and drawn at it
   std::unique_ptr<ShownPage> shown;
   std::string serverRoot;
   std::vector<std::string> history;

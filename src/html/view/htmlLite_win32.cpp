@@ -130,6 +130,7 @@ bool ThtmlLite::NeedsHorzBar(int width) const {
 }
 
 void ThtmlLite::SetDpi(int dpi) {
+  state_->dpi = dpi;
   state_->fonts.SetDpi(dpi);
   if (!state_->shown) return;
   LayOut();

@@ -144,14 +144,14 @@ std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path) {
   return nullptr;
 }
 
-const ui::Bitmap& PagePicture::FrameAt(uint32_t elapsedMs) const {
-  if (frames.size() < 2 || cycle <= 0) return frames.front();
+size_t PagePicture::FrameIndexAt(uint32_t elapsedMs) const {
+  if (frames.size() < 2 || cycle <= 0) return 0;
   int t = static_cast<int>(elapsedMs % static_cast<uint32_t>(cycle));
-  for (size_t i = 0; i < delays.size(); ++i) {
-    if (t < delays[i]) return frames[i];
+  for (size_t i = 0; i < delays.size() && i < frames.size(); ++i) {
+    if (t < delays[i]) return i;
     t -= delays[i];
   }
-  return frames.back();
+  return frames.size() - 1;
 }
 
 }  // namespace kolomir::html

@@ -27,8 +27,17 @@ struct PagePicture {
   int cycle = 0;                   // the sum of delays
 
   // The frame to show `elapsedMs` after the page was loaded.
-  const ui::Bitmap& FrameAt(uint32_t elapsedMs) const;
+  size_t FrameIndexAt(uint32_t elapsedMs) const;
   bool Animated() const { return frames.size() > 1; }
+
+  // A frame resampled to width x height, made on first use; the frames are kept for the last
+  // size asked (a page shows a picture at one size or few). nullptr when the frames at that size
+  // would take too much memory: the caller then stretches the frame itself.
+  const ui::Bitmap* ScaledFrame(size_t index, int width, int height) const;
+
+ private:
+  mutable int scaledWidth_ = 0, scaledHeight_ = 0;
+  mutable std::vector<ui::Bitmap> scaledFrames_;  // empty slots are not made yet
 };
 
 // Decodes a picture file by its contents (not its name); nullptr when it is missing, damaged,
