@@ -95,7 +95,7 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
     EXPECT_EQ(doc.PageCharset(), c.charset) << c.page;
     int text = doc.At(Document::kBody).lastChild;
     ASSERT_NE(text, kNoNode);
-    EXPECT_EQ(doc.At(text).text, c.text) << c.page;
+    EXPECT_EQ(doc.TextOf(text), c.text) << c.page;
   }
 }
 

@@ -23,12 +23,18 @@ Document Document::Parse(std::string_view bytes) {
   TreeBuilder builder(doc);
   for (Token token = tokenizer.Next(); token.kind != Token::Kind::kEnd; token = tokenizer.Next())
     builder.Add(token);
+  // The page stays shown for long: it keeps no room it will not use.
+  doc.nodes_.shrink_to_fit();
+  doc.text_.shrink_to_fit();
+  doc.attributes_.shrink_to_fit();
   return doc;
 }
 
-const std::vector<Attribute>& Document::Attributes(int node) const {
-  int owner = nodes_[node].attributesOf;
-  return nodes_[owner == kNoNode ? node : owner].attributes;
+std::span<const Attribute> Document::Attributes(int node) const {
+  if (node == kBody) return bodyAttributes_;
+  const Node& n = nodes_[node];
+  if (n.tag == Tag::kText) return {};
+  return std::span<const Attribute>(attributes_).subspan(n.start, n.count);
 }
 
 const Attribute* Document::Find(int node, std::string_view name) const {

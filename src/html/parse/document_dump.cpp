@@ -52,7 +52,7 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
   const Node& node = doc.At(index);
   out.append(static_cast<size_t>(depth) * 2, ' ');
   if (node.tag == Tag::kText) {
-    out += "\"" + Escaped(node.text) + "\"\n";
+    out += "\"" + Escaped(doc.TextOf(index)) + "\"\n";
     return;
   }
   out += std::string(InfoOf(node.tag).name);
