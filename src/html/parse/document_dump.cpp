@@ -52,7 +52,9 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
   const Node& node = doc.At(index);
   out.append(static_cast<size_t>(depth) * 2, ' ');
   if (node.tag == Tag::kText) {
-    out += "\"" + Escaped(doc.TextOf(index)) + "\"\n";
+    out += '"';
+    out += Escaped(doc.TextOf(index));
+    out += "\"\n";
     return;
   }
   out += std::string(InfoOf(node.tag).name);
