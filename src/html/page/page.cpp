@@ -37,7 +37,8 @@ void Page::Finish() {
   auto eachBandOf = [&](size_t i, auto&& visit) {
     const Rect& box = items_[i].box;
     if (tall(box)) return;
-    for (int b = BandOf(box.top), last = std::min(BandOf(box.bottom - 1), bands - 1); b <= last; ++b)
+    for (int b = BandOf(box.top), last = std::min(BandOf(box.bottom - 1), bands - 1); b <= last;
+         ++b)
       visit(b);
   };
   bandStarts_.assign(static_cast<size_t>(bands) + 1, 0);
@@ -53,15 +54,16 @@ void Page::Finish() {
 
 std::span<const int> Page::Band(int band) const {
   if (band < 0 || band >= BandCount()) return {};
-  return std::span<const int>(bandItems_).subspan(bandStarts_[band],
-                                                  bandStarts_[band + 1] - bandStarts_[band]);
+  return std::span<const int>(bandItems_)
+      .subspan(bandStarts_[band], bandStarts_[band + 1] - bandStarts_[band]);
 }
 
 std::vector<int> Page::ItemsMeeting(const Rect& box) const {
   std::vector<int> found;
-  if (box.bottom <= box.top) return found;
-  int last = std::min(BandOf(box.bottom - 1), BandCount() - 1);
-  for (int b = BandOf(box.top); b <= last; ++b) {
+  // A box of no height still meets the items across its top, as Rect::Intersects has it.
+  int first = BandOf(std::min(box.top, box.bottom - 1));
+  int last = std::min(BandOf(std::max(box.top, box.bottom - 1)), BandCount() - 1);
+  for (int b = first; b <= last; ++b) {
     for (int i : Band(b)) {
       if (items_[i].box.Intersects(box)) found.push_back(i);
     }

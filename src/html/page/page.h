@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "html/fonts.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
-#include "html/fonts.h"
 #include "html/pictures.h"
 #include "html/style/style.h"
 

@@ -65,7 +65,6 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
 
 }  // namespace
 
-
 // Depth-first without recursion: the depth of a node is known from its parent chain length,
 // kept on a small stack of (node, depth).
 std::string Document::Dump() const {

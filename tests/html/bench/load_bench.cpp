@@ -51,7 +51,8 @@ std::string MakeBlockPage(size_t bytes) {
       "laboris nisi ut aliquip ex ea commodo consequat.</p><ul><li>jeden</li><li>dwa &amp; "
       "trzy</li></ul><table border=1 cellpadding=2><tr><td>a</td><td>b c d</td></tr></table>\n";
   std::string page =
-      "<html><head><title>duza strona</title></head><body bgcolor=\"#FFFDA1\"><a name=\"top\"></a>\n";
+      "<html><head><title>duza strona</title></head><body bgcolor=\"#FFFDA1\"><a "
+      "name=\"top\"></a>\n";
   while (page.size() < bytes) page += block;
   return page + "\n</body></html>\n";
 }
