@@ -23,13 +23,13 @@ struct Node {
   Tag tag = Tag::kText;
   int parent = kNoNode;
   int firstChild = kNoNode;
-  int lastChild = kNoNode;
   int next = kNoNode;
   // A text node's characters in the document's text; an element's attributes in its list (a
   // reopened element shares those of the one it continues).
   uint32_t start = 0;
   uint32_t count = 0;
 };
+static_assert(sizeof(Node) <= 24);
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
 // a link element, whose text the style stage reads through the view (empty until read).

@@ -26,6 +26,7 @@ TreeBuilder::TreeBuilder(Document& document) : doc_(document) {
   Node body;
   body.tag = Tag::kBody;
   doc_.nodes_.push_back(std::move(body));
+  lastChild_.push_back(kNoNode);
   stack_.push_back(Document::kBody);
 }
 
@@ -50,13 +51,13 @@ int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
   node.count = static_cast<uint32_t>(attributes.size());
   std::move(attributes.begin(), attributes.end(), std::back_inserter(doc_.attributes_));
   doc_.nodes_.push_back(node);
-  Node& p = doc_.nodes_[parent];
-  if (p.lastChild == kNoNode) {
-    p.firstChild = index;
+  lastChild_.push_back(kNoNode);
+  if (lastChild_[parent] == kNoNode) {
+    doc_.nodes_[parent].firstChild = index;
   } else {
-    doc_.nodes_[p.lastChild].next = index;
+    doc_.nodes_[lastChild_[parent]].next = index;
   }
-  p.lastChild = index;
+  lastChild_[parent] = index;
   return index;
 }
 
@@ -86,7 +87,7 @@ void TreeBuilder::Text(std::u16string& text) {
     PrepareTableContext(Tag::kText);
   }
   std::u16string& all = doc_.text_;
-  int last = doc_.nodes_[stack_.back()].lastChild;
+  int last = lastChild_[stack_.back()];
   if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText) {
     Node& node = doc_.nodes_[last];
     // Text joins the text before it; that text moves to the end of the buffer first in the
