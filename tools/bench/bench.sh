@@ -22,7 +22,7 @@ R="$OUT/ref"
 make_disc() {
   local disc=$1
   cp -r "$ROOT/build/native/sample-disc" "$disc"
-  cp "$EXE" "$disc/"
+  cp "$EXE" "$disc/kolomir.exe"  # whatever BENCH_EXE is called
   "$ROOT/tools/sampleapp/install-into.sh" "$disc" "$ROOT/build/win64/tools/sampleapp/kolomir-sampleapp.exe"
 }
 make_page() {
