@@ -78,7 +78,9 @@ void BM_OpenPage(benchmark::State& state) {
   const size_t bytes = static_cast<size_t>(state.range(0)) * 1000 * 1000;
   double held = 0, high = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     std::string file = MakeBlockPage(bytes);
+    state.ResumeTiming();
     size_t before = live;
     peak = before;
     FakeFontMetrics metrics;
