@@ -21,7 +21,8 @@ Document Document::Parse(std::string_view bytes) {
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
   TreeBuilder builder(doc);
-  for (Token token = tokenizer.Next(); token.kind != Token::Kind::kEnd; token = tokenizer.Next())
+  Token token;
+  for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
   // The page stays shown for long: it keeps no room it will not use.
   doc.nodes_.shrink_to_fit();

@@ -110,7 +110,7 @@ void TreeBuilder::Text(std::u16string& text) {
 // Elements of the head and the document's frame: they set the document's properties and never
 // enter the tree.
 bool TreeBuilder::HeadElement(Token& token) {
-  const Tag tag = LookupTag(token.name).tag;
+  const Tag tag = token.info->tag;
   if (tag == Tag::kBody) {
     auto& own = doc_.bodyAttributes_;
     for (Attribute& a : token.attributes) {
@@ -132,7 +132,7 @@ bool TreeBuilder::HeadElement(Token& token) {
 void TreeBuilder::StartTag(Token& token) {
   afterPreStart_ = false;
   if (HeadElement(token)) return;
-  const TagInfo& info = LookupTag(token.name);
+  const TagInfo& info = *token.info;
   if (info.tag == Tag::kUnknown || (info.flags & kTransparent)) return;
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
@@ -212,7 +212,7 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
 }
 
 void TreeBuilder::EndTag(const Token& token) {
-  const Tag tag = LookupTag(token.name).tag;
+  const Tag tag = token.info->tag;
   if (tag == Tag::kTitle) inTitle_ = false;
   if (tag == Tag::kBr) {  // </br> breaks the line, as browsers read it
     Append(Tag::kBr, {});
