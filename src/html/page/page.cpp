@@ -79,6 +79,9 @@ std::vector<int> Page::ItemsMeeting(const Rect& box) const {
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,
                 PictureSizes& pictures, int width) {
   Page page;
+  // About what most pages need; Finish gives back what stays unused.
+  page.items_.reserve(doc.Nodes().size());
+  page.text_.reserve(doc.TextLength() + 64);
   StyleSet styles = ComputeStyles(doc, settings);
   Layouter(doc, styles, settings, metrics, pictures, page)
       .Run(std::clamp(width, 1, kMaxLayoutWidth));

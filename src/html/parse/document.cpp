@@ -20,6 +20,10 @@ Document Document::Parse(std::string_view bytes) {
   doc.charset_ = DetectCharset(bytes);
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
+  // Room at once for what a dense page needs, so that the lists are not copied as they grow;
+  // what stays unused is given back below.
+  doc.text_.reserve(page.size());
+  doc.nodes_.reserve(page.size() / 16);
   TreeBuilder builder(doc);
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))

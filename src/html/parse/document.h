@@ -51,6 +51,8 @@ class Document {
   std::u16string_view TextOf(int node) const {
     return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].count);
   }
+  // The characters of all text nodes together.
+  size_t TextLength() const { return text_.size(); }
   // The attribute of an element, or nullptr.
   const Attribute* Find(int node, std::string_view name) const;
   // All attributes of an element, its own or those it shares.
