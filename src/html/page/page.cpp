@@ -11,6 +11,13 @@ constexpr int kMaxLayoutWidth = 100000;
 constexpr int kMaxBands = 65536;
 constexpr int kMaxBandsPerItem = 32;
 
+// The page stays shown for long: a list that grew well past its size gives the rest back. A
+// little room reserved and never used is left alone; copying the list would cost more.
+template <typename List>
+void GiveBackSpareRoom(List& list) {
+  if (list.capacity() - list.size() > list.capacity() / 8) list.shrink_to_fit();
+}
+
 }  // namespace
 
 std::u16string_view Page::TextOf(const DisplayItem& item) const {
@@ -20,16 +27,17 @@ std::u16string_view Page::TextOf(const DisplayItem& item) const {
 
 void Page::Finish() {
   std::erase_if(items_, [](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
-  // The page stays shown for long: it keeps no room it will not use.
-  items_.shrink_to_fit();
-  text_.shrink_to_fit();
+  GiveBackSpareRoom(items_);
+  GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
     width_ = std::max(width_, item.box.right);
     height_ = std::max(height_, item.box.bottom);
   }
   // At most kMaxBands bands, and no item in more than kMaxBandsPerItem: bounded memory on any page.
-  bandHeight_ = std::max(64, height_ / kMaxBands + 1);
-  const int bands = height_ / bandHeight_ + 1;
+  // Bands are a power of two high, so that finding an item's bands takes a shift.
+  bandShift_ = 6;
+  while ((height_ >> bandShift_) >= kMaxBands) ++bandShift_;
+  const int bands = (height_ >> bandShift_) + 1;
   // Two passes, counting then filling, so that the index takes no more room than it needs.
   auto tall = [&](const Rect& box) {
     return BandOf(box.bottom - 1) - BandOf(box.top) >= kMaxBandsPerItem;
@@ -79,7 +87,7 @@ std::vector<int> Page::ItemsMeeting(const Rect& box) const {
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,
                 PictureSizes& pictures, int width) {
   Page page;
-  // About what most pages need; Finish gives back what stays unused.
+  // About what most pages need; Finish gives back what stays largely unused.
   page.items_.reserve(doc.Nodes().size());
   page.text_.reserve(doc.TextLength() + 64);
   StyleSet styles = ComputeStyles(doc, settings);

@@ -73,7 +73,7 @@ class Page {
   void Finish();
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
   std::span<const int> Band(int band) const;
-  int BandOf(int y) const { return y < 0 ? 0 : y / bandHeight_; }
+  int BandOf(int y) const { return y < 0 ? 0 : y >> bandShift_; }
   int BandCount() const { return static_cast<int>(bandStarts_.size()) - 1; }
 
   int width_ = 0;
@@ -85,7 +85,7 @@ class Page {
   std::vector<Anchor> anchors_;
   Color background_;
   std::string backgroundPicture_;
-  int bandHeight_ = 64;
+  int bandShift_ = 6;  // bands are 1 << bandShift_ pixels high
   // The items of band b are bandItems_[bandStarts_[b] .. bandStarts_[b + 1]), in painting order.
   std::vector<uint32_t> bandStarts_;
   std::vector<int> bandItems_;

@@ -20,18 +20,14 @@ Document Document::Parse(std::string_view bytes) {
   doc.charset_ = DetectCharset(bytes);
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
-  // Room at once for what a dense page needs, so that the lists are not copied as they grow;
-  // what stays unused is given back below.
+  // Room at once for what a dense page needs, so that the lists are not copied as they grow.
+  // Room never used costs no memory: the system gives a page of memory only once it is written.
   doc.text_.reserve(page.size());
-  doc.nodes_.reserve(page.size() / 16);
+  doc.nodes_.reserve(page.size() / 12);
   TreeBuilder builder(doc);
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
-  // The page stays shown for long: it keeps no room it will not use.
-  doc.nodes_.shrink_to_fit();
-  doc.text_.shrink_to_fit();
-  doc.attributes_.shrink_to_fit();
   return doc;
 }
 
