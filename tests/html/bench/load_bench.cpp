@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "html/fake_font.h"
 #include "html/page/page.h"
@@ -73,10 +74,12 @@ class CountingPainter : public Painter {
   int calls = 0;
 };
 
-// What the panel does with a page file's bytes; the bytes are the caller's until parsed.
+// What the panel does with a page file's bytes: parse, lay out, paint the first screen, then
+// keep the bytes and the laid-out page (the tree goes; the bytes give it again for a new width).
+// The heap counted includes room reserved and never written, which costs the process nothing.
 void BM_OpenPage(benchmark::State& state) {
   const size_t bytes = static_cast<size_t>(state.range(0)) * 1000 * 1000;
-  double held = 0, high = 0;
+  double withTree = 0, kept = 0, high = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::string file = MakeBlockPage(bytes);
@@ -85,18 +88,21 @@ void BM_OpenPage(benchmark::State& state) {
     peak = before;
     FakeFontMetrics metrics;
     BenchPictures pictures;
-    Document doc = Document::Parse(file);
-    Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, 302);
+    std::optional<Document> doc = Document::Parse(file);
+    Page page = LayoutPage(*doc, PageSettings{}, metrics, pictures, 302);
     CountingPainter painter;
     PaintPage(page, painter, Rect{0, 0, 302, 387}, 0);
     benchmark::DoNotOptimize(painter.calls);
-    held = static_cast<double>(live - before) / file.size();
-    high = static_cast<double>(peak - before) / file.size();
+    withTree = static_cast<double>(live - before) / file.size();
+    doc.reset();
+    kept = static_cast<double>(live - before) / file.size() + 1;  // + the bytes
+    high = static_cast<double>(peak - before) / file.size() + 1;
     state.PauseTiming();
     file = {};
     state.ResumeTiming();
   }
-  state.counters["held_per_byte"] = held;
+  state.counters["tree_and_page_per_byte"] = withTree;
+  state.counters["kept_per_byte"] = kept;
   state.counters["peak_per_byte"] = high;
 }
 BENCHMARK(BM_OpenPage)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
