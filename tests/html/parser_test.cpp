@@ -93,9 +93,10 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);
     EXPECT_EQ(doc.PageCharset(), c.charset) << c.page;
-    int text = doc.At(Document::kBody).lastChild;
+    int text = doc.At(Document::kBody).firstChild;
+    while (text != kNoNode && doc.At(text).next != kNoNode) text = doc.At(text).next;
     ASSERT_NE(text, kNoNode);
-    EXPECT_EQ(doc.At(text).text, c.text) << c.page;
+    EXPECT_EQ(doc.TextOf(text), c.text) << c.page;
   }
 }
 

@@ -94,6 +94,35 @@ TEST(QueriesTest, PaintingDrawsOnlyWhatMeetsTheClipShiftedByTheScroll) {
   EXPECT_EQ(all.calls.back(), "missing \"\" 0,65,16,81");
 }
 
+// Painting takes its items from an index by height on the page; it must find exactly what a
+// scan of every item finds, tall boxes and boxes across the index's bands included.
+TEST(QueriesTest, ItemsMeetingABoxAreWhatAFullScanFindsInPaintingOrder) {
+  std::string html;
+  for (int i = 0; i < 200; ++i) html += "<p>text <a href=x>link</a> more text";
+  html += "<table bgcolor=red border=2 cellpadding=9><tr><td>";
+  for (int i = 0; i < 400; ++i) html += "line<br>";
+  html += "</table><hr size=90><img src=pic.gif align=left><ul><li>end</ul>";
+  auto laid = Lay(html, 300);
+  const Page& page = laid->page;
+  const int h = page.Height();
+  const Rect tableMiddle{0, h - 3000, 300, h - 2900};
+  const Rect clips[] = {
+      {0, -50, 300, 10}, {0, 60, 300, 70},      {0, 63, 300, 65},     {0, 64, 300, 65},
+      {0, 10, 300, 10},  {0, 64, 300, 64},      {-100, 0, -1, 50000}, {0, h - 5, 300, h + 99},
+      {0, 0, 300, h},    {100, 900, 140, 3000}, tableMiddle,
+  };
+  for (const Rect& clip : clips) {
+    std::vector<int> scanned;
+    for (size_t i = 0; i < page.Items().size(); ++i) {
+      if (page.Items()[i].box.Intersects(clip)) scanned.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(page.ItemsMeeting(clip), scanned) << clip.top << ".." << clip.bottom;
+  }
+  bool tallSeen = false;
+  for (int i : page.ItemsMeeting(tableMiddle)) tallSeen |= page.Items()[i].box.Height() > 4000;
+  EXPECT_TRUE(tallSeen) << "the table's background and frame are painted in its middle";
+}
+
 // The ALT text goes to the painter only for pictures that cannot be shown, blanks collapsed.
 TEST(QueriesTest, AMissingPictureIsPaintedWithItsAltText) {
   auto laid =

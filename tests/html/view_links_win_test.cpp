@@ -56,11 +56,24 @@ TEST_F(ViewTest, LinkedStyleSheetsAreReadFromBesideThePage) {
   Write("pages/css/look.css", "body {background: #00ff00} .gone {display: none}");
   std::string lines;
   for (int i = 0; i < 80; ++i) lines += "<p>Line " + std::to_string(i) + "</p>";
-  view_->LoadPage(Write("pages/styled.htm", "<link rel=stylesheet href=\"css/look.css\">"
-                                            "<p>shown</p><div class=gone>" + lines + "</div>"));
+  view_->LoadPage(Write("pages/styled.htm",
+                        "<link rel=stylesheet href=\"css/look.css\">"
+                        "<p>shown</p><div class=gone>" +
+                            lines + "</div>"));
   EXPECT_EQ(Shown(200, 200), RGB(0, 255, 0));
   view_->SetScrollPosition(500);
   EXPECT_EQ(view_->ScrollPosition(), 0) << "the long part is hidden by the sheet";
+  // Laid out again at another width, the page keeps the sheet it was loaded with.
+  ASSERT_TRUE(DeleteFileA((Dir() + "pages\\css\\look.css").c_str()));
+  int layouts = view_->LayoutCount();
+  RECT r;
+  GetWindowRect(view_->handle(), &r);
+  SetWindowPos(view_->handle(), nullptr, 0, 0, r.right - r.left - 20, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_GT(view_->LayoutCount(), layouts);
+  EXPECT_EQ(Shown(150, 200), RGB(0, 255, 0));
+  view_->SetScrollPosition(500);
+  EXPECT_EQ(view_->ScrollPosition(), 0);
   view_->LoadPage(Write("pages/unstyled.htm", "<link rel=stylesheet href=\"css/none.css\"><p>x"));
   EXPECT_EQ(Shown(200, 200), RGB(255, 253, 161)) << "a missing sheet leaves the page as written";
 }

@@ -2,7 +2,8 @@
 # Times what a user waits for in kolomir.exe against kolomir-bare.exe under Wine, interleaved
 # pairs, both read by kolomir-xpoll against the same reference captures of the menu's screens.
 # Called by `./dev bench` with DISPLAY, WINE and a Wine session ready; BENCH_RUNS and
-# BENCH_PAGE_RUNS set the number of pairs and of large-page runs.
+# BENCH_PAGE_RUNS set the number of pairs and of large-page runs; BENCH_SETTLE multiplies the
+# waits for the reference screens to settle (a loaded machine starts Wine slowly).
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -12,6 +13,7 @@ EXE=${BENCH_EXE:-"$ROOT/build/win64/src/app/kolomir.exe"}  # BENCH_EXE: another 
 OUT="$ROOT/build/bench"
 RUNS=${BENCH_RUNS:-5}
 PAGE_RUNS=${BENCH_PAGE_RUNS:-3}
+settle() { sleep "$(($1 * ${BENCH_SETTLE:-1}))"; }
 
 rm -rf "$OUT" && mkdir -p "$OUT/ref"
 R="$OUT/ref"
@@ -20,7 +22,7 @@ R="$OUT/ref"
 make_disc() {
   local disc=$1
   cp -r "$ROOT/build/native/sample-disc" "$disc"
-  cp "$EXE" "$disc/"
+  cp "$EXE" "$disc/kolomir.exe"  # whatever BENCH_EXE is called
   "$ROOT/tools/sampleapp/install-into.sh" "$disc" "$ROOT/build/win64/tools/sampleapp/kolomir-sampleapp.exe"
 }
 make_page() {
@@ -57,29 +59,29 @@ xdotool mousemove 0 0
 "$XP" snap "$R/empty.snap"
 start_menu() { (cd "$1" && exec "$WINE" ./kolomir.exe </dev/null >/dev/null 2>&1) & echo $!; }
 pid=$(start_menu "$OUT/sample")
-sleep 4
+settle 4
 "$XP" snap "$R/idle.snap"
 "$XP" ref "$R/empty.snap" "$R/idle.snap" "$R/idle.ref" "$R/back.bmp" >/dev/null
 "$XP" ref "$R/idle.snap" "$R/empty.snap" "$R/gone.ref" >/dev/null
-xdotool mousemove "$BX" "$BY" && sleep 1
+xdotool mousemove "$BX" "$BY" && settle 1
 "$XP" snap "$R/hover.snap"
 read -r HX HY _ < <("$XP" ref "$R/idle.snap" "$R/hover.snap" "$R/hover.ref" "$R/hover.bmp")
-xdotool click 1 && sleep 2
+xdotool click 1 && settle 2
 "$XP" snap "$R/panel.snap"
 read -r PX PY _ < <("$XP" ref "$R/hover.snap" "$R/panel.snap" "$R/panel.ref" "$R/panel.bmp")
 eval "$(xdotool search --onlyvisible --name '^frmInfo$' getwindowgeometry --shell | head -3)"
 CX=$((X + 214 + CW / 2)) CY=$((Y + 404 + CH / 2))  # the panel's Close button
-xdotool mousemove "$CX" "$CY" click 1 && sleep 1
+xdotool mousemove "$CX" "$CY" click 1 && settle 1
 xdotool mousemove "$NX" "$NY"
 stop "$pid"
 for page in page1m page5m; do
   pid=$(start_menu "$OUT/$page")
   "$XP" wait "$R/idle.ref" 20000 >/dev/null
   "$XP" move "$BX" "$BY" "$R/hover.ref" 5000 >/dev/null
-  xdotool click 1 && sleep 8
+  xdotool click 1 && settle 8
   "$XP" snap "$R/$page.snap"
   "$XP" ref "$R/hover.snap" "$R/$page.snap" "$R/$page.ref" >/dev/null
-  xdotool mousemove "$CX" "$CY" click 1 && sleep 1
+  xdotool mousemove "$CX" "$CY" click 1 && settle 1
   xdotool mousemove "$NX" "$NY"
   stop "$pid"
 done

@@ -18,7 +18,7 @@ LineBuilder::LineBuilder(Layouter& layouter, BlockBox& box)
     : lay_(layouter), box_(box), page_(layouter.Out()) {}
 
 void LineBuilder::AddText(int node) {
-  const std::u16string& text = lay_.Doc().At(node).text;
+  std::u16string_view text = lay_.Doc().TextOf(node);
   WhiteSpace mode = lay_.StyleOf(node).whiteSpace;
   for (char16_t c : text) {
     if (c >= 0xAD && IsInvisible(c)) {

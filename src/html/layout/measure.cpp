@@ -23,7 +23,7 @@ class WidthWalk {
     FontId font = lay_.Font(style.font);
     if (font != pieceFont_) FlushPiece();
     pieceFont_ = font;
-    for (char16_t c : lay_.Doc().At(node).text) {
+    for (char16_t c : lay_.Doc().TextOf(node)) {
       if (c >= 0xAD && IsInvisible(c)) {
         if (style.whiteSpace == WhiteSpace::kNormal && IsSoftBreak(c)) EndWord();
       } else if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {

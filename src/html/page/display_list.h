@@ -21,17 +21,21 @@ enum class ItemKind : uint8_t {
 struct DisplayItem {
   ItemKind kind = ItemKind::kNone;
   uint8_t variant = 0;
-  Rect box;
   Color color;
   Color color2;
+  Rect box;
   FontId font = 0;
   int baseline = 0;
   uint32_t textStart = 0;  // kText: its characters in Page::Text(); a broken kPicture: its ALT text
   uint32_t textLength = 0;
-  int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
   int link = -1;  // index into Page::Links()
-  int picture = -1;
-  int width = 0;  // kBorder: frame width
+  // What a single kind needs shares one place: a large page has hundreds of thousands of items.
+  union {
+    int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
+    int picture;    // kPicture: index into Page::Pictures()
+    int width;      // kBorder: frame width
+  };
 };
+static_assert(sizeof(DisplayItem) <= 48);
 
 }  // namespace kolomir::html

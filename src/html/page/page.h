@@ -4,13 +4,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/fonts.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
-#include "html/fonts.h"
 #include "html/pictures.h"
 #include "html/style/style.h"
 
@@ -45,6 +46,9 @@ class Page {
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
 
+  // The items that meet a box, in painting order: what painting it must draw.
+  std::vector<int> ItemsMeeting(const Rect& box) const;
+
   // The top of the named anchor (a name= or id=), compared exactly, then ignoring ASCII case.
   std::optional<int> AnchorY(std::u16string_view name) const;
   // The link under a point, -1 for none.
@@ -67,8 +71,10 @@ class Page {
   friend class TableLayout;
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
-  // Items indexed by bands of the page, so that pointing costs little on long pages.
-  const std::vector<int>* Band(int y) const;
+  // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
+  std::span<const int> Band(int band) const;
+  int BandOf(int y) const { return y < 0 ? 0 : y >> bandShift_; }
+  int BandCount() const { return static_cast<int>(bandStarts_.size()) - 1; }
 
   int width_ = 0;
   int height_ = 0;
@@ -79,9 +85,11 @@ class Page {
   std::vector<Anchor> anchors_;
   Color background_;
   std::string backgroundPicture_;
-  int bandHeight_ = 64;
-  std::vector<std::vector<int>> bands_;  // text and link items per band
-  std::vector<int> tallItems_;           // linked items too tall to list in every band
+  int bandShift_ = 6;  // bands are 1 << bandShift_ pixels high
+  // The items of band b are bandItems_[bandStarts_[b] .. bandStarts_[b + 1]), in painting order.
+  std::vector<uint32_t> bandStarts_;
+  std::vector<int> bandItems_;
+  std::vector<int> tallItems_;  // items too tall to list in every band
 };
 
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,

@@ -35,8 +35,8 @@ int Page::LinkAt(Point p) const {
   auto consider = [&](int i) {
     if (i > top && items_[i].link >= 0 && items_[i].box.Contains(p)) top = i;
   };
-  if (const std::vector<int>* band = Band(p.y)) {
-    for (int i : *band) consider(i);
+  if (p.y >= 0) {
+    for (int i : Band(BandOf(p.y))) consider(i);
   }
   for (int i : tallItems_) consider(i);
   return top < 0 ? -1 : items_[top].link;
@@ -51,9 +51,9 @@ std::vector<Rect> Page::LinkBoxes(int link) const {
 }
 
 TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
-  if (const std::vector<int>* band = Band(p.y)) {
+  if (p.y >= 0) {
     int best = -1, bestDistance = INT_MAX;
-    for (int i : *band) {
+    for (int i : Band(BandOf(p.y))) {
       const DisplayItem& item = items_[i];
       if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) continue;
       int distance =
@@ -70,9 +70,9 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     }
   }
   // Between lines: the start of the first line below the point.
-  for (size_t b = std::max(0, p.y) / bandHeight_; b < bands_.size(); ++b) {
+  for (int b = BandOf(p.y); b < BandCount(); ++b) {
     int found = INT_MAX;
-    for (int i : bands_[b]) {
+    for (int i : Band(b)) {
       if (Selectable(items_[i]) && items_[i].box.top > p.y) found = std::min(found, i);
     }
     if (found != INT_MAX) return {found, 0};

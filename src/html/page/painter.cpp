@@ -53,9 +53,7 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
 }  // namespace
 
 void PaintPage(const Page& page, Painter& painter, const Rect& clip, int scrollY) {
-  for (const DisplayItem& item : page.Items()) {
-    if (item.box.Intersects(clip)) PaintItem(page, item, painter, scrollY);
-  }
+  for (int i : page.ItemsMeeting(clip)) PaintItem(page, page.Items()[i], painter, scrollY);
 }
 
 }  // namespace kolomir::html

@@ -1,6 +1,7 @@
 #include "html/parse/charset.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "base/text1250.h"
@@ -128,7 +129,10 @@ std::u16string DecodeBytes(std::string_view bytes, Charset charset) {
     DecodeUtf8(bytes, out);
     return out;
   }
-  for (unsigned char byte : bytes) out.push_back(DecodeSingle(byte, charset));
+  std::array<char16_t, 256> table;
+  for (int byte = 0; byte < 256; ++byte) table[byte] = DecodeSingle(byte, charset);
+  out.resize(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) out[i] = table[static_cast<unsigned char>(bytes[i])];
   return out;
 }
 

@@ -20,15 +20,22 @@ Document Document::Parse(std::string_view bytes) {
   doc.charset_ = DetectCharset(bytes);
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
+  // Room at once for what a dense page needs, so that the lists are not copied as they grow.
+  // Room never used costs no memory: the system gives a page of memory only once it is written.
+  doc.text_.reserve(page.size());
+  doc.nodes_.reserve(page.size() / 12);
   TreeBuilder builder(doc);
-  for (Token token = tokenizer.Next(); token.kind != Token::Kind::kEnd; token = tokenizer.Next())
+  Token token;
+  for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
   return doc;
 }
 
-const std::vector<Attribute>& Document::Attributes(int node) const {
-  int owner = nodes_[node].attributesOf;
-  return nodes_[owner == kNoNode ? node : owner].attributes;
+std::span<const Attribute> Document::Attributes(int node) const {
+  if (node == kBody) return bodyAttributes_;
+  const Node& n = nodes_[node];
+  if (n.tag == Tag::kText) return {};
+  return std::span<const Attribute>(attributes_).subspan(n.start, n.count);
 }
 
 const Attribute* Document::Find(int node, std::string_view name) const {

@@ -1,8 +1,12 @@
 // The page's tree. Nodes live in one vector and link to each other by index, so that walking a
 // deep tree needs no recursion; a parent always comes before its children. Node 0 is the body:
-// everything shown hangs below it.
+// everything shown hangs below it. A node is small and owns nothing: the characters of all text
+// nodes share one buffer and the attributes of all elements one list, so that a page of many
+// megabytes costs few allocations and little memory per node.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +23,13 @@ struct Node {
   Tag tag = Tag::kText;
   int parent = kNoNode;
   int firstChild = kNoNode;
-  int lastChild = kNoNode;
   int next = kNoNode;
-  std::u16string text;  // text nodes only
-  std::vector<Attribute> attributes;
-  int attributesOf = kNoNode;  // a reopened element shares the attributes of the one it continues
+  // A text node's characters in the document's text; an element's attributes in its list (a
+  // reopened element shares those of the one it continues).
+  uint32_t start = 0;
+  uint32_t count = 0;
 };
+static_assert(sizeof(Node) <= 24);
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
 // a link element, whose text the style stage reads through the view (empty until read).
@@ -42,10 +47,16 @@ class Document {
   const std::vector<Node>& Nodes() const { return nodes_; }
   const Node& At(int index) const { return nodes_[index]; }
   static constexpr int kBody = 0;
+  // The characters of a text node, references decoded.
+  std::u16string_view TextOf(int node) const {
+    return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].count);
+  }
+  // The characters of all text nodes together.
+  size_t TextLength() const { return text_.size(); }
   // The attribute of an element, or nullptr.
   const Attribute* Find(int node, std::string_view name) const;
   // All attributes of an element, its own or those it shares.
-  const std::vector<Attribute>& Attributes(int node) const;
+  std::span<const Attribute> Attributes(int node) const;
 
   Charset PageCharset() const { return charset_; }
   const std::u16string& Title() const { return title_; }
@@ -66,6 +77,9 @@ class Document {
  private:
   friend class TreeBuilder;
   std::vector<Node> nodes_;
+  std::u16string text_;
+  std::vector<Attribute> attributes_;
+  std::vector<Attribute> bodyAttributes_;  // gathered from every body tag of the page
   Charset charset_ = Charset::kWindows1250;
   std::u16string title_;
   std::string baseHref_;

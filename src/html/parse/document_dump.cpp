@@ -52,7 +52,9 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
   const Node& node = doc.At(index);
   out.append(static_cast<size_t>(depth) * 2, ' ');
   if (node.tag == Tag::kText) {
-    out += "\"" + Escaped(node.text) + "\"\n";
+    out += '"';
+    out += Escaped(doc.TextOf(index));
+    out += "\"\n";
     return;
   }
   out += std::string(InfoOf(node.tag).name);
@@ -62,7 +64,6 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
 }
 
 }  // namespace
-
 
 // Depth-first without recursion: the depth of a node is known from its parent chain length,
 // kept on a small stack of (node, depth).

@@ -101,11 +101,12 @@ std::u16string DecodeReferences(std::u16string_view text, bool inAttribute) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '&') {
-      if (size_t used = DecodeReference(text, i, inAttribute, out)) {
-        i += used;
-        continue;
-      }
+    size_t amp = std::min(text.find(u'&', i), text.size());
+    out.append(text.substr(i, amp - i));
+    if ((i = amp) == text.size()) break;
+    if (size_t used = DecodeReference(text, i, inAttribute, out)) {
+      i += used;
+      continue;
     }
     out.push_back(text[i++]);
   }

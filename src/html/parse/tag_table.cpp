@@ -9,7 +9,7 @@ namespace {
 using D = Display;
 constexpr uint16_t kBlockP = kClosesP;
 
-// Sorted by name for binary search; checked once at start-up below.
+// Sorted by name, so that the names of one first letter stand together; checked below.
 constexpr TagInfo kTags[] = {
     {"a", Tag::kA, D::kInline, kFormatting},
     {"abbr", Tag::kAbbr, D::kInline, 0},
@@ -121,13 +121,31 @@ const std::array<const TagInfo*, 256>& ByTag() {
 static_assert(std::is_sorted(std::begin(kTags), std::end(kTags),
                              [](const TagInfo& a, const TagInfo& b) { return a.name < b.name; }));
 
+// Where the names of each first letter begin in kTags: a page has a tag every few characters,
+// and a lookup then compares a handful of names, most only by their length.
+const std::array<uint8_t, 27>& ByLetter() {
+  static const auto table = [] {
+    std::array<uint8_t, 27> starts{};
+    size_t i = 0;
+    for (int letter = 0; letter < 26; ++letter) {
+      starts[letter] = static_cast<uint8_t>(i);
+      while (i < std::size(kTags) && kTags[i].name[0] == 'a' + letter) ++i;
+    }
+    starts[26] = static_cast<uint8_t>(i);
+    return starts;
+  }();
+  return table;
+}
+
 }  // namespace
 
 const TagInfo& LookupTag(std::string_view lowerName) {
-  auto found =
-      std::lower_bound(std::begin(kTags), std::end(kTags), lowerName,
-                       [](const TagInfo& info, std::string_view n) { return info.name < n; });
-  if (found != std::end(kTags) && found->name == lowerName) return *found;
+  if (lowerName.empty() || lowerName[0] < 'a' || lowerName[0] > 'z') return kUnknownInfo;
+  const auto& starts = ByLetter();
+  int letter = lowerName[0] - 'a';
+  for (size_t i = starts[letter]; i < starts[letter + 1]; ++i) {
+    if (kTags[i].name == lowerName) return kTags[i];
+  }
   return kUnknownInfo;
 }
 

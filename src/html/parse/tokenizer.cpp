@@ -30,22 +30,26 @@ size_t FindEndTag(std::u16string_view page, size_t from, std::string_view name) 
 
 }  // namespace
 
-Token Tokenizer::Next() {
-  Token token;
+void Tokenizer::Next(Token& token) {
+  token.kind = Token::Kind::kEnd;
+  token.name.clear();
+  token.info = nullptr;
+  token.attributes.clear();
+  token.text.clear();
   while (pos_ < page_.size()) {
     if (!rawEndTag_.empty()) {
       ReadRawContent(token);
-      if (token.kind == Token::Kind::kText) return token;
+      if (token.kind == Token::Kind::kText) return;
       continue;
     }
     if (page_[pos_] == '<' && ReadMarkup(token)) {
-      if (token.kind != Token::Kind::kEnd) return token;
+      if (token.kind != Token::Kind::kEnd) return;
       continue;
     }
     ReadText(token);
-    return token;
+    return;
   }
-  return token;
+  return;
 }
 
 // At "<": a tag, a comment or a declaration. False when the "<" is plain text.
@@ -80,6 +84,7 @@ void Tokenizer::ReadTag(Token& token, bool end) {
   ReadAttributes(token);
   if (end) token.attributes.clear();
   const TagInfo& info = LookupTag(token.name);
+  token.info = &info;
   if (!end && (info.flags & (kRawText | kRcData))) {
     rawEndTag_ = token.name;
     rawDecode_ = (info.flags & kRcData) != 0;

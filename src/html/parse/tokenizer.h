@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "html/parse/tag_table.h"
+
 namespace kolomir::html {
 
 struct Attribute {
@@ -19,7 +21,8 @@ struct Attribute {
 struct Token {
   enum class Kind { kText, kStartTag, kEndTag, kEnd };
   Kind kind = Kind::kEnd;
-  std::string name;  // lower-case tag name
+  std::string name;               // lower-case tag name
+  const TagInfo* info = nullptr;  // tags: what the tag table says of the name
   std::vector<Attribute> attributes;
   std::u16string text;  // kText: decoded text
 };
@@ -27,8 +30,9 @@ struct Token {
 class Tokenizer {
  public:
   explicit Tokenizer(std::u16string_view page) : page_(page) {}
-  // The next token; kEnd once the page is used up.
-  Token Next();
+  // The next token; kEnd once the page is used up. Reading into the same token again and again
+  // reuses its room.
+  void Next(Token& token);
 
  private:
   bool ReadMarkup(Token& token);

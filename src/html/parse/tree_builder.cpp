@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "base/text1250.h"
 
@@ -25,6 +26,7 @@ TreeBuilder::TreeBuilder(Document& document) : doc_(document) {
   Node body;
   body.tag = Tag::kBody;
   doc_.nodes_.push_back(std::move(body));
+  lastChild_.push_back(kNoNode);
   stack_.push_back(Document::kBody);
 }
 
@@ -45,15 +47,17 @@ int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
   Node node;
   node.tag = tag;
   node.parent = parent;
-  node.attributes = std::move(attributes);
-  doc_.nodes_.push_back(std::move(node));
-  Node& p = doc_.nodes_[parent];
-  if (p.lastChild == kNoNode) {
-    p.firstChild = index;
+  node.start = static_cast<uint32_t>(doc_.attributes_.size());
+  node.count = static_cast<uint32_t>(attributes.size());
+  std::move(attributes.begin(), attributes.end(), std::back_inserter(doc_.attributes_));
+  doc_.nodes_.push_back(node);
+  lastChild_.push_back(kNoNode);
+  if (lastChild_[parent] == kNoNode) {
+    doc_.nodes_[parent].firstChild = index;
   } else {
-    doc_.nodes_[p.lastChild].next = index;
+    doc_.nodes_[lastChild_[parent]].next = index;
   }
-  p.lastChild = index;
+  lastChild_[parent] = index;
   return index;
 }
 
@@ -82,21 +86,33 @@ void TreeBuilder::Text(std::u16string& text) {
     if (AllSpace(text)) return;
     PrepareTableContext(Tag::kText);
   }
-  Node& parent = doc_.nodes_[stack_.back()];
-  if (parent.lastChild != kNoNode && doc_.nodes_[parent.lastChild].tag == Tag::kText) {
-    doc_.nodes_[parent.lastChild].text += text;
+  std::u16string& all = doc_.text_;
+  int last = lastChild_[stack_.back()];
+  if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText) {
+    Node& node = doc_.nodes_[last];
+    // Text joins the text before it; that text moves to the end of the buffer first in the
+    // rare case that other text came after it.
+    if (node.start + node.count != all.size()) {
+      std::u16string earlier = all.substr(node.start, node.count);
+      node.start = static_cast<uint32_t>(all.size());
+      all += earlier;
+    }
+    all += text;
+    node.count += static_cast<uint32_t>(text.size());
     return;
   }
   int index = Append(Tag::kText, {});
-  doc_.nodes_[index].text = std::move(text);
+  doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
+  doc_.nodes_[index].count = static_cast<uint32_t>(text.size());
+  all += text;
 }
 
 // Elements of the head and the document's frame: they set the document's properties and never
 // enter the tree.
 bool TreeBuilder::HeadElement(Token& token) {
-  const Tag tag = LookupTag(token.name).tag;
+  const Tag tag = token.info->tag;
   if (tag == Tag::kBody) {
-    auto& own = doc_.nodes_[Document::kBody].attributes;
+    auto& own = doc_.bodyAttributes_;
     for (Attribute& a : token.attributes) {
       if (!doc_.Find(Document::kBody, a.name)) own.push_back(std::move(a));
     }
@@ -116,7 +132,7 @@ bool TreeBuilder::HeadElement(Token& token) {
 void TreeBuilder::StartTag(Token& token) {
   afterPreStart_ = false;
   if (HeadElement(token)) return;
-  const TagInfo& info = LookupTag(token.name);
+  const TagInfo& info = *token.info;
   if (info.tag == Tag::kUnknown || (info.flags & kTransparent)) return;
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
@@ -188,15 +204,15 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
   stack_.resize(stackIndex);
   for (int node : reopen) {
     if (stack_.size() >= kMaxTreeDepth) break;
-    int owner = doc_.nodes_[node].attributesOf;
     Open(doc_.nodes_[node].tag, {});
     // Shared, not copied: a long attribute reopened again and again would multiply the page.
-    doc_.nodes_[stack_.back()].attributesOf = owner == kNoNode ? node : owner;
+    doc_.nodes_[stack_.back()].start = doc_.nodes_[node].start;
+    doc_.nodes_[stack_.back()].count = doc_.nodes_[node].count;
   }
 }
 
 void TreeBuilder::EndTag(const Token& token) {
-  const Tag tag = LookupTag(token.name).tag;
+  const Tag tag = token.info->tag;
   if (tag == Tag::kTitle) inTitle_ = false;
   if (tag == Tag::kBr) {  // </br> breaks the line, as browsers read it
     Append(Tag::kBr, {});

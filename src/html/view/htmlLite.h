@@ -98,7 +98,7 @@ class ThtmlLite : public ui::Window {
   // Loading (htmlLite_load_win32.cpp).
   std::unique_ptr<ShownPage> ReadPage(const std::string& file);
   std::unique_ptr<ShownPage> PicturePage(const std::string& file);
-  std::unique_ptr<ShownPage> Prepare(const std::string& file, const std::string& html);
+  std::unique_ptr<ShownPage> Prepare(const std::string& file, std::string html);
   void Show(std::unique_ptr<ShownPage> shown, int scrollY);
   bool ScrollToAnchor(const std::string& name);
   void RecordHistory(const std::string& file);

@@ -41,7 +41,7 @@ class ViewAccessible : public ui::AccessibleSource {
   std::wstring Name(long child) const override {
     const ShownPage* shown = view_.state_->shown.get();
     if (!shown) return {};
-    if (child == CHILDID_SELF) return Wide(shown->doc.Title());
+    if (child == CHILDID_SELF) return Wide(shown->title);
     std::u16string text = TextOfItems(
         *shown->page, [&](const DisplayItem& item) { return item.link == child - 1; }, u" ");
     if (text.empty()) text = Cp1250ToUtf16(shown->page->Links()[child - 1]);

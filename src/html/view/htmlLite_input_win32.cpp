@@ -185,9 +185,9 @@ void ThtmlLite::OnButtonUp(LPARAM lParam) {
 
 bool ThtmlLite::OverText(Point p) const {
   const Page& page = *state_->shown->page;
-  return std::any_of(page.Items().begin(), page.Items().end(), [&](const DisplayItem& item) {
-    return item.kind == ItemKind::kText && item.box.Contains(p);
-  });
+  std::vector<int> under = page.ItemsMeeting(Rect{p.x, p.y, p.x + 1, p.y + 1});
+  return std::any_of(under.begin(), under.end(),
+                     [&](int i) { return page.Items()[i].kind == ItemKind::kText; });
 }
 
 bool ThtmlLite::OnSetCursor() {

@@ -93,19 +93,31 @@ PageSettings ThtmlLite::Settings() const {
   return settings;
 }
 
-std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, const std::string& html) {
+std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, std::string html) {
   auto shown = std::make_unique<ShownPage>();
-  shown->doc = Document::Parse(html);
-  shown->sourceBytes = html.size();
+  Document& doc = shown->doc.emplace(Document::Parse(html));
+  shown->source = std::move(html);
   shown->file = file;
-  shown->folder = PageFolder(file, shown->doc.BaseHref(), state_->serverRoot);
+  shown->folder = PageFolder(file, doc.BaseHref(), state_->serverRoot);
   std::string root = state_->serverRoot, folder = shown->folder;
   DiscStyleSheets sheets(root, folder);
-  ReadLinkedStyleSheets(shown->doc, sheets);
+  ReadLinkedStyleSheets(doc, sheets);
+  for (const StyleSource& source : doc.StyleSources())
+    shown->linkedSheets.push_back(source.linked ? source.text : std::u16string());
+  shown->title = doc.Title();
   shown->pictures = std::make_unique<PagePictures>(
       [root, folder](const std::string& name) { return ResolvePageName(name, root, folder); },
       ViewImages);
   return shown;
+}
+
+Document& ShownDocument(ShownPage& shown) {
+  if (shown.doc) return *shown.doc;
+  Document& doc = shown.doc.emplace(Document::Parse(shown.source));
+  for (size_t i = 0; i < doc.StyleSources().size() && i < shown.linkedSheets.size(); ++i) {
+    if (doc.StyleSources()[i].linked) doc.SetLinkedSheet(i, shown.linkedSheets[i]);
+  }
+  return doc;
 }
 
 std::unique_ptr<ShownPage> ThtmlLite::ReadPage(const std::string& file) {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/scale.h"
+#include "html/page/page.h"
 #include "html/parse/document.h"
 #include "html/view/gdi_fonts_win32.h"
 #include "html/view/htmlLite.h"
-#include "html/page/page.h"
 #include "html/view/page_pictures_win32.h"
 #include "ui/accessible_win32.h"
 #include "ui/gdi.h"
@@ -20,17 +20,24 @@
 
 namespace kolomir::html {
 
-// One page read from its file, parsed, with its pictures; laid out again on width changes.
+// One page read from its file, with its pictures; laid out again on width changes. Between
+// layouts it keeps its bytes rather than its tree: the tree of a large page takes several times
+// the memory of its bytes, and a page is rarely laid out again.
 struct ShownPage {
-  Document doc;
+  std::string source;           // the page file's bytes
+  std::optional<Document> doc;  // the tree, from reading or the next layout to the layout's end
+  std::vector<std::u16string> linkedSheets;  // per style source, as read when the page was
+  std::u16string title;
   std::unique_ptr<PagePictures> pictures;
   std::optional<Page> page;
   std::string file;
   std::string folder;  // names in the page are relative to it
   bool pictureOnly = false;
-  size_t sourceBytes = 0;          // the page file's size
   std::vector<int> animatedItems;  // picture items whose picture has several frames
 };
+
+// The page's tree: parsed again from its bytes, with the sheets it linked, when a layout let it go.
+Document& ShownDocument(ShownPage& shown);
 
 struct ThtmlLite::State {
   GdiFontMetrics fonts;

@@ -157,7 +157,7 @@ void ThtmlLite::LayOut() {
   PageSettings settings = Settings();
   auto layOut = [&](bool bar) {
     ShownPage& shown = *s.shown;
-    shown.page = LayoutPage(shown.doc, settings, s.fonts, *shown.pictures,
+    shown.page = LayoutPage(ShownDocument(shown), settings, s.fonts, *shown.pictures,
                             std::max(1, full - (bar ? barWidth : 0)));
     ++s.layoutCount;
   };
@@ -165,7 +165,7 @@ void ThtmlLite::LayOut() {
     bool horz = NeedsHorzBar(full - (bar ? barWidth : 0));
     return s.shown->page->Height() > fullHeight - (horz ? barHeight : 0);
   };
-  bool bar = s.scrollBar || s.shown->sourceBytes > kSurelyTallBytes;
+  bool bar = s.scrollBar || s.shown->source.size() > kSurelyTallBytes;
   s.inLayout = true;
   try {
     layOut(bar);
@@ -189,6 +189,7 @@ void ThtmlLite::LayOut() {
     ShowScrollBar(handle(), SB_HORZ, horz);
   }
   s.inLayout = false;
+  s.shown->doc.reset();  // the page holds all it shows; its bytes give the tree again if needed
   s.shown->animatedItems.clear();
   const auto& items = s.shown->page->Items();
   for (size_t i = 0; i < items.size(); ++i) {

@@ -1,0 +1,130 @@
+// Opening a large page as the panel does: parse, lay out, paint the first screen. Counts the heap
+// while it runs, so that the bytes held per page byte (what stays while the page is shown) and
+// the peak during loading can be followed alongside the time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+#include "html/fake_font.h"
+#include "html/page/page.h"
+#include "html/page/painter.h"
+
+namespace {
+
+std::atomic<size_t> live{0};
+std::atomic<size_t> peak{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* p = std::malloc(size + sizeof(std::max_align_t));
+  if (!p) throw std::bad_alloc();
+  *static_cast<size_t*>(p) = size;
+  size_t now = live += size;
+  size_t high = peak.load();
+  while (now > high && !peak.compare_exchange_weak(high, now)) {
+  }
+  return static_cast<char*>(p) + sizeof(std::max_align_t);
+}
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  char* block = static_cast<char*>(p) - sizeof(std::max_align_t);
+  live -= *reinterpret_cast<size_t*>(block);
+  std::free(block);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  operator delete(p);
+}
+
+namespace kolomir::html {
+namespace {
+
+// The block `./dev bench` repeats to make its large pages.
+std::string MakeBlockPage(size_t bytes) {
+  const std::string block =
+      "<h2>Rozdzial</h2><p>Lorem ipsum <b>dolor</b> sit amet, <a href=\"#top\">consectetur</a> "
+      "adipiscing elit, <i>sed do eiusmod</i> tempor incididunt ut labore et dolore magna aliqua. "
+      "Ut enim ad minim veniam, quis nostrud <font color=\"#800000\">exercitation</font> ullamco "
+      "laboris nisi ut aliquip ex ea commodo consequat.</p><ul><li>jeden</li><li>dwa &amp; "
+      "trzy</li></ul><table border=1 cellpadding=2><tr><td>a</td><td>b c d</td></tr></table>\n";
+  std::string page =
+      "<html><head><title>duza strona</title></head><body bgcolor=\"#FFFDA1\"><a "
+      "name=\"top\"></a>\n";
+  while (page.size() < bytes) page += block;
+  return page + "\n</body></html>\n";
+}
+
+class BenchPictures : public PictureSizes {
+ public:
+  std::optional<PictureSize> SizeOf(const std::string&) override { return PictureSize{40, 30}; }
+};
+
+class CountingPainter : public Painter {
+ public:
+  void FillRect(const Rect&, Color) override { ++calls; }
+  void DrawText(int, int, FontId, Color, std::u16string_view) override { ++calls; }
+  void DrawPicture(const Rect&, const std::string&) override { ++calls; }
+  void DrawMissingPicture(const Rect&, FontId, Color, std::u16string_view) override { ++calls; }
+  void DrawFrame(const Rect&, int, Color, Color) override { ++calls; }
+  void DrawBullet(const Rect&, int, Color) override { ++calls; }
+  int calls = 0;
+};
+
+// What the panel does with a page file's bytes: parse, lay out, paint the first screen, then
+// keep the bytes and the laid-out page (the tree goes; the bytes give it again for a new width).
+// The heap counted includes room reserved and never written, which costs the process nothing.
+void BM_OpenPage(benchmark::State& state) {
+  const size_t bytes = static_cast<size_t>(state.range(0)) * 1000 * 1000;
+  double withTree = 0, kept = 0, high = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string file = MakeBlockPage(bytes);
+    state.ResumeTiming();
+    size_t before = live;
+    peak = before;
+    FakeFontMetrics metrics;
+    BenchPictures pictures;
+    std::optional<Document> doc = Document::Parse(file);
+    Page page = LayoutPage(*doc, PageSettings{}, metrics, pictures, 302);
+    CountingPainter painter;
+    PaintPage(page, painter, Rect{0, 0, 302, 387}, 0);
+    benchmark::DoNotOptimize(painter.calls);
+    withTree = static_cast<double>(live - before) / file.size();
+    doc.reset();
+    kept = static_cast<double>(live - before) / file.size() + 1;  // + the bytes
+    high = static_cast<double>(peak - before) / file.size() + 1;
+    state.PauseTiming();
+    file = {};
+    state.ResumeTiming();
+  }
+  state.counters["tree_and_page_per_byte"] = withTree;
+  state.counters["kept_per_byte"] = kept;
+  state.counters["peak_per_byte"] = high;
+}
+BENCHMARK(BM_OpenPage)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// One screen painted deep in a 5 MB page, as scrolling does.
+void BM_PaintScreen(benchmark::State& state) {
+  std::string file = MakeBlockPage(5 * 1000 * 1000);
+  FakeFontMetrics metrics;
+  BenchPictures pictures;
+  Document doc = Document::Parse(file);
+  Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, 302);
+  int y = 0;
+  for (auto _ : state) {
+    y = (y + 5003) % std::max(1, page.Height() - 400);
+    CountingPainter painter;
+    PaintPage(page, painter, Rect{0, y, 302, y + 387}, y);
+    benchmark::DoNotOptimize(painter.calls);
+  }
+}
+BENCHMARK(BM_PaintScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kolomir::html
+
+BENCHMARK_MAIN();
