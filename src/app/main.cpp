@@ -68,12 +68,11 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
-  // The sound output and the fonts are readied once the menu is drawn, so that neither the first
-  // paint nor the first click waits for them.
+  // The fonts are readied once the menu is drawn, so that neither the first paint nor the first
+  // click waits for them.
   afterFirstPaint_.SetInterval(1);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
-    PrepareSoundOutput();
     if (frmInfo && frmInfo->htmlInfo) PrepareTextOutput(frmInfo->htmlInfo->DefFontName);
   };
   afterFirstPaint_.SetEnabled(true);
@@ -90,6 +89,8 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   MenuConfig.Entries[Index].Button = made;
   made->Tag = Index;
   made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
+  if (MenuConfig.Entries[Index].Sound != 0)
+    made->OnMouseEnter = [this](button::TWMMouse&) { PrepareSoundSoon(); };
   made->AccessibleName = [Index] {
     std::u16string name = EntryName(MenuConfig.AppDir, MenuConfig.Entries[Index]);
     return std::wstring(name.begin(), name.end());
@@ -161,8 +162,25 @@ bool TfrmMain::DialogKey(WPARAM key) {
     default:
       return false;
   }
-  if (next) SetFocus(next);
+  if (next) {
+    SetFocus(next);
+    PrepareSoundSoon();
+  }
   return true;
+}
+
+// Opening the sound output loads the audio libraries: a few megabytes that a menu only looked at
+// never needs, and a wait that the first click must not have. So it is done once the pointer
+// first enters an entry with a sound or a key first moves the focus, after that message.
+void TfrmMain::PrepareSoundSoon() {
+  if (soundRequested_) return;
+  soundRequested_ = true;
+  prepareSound_.SetInterval(1);
+  prepareSound_.OnTimer = [this] {
+    prepareSound_.SetEnabled(false);
+    PrepareSoundOutput();
+  };
+  prepareSound_.SetEnabled(true);
 }
 
 void TfrmMain::FormClose(ui::TCloseAction&) {

@@ -80,8 +80,9 @@ void GdiPainter::StretchPicture(const PagePicture& picture, const Rect& box) {
   ui::Selection select(source.get(), picture.FrameAt(elapsedMs_).get());
   if (picture.alpha) {
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, picture.width,
-               picture.height, blend);
+    // gdi32's own entry, which msimg32's AlphaBlend forwards to: no msimg32 to load.
+    GdiAlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0,
+                  picture.width, picture.height, blend);
   } else if (box.Width() == picture.width && box.Height() == picture.height) {
     BitBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, SRCCOPY);
   } else {
