@@ -8,7 +8,6 @@
 #include "app/panel_placement.h"
 #include "base/errors.h"
 #include "base/text1250.h"
-#include "base/wide.h"
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
@@ -16,7 +15,6 @@
 #include "menu/text_rules.h"
 #include "ui/application.h"
 #include "ui/dpi_win32.h"
-#include "ui/gdi.h"
 #include "ui/keyboard_win32.h"
 #include "ui/launch.h"
 
@@ -25,6 +23,9 @@ namespace kolomir {
 TfrmMain* frmMain = nullptr;
 
 namespace {
+
+// How long after its first paint the menu is surely on the screen.
+constexpr unsigned kOnScreenMs = 50;
 
 // The panel's creation stopped before its view or buttons were made: without its Close button a
 // modal panel could never be closed again, so it is not shown.
@@ -36,17 +37,6 @@ void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
   if (!button || !frmInfo->CloseButton) throw Exception(kPanelIncomplete);
   button->SetVisible(!IsBlank(value));
   button->SetEnabled(!IsBlank(value));
-}
-
-// The first text measured in the process loads the system's font list (the menu itself shows no
-// text): done once the menu is drawn, it is no longer inside the first click.
-void PrepareTextOutput(const std::string& fontName) {
-  ui::Font font(
-      CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, Widen(fontName).c_str()));
-  ui::MemoryDC dc;
-  ui::Selection select(dc.get(), font.get());
-  SIZE size;
-  GetTextExtentPoint32W(dc.get(), L"x", 1, &size);
 }
 
 }  // namespace
@@ -68,12 +58,15 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
-  // The fonts are readied once the menu is drawn, so that neither the first paint nor the first
-  // click waits for them.
-  afterFirstPaint_.SetInterval(1);
+  // What the first hover and the first page would otherwise wait for is readied once the menu is
+  // on the screen: the hand cursor, and the page view's fonts (the menu itself shows no text, so
+  // the first text measured also loads the system's font list). A painted window reaches the
+  // screen once the program waits for messages, so this work waits a little past the paint.
+  afterFirstPaint_.SetInterval(kOnScreenMs);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
-    if (frmInfo && frmInfo->htmlInfo) PrepareTextOutput(frmInfo->htmlInfo->DefFontName);
+    LoadCursorW(nullptr, IDC_HAND);
+    if (frmInfo && frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
   };
   afterFirstPaint_.SetEnabled(true);
   const int32_t count = MenuConfig.EntryCount;
