@@ -62,9 +62,14 @@ void TfrmMain::FormShow() {
   // on the screen: the hand cursor, and the page view's fonts (the menu itself shows no text, so
   // the first text measured also loads the system's font list). A painted window reaches the
   // screen once the program waits for messages, so this work waits a little past the paint.
-  afterFirstPaint_.SetInterval(kOnScreenMs);
+  afterFirstPaint_.SetInterval(1);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
+    onScreen_.SetEnabled(true);
+  };
+  onScreen_.SetInterval(kOnScreenMs);
+  onScreen_.OnTimer = [this] {
+    onScreen_.SetEnabled(false);
     LoadCursorW(nullptr, IDC_HAND);
     if (frmInfo && frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
   };

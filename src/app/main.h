@@ -41,6 +41,7 @@ class TfrmMain : public ui::TForm {
   void Rescale(int dpi, const RECT& suggested);
   void PrepareSoundSoon();
   ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
+  ui::TTimer onScreen_;         // started after the first paint
   ui::TTimer prepareSound_;
   bool soundRequested_ = false;
 };
