@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <new>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/wide.h"
@@ -26,10 +27,19 @@ void TApplication::SetTitle(const std::string& title) {
   if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
 }
 
-void TApplication::CreateFormWindow(TForm* form) {
+void TApplication::CreateFormWindow(TForm* form, bool deferred) {
   form->CreateWindowHandle(handle());
   if (!mainForm_) mainForm_ = form;
-  form->DoCreate();
+  if (deferred)
+    deferred_.push_back(form);
+  else
+    form->DoCreate();
+}
+
+// Taken off the list before they run: a handler's error box runs messages, and nothing may run a
+// handler twice.
+void TApplication::RunDeferredCreation() {
+  for (TForm* form : std::exchange(deferred_, {})) form->DoCreate();
 }
 
 void TApplication::Run() {
@@ -74,6 +84,7 @@ void TApplication::Restore() {
 }
 
 void TApplication::DestroyForms() {
+  deferred_.clear();
   while (!forms_.empty()) forms_.pop_back();
   mainForm_ = nullptr;
 }
