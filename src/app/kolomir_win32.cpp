@@ -12,7 +12,7 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace kolomir;
   SetSoundPlayer(&Win32SoundPlayer());
-  ui::Application.Initialize();
+  ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
   ui::Application.SetTitle("Kolomir");
   ui::Application.CreateForm(frmMain);
   // The panel's contents wait until the menu is on the screen, or until the panel is first needed.

@@ -21,7 +21,10 @@ class TForm;
 
 class TApplication : public Window {
  public:
-  void Initialize();
+  // The taskbar button is shown at once, or by Run once the main form is drawn: showing a second
+  // window before the menu's first paint would only delay that paint.
+  enum class TaskbarButton { kNow, kAfterFirstPaint };
+  void Initialize(TaskbarButton when = TaskbarButton::kNow);
   void SetTitle(const std::string& title);  // Windows-1250
   const std::string& Title() const { return title_; }
 
@@ -40,7 +43,8 @@ class TApplication : public Window {
   // Runs the creation handlers left by CreateFormDeferred, in order of creation, each once.
   void RunDeferredCreation();
 
-  // Shows the main form and runs the message loop until the application is told to end.
+  // Shows the main form (then the taskbar button, if not yet shown) and runs the message loop
+  // until the application is told to end.
   void Run();
   // Takes one message from the queue (waiting for it); WM_QUIT marks the application terminated.
   void HandleMessage();
@@ -76,6 +80,7 @@ class TApplication : public Window {
     return raw;
   }
   void CreateFormWindow(TForm* form, bool deferred);
+  void ShowTaskbarButton();
   bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
