@@ -29,7 +29,7 @@ struct SilentWave {
 };
 static_assert(sizeof(SilentWave) == 44 + 220, "a RIFF WAVE image has no padding");
 
-// winmm is loaded when the first sound plays or the output is prepared, after the first paint.
+// winmm is loaded when the first sound plays or the output is prepared, not with the program.
 BOOL PlaySoundLazily(LPCSTR sound, DWORD flags) {
   static auto* playSound = ui::SystemFunction<decltype(PlaySoundA)>(L"winmm.dll", "PlaySoundA");
   return playSound && playSound(sound, nullptr, flags);
