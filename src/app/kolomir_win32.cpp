@@ -1,5 +1,6 @@
 // The program entry: name the application, create the main window and then the info panel (its
-// creation reads what the main window's loaded), run the message loop, end.
+// creation reads what the main window's loaded, and waits until the menu is drawn), run the
+// message loop, end.
 #include <windows.h>
 
 #include "app/main.h"
@@ -11,10 +12,11 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace kolomir;
   SetSoundPlayer(&Win32SoundPlayer());
-  ui::Application.Initialize();
+  ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
   ui::Application.SetTitle("Kolomir");
   ui::Application.CreateForm(frmMain);
-  ui::Application.CreateForm(frmInfo);
+  // The panel's contents wait until the menu is on the screen, or until the panel is first needed.
+  ui::Application.CreateFormDeferred(frmInfo);
   ui::Application.Run();
   ui::Application.DestroyForms();
   return 0;

@@ -8,7 +8,6 @@
 #include "app/panel_placement.h"
 #include "base/errors.h"
 #include "base/text1250.h"
-#include "base/wide.h"
 #include "html/view/htmlLite.h"
 #include "info/info.h"
 #include "menu/prefs.h"
@@ -16,7 +15,6 @@
 #include "menu/text_rules.h"
 #include "ui/application.h"
 #include "ui/dpi_win32.h"
-#include "ui/gdi.h"
 #include "ui/keyboard_win32.h"
 #include "ui/launch.h"
 
@@ -25,6 +23,9 @@ namespace kolomir {
 TfrmMain* frmMain = nullptr;
 
 namespace {
+
+// How long after its first paint the menu is surely on the screen.
+constexpr unsigned kOnScreenMs = 50;
 
 // The panel's creation stopped before its view or buttons were made: without its Close button a
 // modal panel could never be closed again, so it is not shown.
@@ -36,17 +37,6 @@ void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
   if (!button || !frmInfo->CloseButton) throw Exception(kPanelIncomplete);
   button->SetVisible(!IsBlank(value));
   button->SetEnabled(!IsBlank(value));
-}
-
-// The first text measured in the process loads the system's font list (the menu itself shows no
-// text): done once the menu is drawn, it is no longer inside the first click.
-void PrepareTextOutput(const std::string& fontName) {
-  ui::Font font(
-      CreateFontW(-16, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, Widen(fontName).c_str()));
-  ui::MemoryDC dc;
-  ui::Selection select(dc.get(), font.get());
-  SIZE size;
-  GetTextExtentPoint32W(dc.get(), L"x", 1, &size);
 }
 
 }  // namespace
@@ -68,13 +58,22 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
-  // The sound output and the fonts are readied once the menu is drawn, so that neither the first
-  // paint nor the first click waits for them.
+  // What the first hover and the first page would otherwise wait for is readied once the menu is
+  // on the screen: the info panel's contents (their errors are reported then), the hand cursor,
+  // and the page view's fonts (the menu itself shows no text, so the first text measured also
+  // loads the system's font list). A painted window reaches the screen once the program waits for
+  // messages, so this work waits a little past the paint.
   afterFirstPaint_.SetInterval(1);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
-    PrepareSoundOutput();
-    if (frmInfo && frmInfo->htmlInfo) PrepareTextOutput(frmInfo->htmlInfo->DefFontName);
+    onScreen_.SetEnabled(true);
+  };
+  onScreen_.SetInterval(kOnScreenMs);
+  onScreen_.OnTimer = [this] {
+    onScreen_.SetEnabled(false);
+    ui::Application.RunDeferredCreation();
+    LoadCursorW(nullptr, IDC_HAND);
+    if (frmInfo && frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
   };
   afterFirstPaint_.SetEnabled(true);
   const int32_t count = MenuConfig.EntryCount;
@@ -90,6 +89,8 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   MenuConfig.Entries[Index].Button = made;
   made->Tag = Index;
   made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
+  if (MenuConfig.Entries[Index].Sound != 0)
+    made->OnMouseEnter = [this](button::TWMMouse&) { PrepareSoundSoon(); };
   made->AccessibleName = [Index] {
     std::u16string name = EntryName(MenuConfig.AppDir, MenuConfig.Entries[Index]);
     return std::wstring(name.begin(), name.end());
@@ -118,6 +119,7 @@ void TfrmMain::MenuButtonClick(button::TEzRgnBtn* Sender) {
 // Fills the info panel for the entry beside the menu, shows it modally and returns its
 // InfoResult. A missing page raises the view's error before the panel shows.
 int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
+  ui::Application.RunDeferredCreation();  // a click quicker than the menu's settling
   TfrmInfo& panel = *frmInfo;
   POINT pointer{};
   GetCursorPos(&pointer);
@@ -161,8 +163,25 @@ bool TfrmMain::DialogKey(WPARAM key) {
     default:
       return false;
   }
-  if (next) SetFocus(next);
+  if (next) {
+    SetFocus(next);
+    PrepareSoundSoon();
+  }
   return true;
+}
+
+// Opening the sound output loads the audio libraries: a few megabytes that a menu only looked at
+// never needs, and a wait that the first click must not have. So it is done once the pointer
+// first enters an entry with a sound or a key first moves the focus, after that message.
+void TfrmMain::PrepareSoundSoon() {
+  if (soundRequested_) return;
+  soundRequested_ = true;
+  prepareSound_.SetInterval(1);
+  prepareSound_.OnTimer = [this] {
+    prepareSound_.SetEnabled(false);
+    PrepareSoundOutput();
+  };
+  prepareSound_.SetEnabled(true);
 }
 
 void TfrmMain::FormClose(ui::TCloseAction&) {

@@ -39,7 +39,11 @@ class TfrmMain : public ui::TForm {
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
   void Rescale(int dpi, const RECT& suggested);
+  void PrepareSoundSoon();
   ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
+  ui::TTimer onScreen_;         // started after the first paint
+  ui::TTimer prepareSound_;
+  bool soundRequested_ = false;
 };
 
 extern TfrmMain* frmMain;

@@ -80,7 +80,8 @@ class TEzRgnBtn : public ui::Window {
   HIMAGELIST ImageList() const { return imageList_; }
   void SetImageList(HIMAGELIST list);
 
-  // The four pictures; each setter copies the given picture (an empty one clears) and repaints.
+  // The four pictures; each setter copies the given picture, or takes it when it is given up (an
+  // empty one clears), and repaints.
   const ui::TPicture& PicIdle() const { return picIdle_; }
   const ui::TPicture& PicDown() const { return picDown_; }
   const ui::TPicture& PicUp() const { return picUp_; }
@@ -89,6 +90,10 @@ class TEzRgnBtn : public ui::Window {
   void SetPicDown(const ui::TPicture& picture) { AssignPicture(picDown_, picture); }
   void SetPicUp(const ui::TPicture& picture) { AssignPicture(picUp_, picture); }
   void SetPicDsbld(const ui::TPicture& picture) { AssignPicture(picDsbld_, picture); }
+  void SetPicIdle(ui::TPicture&& picture) { TakePicture(picIdle_, std::move(picture)); }
+  void SetPicDown(ui::TPicture&& picture) { TakePicture(picDown_, std::move(picture)); }
+  void SetPicUp(ui::TPicture&& picture) { TakePicture(picUp_, std::move(picture)); }
+  void SetPicDsbld(ui::TPicture&& picture) { TakePicture(picDsbld_, std::move(picture)); }
 
   bool Pressed() const { return pressed_; }
   bool MouseInside() const { return mouseInside_; }
@@ -117,6 +122,7 @@ class TEzRgnBtn : public ui::Window {
  private:
   explicit TEzRgnBtn(HWND parent);
   void AssignPicture(ui::TPicture& own, const ui::TPicture& given);
+  void TakePicture(ui::TPicture& own, ui::TPicture&& given);
   void PictureChanged() { Paint(); }
   void UpdateRepeatTimer();
   void RepeatTimerTick() { Click(); }

@@ -23,9 +23,11 @@ class WindowDC {
 };
 
 // The picture over whatever dc shows, leaving it where the picture has its pixel (0, 0)'s colour.
+// gdi32's own entry: msimg32's TransparentBlt only forwards to it, and importing msimg32 would
+// load it before the menu is first drawn.
 void DrawKeyed(HDC dc, HDC source, int width, int height) {
   COLORREF key = GetPixel(source, 0, 0);
-  TransparentBlt(dc, 0, 0, width, height, source, 0, 0, width, height, key);
+  GdiTransparentBlt(dc, 0, 0, width, height, source, 0, 0, width, height, key);
 }
 
 }  // namespace

@@ -121,6 +121,11 @@ void TEzRgnBtn::AssignPicture(ui::TPicture& own, const ui::TPicture& given) {
   PictureChanged();
 }
 
+void TEzRgnBtn::TakePicture(ui::TPicture& own, ui::TPicture&& given) {
+  own = std::move(given);
+  PictureChanged();
+}
+
 void TEzRgnBtn::Click() {
   if (enabled_ && OnClick) OnClick(this);
 }

@@ -1,4 +1,6 @@
 // DressButton: how both windows make their buttons from a base name.
+#include <utility>
+
 #include "base/file.h"
 #include "base/scale.h"
 #include "button/actBtn.h"
@@ -37,9 +39,9 @@ TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
   const std::string base = MenuConfig.AppDir + N;
   button->LoadRegionFile(base + "_1.msk");
   picture.LoadFromFile(base + "_0.bmp");
-  button->SetPicIdle(picture);
+  button->SetPicIdle(std::move(picture));
   picture.LoadFromFile(base + "_1.bmp");
-  button->SetPicUp(picture);
+  button->SetPicUp(std::move(picture));
   return button;
 }
 

@@ -2,11 +2,21 @@
 
 #include <oleacc.h>
 
+#include "ui/system_dll.h"
+
 namespace kolomir::ui {
 namespace {
 
+// oleacc and oleaut32 are loaded when a screen reader first asks, not with the program.
 BSTR Bstr(const std::wstring& text) {
-  return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  static auto* allocate =
+      SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+  return allocate ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
+}
+
+// What VariantInit does, without importing oleaut32 for it.
+void ClearVariant(VARIANT* variant) {
+  variant->vt = VT_EMPTY;
 }
 
 }  // namespace
@@ -57,8 +67,11 @@ class AccessibleHost::Object final : public IAccessible {
     if (!parent) return E_POINTER;
     *parent = nullptr;
     if (!source_) return CO_E_OBJNOTCONNECTED;
-    return AccessibleObjectFromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                      reinterpret_cast<void**>(parent));
+    static auto* fromWindow = SystemFunction<decltype(AccessibleObjectFromWindow)>(
+        L"oleacc.dll", "AccessibleObjectFromWindow");
+    if (!fromWindow) return E_FAIL;
+    return fromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                      reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
     if (!count) return E_POINTER;
@@ -100,7 +113,7 @@ class AccessibleHost::Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (!focus) return E_POINTER;
-    VariantInit(focus);
+    ClearVariant(focus);
     if (!source_) return CO_E_OBJNOTCONNECTED;
     if (GetFocus() != hwnd_) return S_FALSE;
     focus->vt = VT_I4;
@@ -109,7 +122,7 @@ class AccessibleHost::Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (!selection) return E_POINTER;
-    VariantInit(selection);
+    ClearVariant(selection);
     return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -130,12 +143,12 @@ class AccessibleHost::Object final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
-    if (end) VariantInit(end);
+    if (end) ClearVariant(end);
     return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     if (!hit) return E_POINTER;
-    VariantInit(hit);
+    ClearVariant(hit);
     if (!source_) return CO_E_OBJNOTCONNECTED;
     POINT p{x, y};
     ScreenToClient(hwnd_, &p);
@@ -177,7 +190,7 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT Number(const VARIANT& child, VARIANT* out,
                  long (AccessibleSource::*read)(long) const) const {
     if (!out) return E_POINTER;
-    VariantInit(out);
+    ClearVariant(out);
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
     out->vt = VT_I4;
@@ -207,7 +220,10 @@ LRESULT AccessibleHost::Answer(HWND hwnd, WPARAM wParam, LPARAM lParam, Accessib
   if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
     return DefWindowProcW(hwnd, WM_GETOBJECT, wParam, lParam);
   if (!object_) object_ = new Object(hwnd, &source);
-  return LresultFromObject(kIAccessible, wParam, static_cast<IAccessible*>(object_));
+  static auto* fromObject =
+      SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+  if (!fromObject) return 0;
+  return fromObject(kIAccessible, wParam, static_cast<IAccessible*>(object_));
 }
 
 long WindowState(HWND hwnd) {

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <new>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/wide.h"
@@ -11,14 +12,27 @@ namespace kolomir::ui {
 
 TApplication Application;
 
-void TApplication::Initialize() {
+namespace {
+
+constexpr UINT_PTR kShowTaskbarButton = 1;
+// The main form's first paint reaches the screen once the program has waited for messages: the
+// taskbar button comes a little after that, not in the way of that paint.
+constexpr UINT kTaskbarButtonDelayMs = 50;
+
+}  // namespace
+
+// Zero-sized but visible: it owns the taskbar button and nothing of it is ever seen.
+void TApplication::Initialize(TaskbarButton when) {
   if (handle()) return;
-  // Zero-sized but visible: it owns the taskbar button and nothing of it is ever seen.
   int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
   CreateHandle(L"TApplication", 0, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
                WS_MINIMIZEBOX, x, y, 0, 0, nullptr, 0);
   SetWindowTextW(handle(), Widen(title_).c_str());
-  ShowWindow(handle(), SW_SHOWNOACTIVATE);
+  if (when == TaskbarButton::kNow) ShowTaskbarButton();
+}
+
+void TApplication::ShowTaskbarButton() {
+  if (!IsWindowVisible(handle())) ShowWindow(handle(), SW_SHOWNOACTIVATE);
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -26,14 +40,25 @@ void TApplication::SetTitle(const std::string& title) {
   if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
 }
 
-void TApplication::CreateFormWindow(TForm* form) {
+void TApplication::CreateFormWindow(TForm* form, bool deferred) {
   form->CreateWindowHandle(handle());
   if (!mainForm_) mainForm_ = form;
-  form->DoCreate();
+  if (deferred)
+    deferred_.push_back(form);
+  else
+    form->DoCreate();
+}
+
+// Taken off the list before they run: a handler's error box runs messages, and nothing may run a
+// handler twice.
+void TApplication::RunDeferredCreation() {
+  for (TForm* form : std::exchange(deferred_, {})) form->DoCreate();
 }
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
+  // A timer message comes after every pending paint; a button minimised meanwhile stays so.
+  SetTimer(handle(), kShowTaskbarButton, kTaskbarButtonDelayMs, nullptr);
   while (!terminated_) HandleMessage();
 }
 
@@ -74,6 +99,7 @@ void TApplication::Restore() {
 }
 
 void TApplication::DestroyForms() {
+  deferred_.clear();
   while (!forms_.empty()) forms_.pop_back();
   mainForm_ = nullptr;
 }
@@ -134,6 +160,11 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     case WM_CLOSE:
       if (mainForm_) mainForm_->Close();
+      return 0;
+    case WM_TIMER:
+      if (wParam != kShowTaskbarButton) break;
+      KillTimer(handle(), kShowTaskbarButton);
+      ShowTaskbarButton();
       return 0;
   }
   return DefaultHandler(message, wParam, lParam);

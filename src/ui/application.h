@@ -21,7 +21,10 @@ class TForm;
 
 class TApplication : public Window {
  public:
-  void Initialize();
+  // The taskbar button is shown at once, or by Run once the main form is drawn: showing a second
+  // window before the menu's first paint would only delay that paint.
+  enum class TaskbarButton { kNow, kAfterFirstPaint };
+  void Initialize(TaskbarButton when = TaskbarButton::kNow);
   void SetTitle(const std::string& title);  // Windows-1250
   const std::string& Title() const { return title_; }
 
@@ -29,14 +32,19 @@ class TApplication : public Window {
   // created becomes the main form; an error in a creation handler is reported and creation goes on.
   template <typename T>
   void CreateForm(T*& reference) {
-    auto form = std::make_unique<T>();
-    reference = form.get();
-    TForm* raw = form.get();
-    forms_.push_back(std::move(form));
-    CreateFormWindow(raw);
+    CreateFormWindow(Adopt(reference), false);
   }
+  // The same, but only the window is made now; the creation handler runs on the first call of
+  // RunDeferredCreation, so that a form not shown at first does not hold up the first paint.
+  template <typename T>
+  void CreateFormDeferred(T*& reference) {
+    CreateFormWindow(Adopt(reference), true);
+  }
+  // Runs the creation handlers left by CreateFormDeferred, in order of creation, each once.
+  void RunDeferredCreation();
 
-  // Shows the main form and runs the message loop until the application is told to end.
+  // Shows the main form (then the taskbar button, if not yet shown) and runs the message loop
+  // until the application is told to end.
   void Run();
   // Takes one message from the queue (waiting for it); WM_QUIT marks the application terminated.
   void HandleMessage();
@@ -63,10 +71,20 @@ class TApplication : public Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void CreateFormWindow(TForm* form);
+  template <typename T>
+  TForm* Adopt(T*& reference) {
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    TForm* raw = form.get();
+    forms_.push_back(std::move(form));
+    return raw;
+  }
+  void CreateFormWindow(TForm* form, bool deferred);
+  void ShowTaskbarButton();
   bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<TForm*> deferred_;  // created, their creation handlers not yet run
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
 };

@@ -24,7 +24,10 @@ void PrepareComForShell() {
   static thread_local bool prepared = false;
   if (prepared) return;
   prepared = true;
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  // ole32 is looked up here, on the first launch, rather than loaded with the program.
+  static auto* coInitializeEx =
+      ui::SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+  if (coInitializeEx) coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }
 
 // The result is not examined: whatever goes wrong, the shell shows its own message.

@@ -24,6 +24,19 @@ std::vector<uint8_t> ReadPictureFile(const std::string& path) {
   return bytes;
 }
 
+// A decoder may leave the fourth byte of a pixel set; a loaded picture holds 0x00RRGGBB, as a
+// copy of it would.
+void ClearFourthByte(const TPicture& picture) {
+  DIBSECTION dib{};
+  if (picture.Empty() || GetObjectW(picture.Handle(), sizeof dib, &dib) != sizeof dib ||
+      !dib.dsBm.bmBits)
+    return;
+  GdiFlush();
+  auto* bits = static_cast<uint32_t*>(dib.dsBm.bmBits);
+  const size_t count = static_cast<size_t>(picture.Width()) * picture.Height();
+  for (size_t i = 0; i < count; ++i) bits[i] &= 0x00FFFFFF;
+}
+
 }  // namespace
 
 std::string PictureExtension(const std::string& path) {
@@ -43,9 +56,9 @@ void TPicture::LoadFromFile(const std::string& path) {
                    : kind == "WMF"                  ? DecodeWinMetafile
                                                     : nullptr;
   if (!decode) throw EInvalidGraphic("Unknown picture file extension (." + ext + ")");
-  std::vector<uint8_t> bytes = ReadPictureFile(path);
   TPicture loaded;
-  decode(bytes, loaded);
+  decode(ReadPictureFile(path), loaded);
+  ClearFourthByte(loaded);
   *this = std::move(loaded);
 }
 

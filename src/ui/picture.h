@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/gdi.h"
@@ -24,6 +25,14 @@ class TPicture {
   TPicture(const TPicture& other) { Assign(other); }
   TPicture& operator=(const TPicture& other) {
     if (this != &other) Assign(other);
+    return *this;
+  }
+  // Moving hands the bitmap over: no second copy of the pixels.
+  TPicture(TPicture&& other) noexcept { *this = std::move(other); }
+  TPicture& operator=(TPicture&& other) noexcept {
+    bitmap_ = std::move(other.bitmap_);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
     return *this;
   }
 

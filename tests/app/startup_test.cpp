@@ -196,6 +196,9 @@ TEST_F(MainWindow, TaskbarButtonMinimisesRestoresAndCloses) {
   ASSERT_NE(main_, nullptr);
   HWND app = menu_.TaskbarWindow();
   ASSERT_NE(app, nullptr);
+  // The button comes once the menu is drawn.
+  for (int i = 0; i < 100 && !IsWindowVisible(app); ++i) Sleep(20);
+  EXPECT_TRUE(IsWindowVisible(app));
   wchar_t title[32] = {};
   GetWindowTextW(app, title, 32);
   EXPECT_STREQ(title, L"Kolomir");  // the taskbar button's text

@@ -37,6 +37,34 @@ TEST_F(ViewTest, PaintsTheFrameAndThePageColourAndNeverLaysOutWhilePainting) {
   EXPECT_EQ(Shown(200, 200), RGB(0x10, 0x20, 0x30));
 }
 
+// Warming up lays out and draws a page of its own off-screen: what the view shows, its page, its
+// scroll position and its layouts stay as they were, and a page drawn after it looks the same.
+TEST_F(ViewTest, WarmingUpChangesNothingTheViewShows) {
+  struct Case {
+    const char* what;
+    std::string page;  // none: the view shows no page
+    int scroll;
+  } cases[] = {{"no page", "", 0},
+               {"a scrolled page", LongPage(60, "<p><b>gruby</b> <i>pochy\xB3y</i>"), 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.page.empty()) view_->LoadPage(Write("p.htm", c.page));
+    view_->SetScrollPosition(c.scroll);
+    const Bitmap32 before = Shot();
+    const std::string file = view_->CurrentFile();
+    const int layouts = view_->LayoutCount(), scroll = view_->ScrollPosition();
+    view_->WarmUp();
+    InvalidateRect(view_->handle(), nullptr, FALSE);
+    EXPECT_EQ(Shot().pixels, before.pixels);
+    EXPECT_EQ(view_->CurrentFile(), file);
+    EXPECT_EQ(view_->LayoutCount(), layouts);
+    EXPECT_EQ(view_->ScrollPosition(), scroll);
+    if (c.page.empty()) continue;
+    view_->ReloadPage();
+    EXPECT_EQ(Shot().pixels, before.pixels);
+  }
+}
+
 // Each picture floated alone to the page's top left corner: the body margin, inside the frame.
 TEST_F(ViewTest, ShowsPicturesOfEveryKindAndPlaceholdersForBadOnes) {
   constexpr int kAt = 1 + 8;

@@ -14,6 +14,7 @@
 // Exit status 1 when the reference is not matched within TIMEOUT milliseconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -154,7 +155,26 @@ double WaitFor(Display* d, const Capture& ref, Clock::time_point start, int time
   }
 }
 
-long CpuMs(pid_t pid) {
+// The CPU time of all the process's threads from the scheduler's nanosecond counts: the clock
+// ticks of /proc/PID/stat are 10 ms, a quarter of what a start-up takes.
+double SchedulerCpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return -1;
+  double ns = 0;
+  bool read = false;
+  while (dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+    double onCpu = 0;
+    if (in >> onCpu) ns += onCpu, read = true;
+  }
+  closedir(dir);
+  return read ? ns / 1e6 : -1;
+}
+
+double CpuMs(pid_t pid) {
+  if (double ms = SchedulerCpuMs(pid); ms >= 0) return ms;
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), {});
   size_t close = stat.rfind(')');
@@ -167,7 +187,7 @@ long CpuMs(pid_t pid) {
     if (i == 14) utime = value;
     if (i == 15) stime = value;
   }
-  return (utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
+  return double(utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
 }
 
 void Click(Display* d, int x, int y) {
@@ -225,7 +245,7 @@ int main(int argc, char** argv) {
       _exit(127);
     }
     double ms = WaitFor(d, ref, start, timeout);
-    std::printf("%.1f %ld %d\n", ms, CpuMs(pid), pid);
+    std::printf("%.1f %.1f %d\n", ms, CpuMs(pid), pid);
   } else if (cmd == "move" || cmd == "click") {
     need(5);
     int x = std::atoi(a[1].c_str()), y = std::atoi(a[2].c_str());

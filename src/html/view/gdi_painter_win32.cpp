@@ -96,8 +96,9 @@ void GdiPainter::DrawScaled(const PagePicture& picture, const Rect& box) {
   ui::Selection select(source.get(), frame->get());
   if (picture.alpha) {
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, width, height,
-               blend);
+    // gdi32's own entry, which msimg32's AlphaBlend forwards to: no msimg32 to load.
+    GdiAlphaBlend(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, width,
+                  height, blend);
   } else if (box.Width() == width && box.Height() == height) {
     BitBlt(dc_, box.left, box.top, box.Width(), box.Height(), source.get(), 0, 0, SRCCOPY);
   } else {
