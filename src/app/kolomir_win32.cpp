@@ -1,6 +1,5 @@
 // The program entry: name the application, create the main window and then the info panel (its
-// creation reads what the main window's loaded, and waits until the menu is drawn), run the
-// message loop, end.
+// creation reads what the main window's loaded), run the message loop, end.
 #include <windows.h>
 
 #include "app/main.h"
@@ -15,8 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
   ui::Application.SetTitle("Kolomir");
   ui::Application.CreateForm(frmMain);
-  // The panel's contents wait until the menu is on the screen, or until the panel is first needed.
-  ui::Application.CreateFormDeferred(frmInfo);
+  ui::Application.CreateForm(frmInfo);
   ui::Application.Run();
   ui::Application.DestroyForms();
   return 0;

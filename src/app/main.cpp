@@ -59,10 +59,9 @@ void TfrmMain::FormCreate() {
 // entries after it get no button.
 void TfrmMain::FormShow() {
   // What the first hover and the first page would otherwise wait for is readied once the menu is
-  // on the screen: the info panel's contents (their errors are reported then), the hand cursor,
-  // and the page view's fonts (the menu itself shows no text, so the first text measured also
-  // loads the system's font list). A painted window reaches the screen once the program waits for
-  // messages, so this work waits a little past the paint.
+  // on the screen: the hand cursor, and the page view's fonts (the menu itself shows no text, so
+  // the first text measured also loads the system's font list). A painted window reaches the
+  // screen once the program waits for messages, so this work waits a little past the paint.
   afterFirstPaint_.SetInterval(1);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
@@ -71,7 +70,6 @@ void TfrmMain::FormShow() {
   onScreen_.SetInterval(kOnScreenMs);
   onScreen_.OnTimer = [this] {
     onScreen_.SetEnabled(false);
-    ui::Application.RunDeferredCreation();
     LoadCursorW(nullptr, IDC_HAND);
     if (frmInfo && frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
   };
@@ -119,7 +117,6 @@ void TfrmMain::MenuButtonClick(button::TEzRgnBtn* Sender) {
 // Fills the info panel for the entry beside the menu, shows it modally and returns its
 // InfoResult. A missing page raises the view's error before the panel shows.
 int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
-  ui::Application.RunDeferredCreation();  // a click quicker than the menu's settling
   TfrmInfo& panel = *frmInfo;
   POINT pointer{};
   GetCursorPos(&pointer);

@@ -1,7 +1,6 @@
 #include "ui/application.h"
 
 #include <new>
-#include <utility>
 
 #include "base/errors.h"
 #include "base/wide.h"
@@ -40,19 +39,10 @@ void TApplication::SetTitle(const std::string& title) {
   if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
 }
 
-void TApplication::CreateFormWindow(TForm* form, bool deferred) {
+void TApplication::CreateFormWindow(TForm* form) {
   form->CreateWindowHandle(handle());
   if (!mainForm_) mainForm_ = form;
-  if (deferred)
-    deferred_.push_back(form);
-  else
-    form->DoCreate();
-}
-
-// Taken off the list before they run: a handler's error box runs messages, and nothing may run a
-// handler twice.
-void TApplication::RunDeferredCreation() {
-  for (TForm* form : std::exchange(deferred_, {})) form->DoCreate();
+  form->DoCreate();
 }
 
 void TApplication::Run() {
@@ -99,7 +89,6 @@ void TApplication::Restore() {
 }
 
 void TApplication::DestroyForms() {
-  deferred_.clear();
   while (!forms_.empty()) forms_.pop_back();
   mainForm_ = nullptr;
 }

@@ -32,16 +32,12 @@ class TApplication : public Window {
   // created becomes the main form; an error in a creation handler is reported and creation goes on.
   template <typename T>
   void CreateForm(T*& reference) {
-    CreateFormWindow(Adopt(reference), false);
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    TForm* raw = form.get();
+    forms_.push_back(std::move(form));
+    CreateFormWindow(raw);
   }
-  // The same, but only the window is made now; the creation handler runs on the first call of
-  // RunDeferredCreation, so that a form not shown at first does not hold up the first paint.
-  template <typename T>
-  void CreateFormDeferred(T*& reference) {
-    CreateFormWindow(Adopt(reference), true);
-  }
-  // Runs the creation handlers left by CreateFormDeferred, in order of creation, each once.
-  void RunDeferredCreation();
 
   // Shows the main form (then the taskbar button, if not yet shown) and runs the message loop
   // until the application is told to end.
@@ -71,20 +67,11 @@ class TApplication : public Window {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  template <typename T>
-  TForm* Adopt(T*& reference) {
-    auto form = std::make_unique<T>();
-    reference = form.get();
-    TForm* raw = form.get();
-    forms_.push_back(std::move(form));
-    return raw;
-  }
-  void CreateFormWindow(TForm* form, bool deferred);
+  void CreateFormWindow(TForm* form);
   void ShowTaskbarButton();
   bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;
-  std::vector<TForm*> deferred_;  // created, their creation handlers not yet run
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
 };

@@ -144,33 +144,6 @@ void CALLBACK CloseSoon(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   PostMessageW(hwnd, WM_CLOSE, 0, 0);
 }
 
-class CountingForm : public TForm {
- public:
-  CountingForm() : TForm("frmCounting", 0, 0, 40, 30, TPosition::poDesigned) {}
-  int created = 0;
-
- protected:
-  void FormCreate() override { ++created; }
-};
-
-// A deferred form has its window at once and runs its creation handler on the first request
-// only; a form created in full runs it at once and never again.
-TEST(TForm, ADeferredFormIsMadeAtOnceAndFilledOnceWhenAsked) {
-  Application.Initialize();
-  CountingForm* now = nullptr;
-  CountingForm* later = nullptr;
-  Application.CreateForm(now);
-  Application.CreateFormDeferred(later);
-  EXPECT_EQ(now->created, 1);
-  ASSERT_NE(later->handle(), nullptr);
-  EXPECT_EQ(later->created, 0);
-  Application.RunDeferredCreation();
-  Application.RunDeferredCreation();
-  EXPECT_EQ(later->created, 1);
-  EXPECT_EQ(now->created, 1);
-  Application.DestroyForms();
-}
-
 TEST(TForm, ModalShowEndsWhenItsResultIsSetOrTheApplicationEnds) {
   Application.Initialize();
   TForm panel("frmPanel", 0, 0, 80, 60, TPosition::poDesigned);
