@@ -40,7 +40,7 @@ void ThtmlLite::WarmUp() {
   PageSettings settings = Settings();
   s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
   std::unique_ptr<ShownPage> sample = Prepare("", UsualStyles());
-  Page page = LayoutPage(sample->doc, settings, s.fonts, *sample->pictures, width);
+  Page page = LayoutPage(*sample->doc, settings, s.fonts, *sample->pictures, width);
   HDC screen = GetDC(handle());
   ui::Bitmap canvas(CreateCompatibleBitmap(screen, width, height));
   ReleaseDC(handle(), screen);
