@@ -84,17 +84,6 @@ bool Shown(const void* hwnd) {
   return IsWindowVisible(*static_cast<const HWND*>(hwnd));
 }
 
-void ClickAt(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  Sleep(80);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof(INPUT));
-  Sleep(80);
-}
-
 POINT Screen(HWND hwnd, POINT client) {
   ClientToScreen(hwnd, &client);
   return client;

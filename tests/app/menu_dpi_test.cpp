@@ -132,14 +132,7 @@ Shown RunAt(DWORD dpi) {
   const std::wstring name = L"dpi-" + std::to_wstring(dpi);
   SaveBmp(CaptureWindow(main),
           std::filesystem::path(KOLOMIR_ARTIFACTS_DIR) / (name + L"-menu.bmp"));
-  POINT click{shown.buttonRect.left + 5, shown.buttonRect.top + 5};
-  SetCursorPos(click.x, click.y);
-  Sleep(100);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof(INPUT));
+  ClickAt({shown.buttonRect.left + 5, shown.buttonRect.top + 5});
   for (int i = 0; i < 100 && !IsWindowVisible(panel); ++i) Sleep(50);
   Sleep(500);
   shown.panel = WindowRect(panel);
@@ -225,16 +218,6 @@ bool PostDpiChanged(const MenuProcess& process, HWND window, int dpi, const RECT
       PostMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
   CloseHandle(target);  // the few bytes stay with the menu until it ends
   return posted;
-}
-
-void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  Sleep(100);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, input, sizeof(INPUT));
 }
 
 uint32_t PixelOf(const Bitmap32& shot, int x, int y) {

@@ -159,4 +159,15 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
+void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  Sleep(100);
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, input, sizeof(INPUT));
+  Sleep(80);
+}
+
 }  // namespace kolomir::test

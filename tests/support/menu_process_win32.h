@@ -29,6 +29,9 @@ class DiscFolder {
   std::wstring path_;
 };
 
+// Moves the real pointer to a point of the screen and clicks the left button there, as a user does.
+void ClickAt(POINT screen);
+
 class MenuProcess {
  public:
   explicit MenuProcess(const DiscFolder& disc, const std::wstring& arguments = L"");
