@@ -282,22 +282,6 @@ TEST(MenuClick, EveryClickLoadsThePageAnewAndSetsTheButtonsAnew) {
   ExpectExitZero(menu);
 }
 
-void TypeKey(WORD vk, bool shift) {
-  std::vector<INPUT> keys;
-  auto add = [&](WORD key, DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.dwFlags = flags;
-    keys.push_back(in);
-  };
-  if (shift) add(VK_SHIFT, 0);
-  add(vk, 0);
-  add(vk, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-}
-
 TEST(MenuClick, RReloadsThePageOnceTheViewHasTheFocusAndAGonePageIsReported) {
   DiscFolder disc;
   WriteDisc(disc, {{"cdmenu\\p.htm", "", ""}});
@@ -312,13 +296,13 @@ TEST(MenuClick, RReloadsThePageOnceTheViewHasTheFocusAndAGonePageIsReported) {
   } cases[] = {{"C02040", false}, {"2040C0", true}};
   for (const Case& c : cases) {
     disc.Write(L"cdmenu\\p.htm", Page(c.colour));
-    TypeKey('R', c.shift);
+    PressKey('R', c.shift ? VK_SHIFT : 0);
     const unsigned rgb = std::stoul(c.colour, nullptr, 16);
     EXPECT_EQ(PagePixel(menu.panel), RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF)) << c.colour;
   }
-  TypeKey('X', false);
+  PressKey('X');
   fs::remove(disc.path() + L"cdmenu\\p.htm");
-  TypeKey('R', false);
+  PressKey('R');
   ASSERT_TRUE(menu.boxes.WaitFor(1));
   EXPECT_EQ(menu.boxes.Boxes()[0].text, L"Can't locate file: " + disc.path() + L"cdmenu\\p.htm.");
   Sleep(200);
@@ -332,7 +316,7 @@ TEST(MenuClick, RReloadsThePageOnceTheViewHasTheFocusAndAGonePageIsReported) {
   ClickEntry(menu.main, 1);
   ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
   disc.Write(L"cdmenu\\p.htm", Page("C02040"));
-  TypeKey('R', false);
+  PressKey('R');
   EXPECT_EQ(PagePixel(menu.panel), RGB(0xC0, 0x20, 0x40));
   ExpectExitZero(menu);
 }

@@ -55,19 +55,7 @@ void CopyMarkerApp(const DiscFolder& disc, const std::wstring& relative) {
 
 // Key presses as the user makes them, with Shift or Alt held when asked.
 void Press(WORD vk, WORD modifier = 0) {
-  std::vector<INPUT> keys;
-  auto add = [&](WORD key, DWORD flags) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.dwFlags = flags;
-    keys.push_back(in);
-  };
-  if (modifier) add(modifier, 0);
-  add(vk, 0);
-  add(vk, KEYEVENTF_KEYUP);
-  if (modifier) add(modifier, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  PressKey(vk, modifier);
   Sleep(150);
 }
 

@@ -24,13 +24,18 @@ void DescribePanel(const test::TempDir& folder) {
   test::WritePanelFiles(folder);
 }
 
-TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
-  test::TempDir folder;
+// The panel made as at start-up, from that description.
+void MakePanel(TfrmInfo& panel, const test::TempDir& folder) {
   DescribePanel(folder);
   ui::Application.Initialize();
-  TfrmInfo panel;
   panel.CreateWindowHandle(ui::Application.handle());
   panel.DoCreate();
+}
+
+TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
+  test::TempDir folder;
+  TfrmInfo panel;
+  MakePanel(panel, folder);
   struct Case {
     button::TEzRgnBtn* button;
     int left;
@@ -59,11 +64,8 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
 // Screen readers name the panel's buttons by their role and press them as a click does.
 TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
   test::TempDir folder;
-  DescribePanel(folder);
-  ui::Application.Initialize();
   TfrmInfo panel;
-  panel.CreateWindowHandle(ui::Application.handle());
-  panel.DoCreate();
+  MakePanel(panel, folder);
   struct Case {
     button::TEzRgnBtn* button;
     const wchar_t* name;
@@ -89,11 +91,8 @@ TEST(InfoPanel, ItsButtonsAreNamedByTheirRoleForScreenReaders) {
 // the buttons (place, picture and shape) 1.5 times larger at 144, and exactly as before at 96.
 TEST(InfoPanel, ItLaysItselfOutAgainForAnotherDpi) {
   test::TempDir folder;
-  DescribePanel(folder);
-  ui::Application.Initialize();
   TfrmInfo panel;
-  panel.CreateWindowHandle(ui::Application.handle());
-  panel.DoCreate();
+  MakePanel(panel, folder);
   ASSERT_NE(panel.CloseButton, nullptr);
   struct Case {
     int dpi;

@@ -170,4 +170,20 @@ void ClickAt(POINT screen) {
   Sleep(80);
 }
 
+void PressKey(WORD vk, WORD modifier) {
+  std::vector<INPUT> keys;
+  auto add = [&](WORD key, DWORD flags) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = key;
+    in.ki.dwFlags = flags;
+    keys.push_back(in);
+  };
+  if (modifier) add(modifier, 0);
+  add(vk, 0);
+  add(vk, KEYEVENTF_KEYUP);
+  if (modifier) add(modifier, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
 }  // namespace kolomir::test

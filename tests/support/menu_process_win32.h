@@ -31,6 +31,8 @@ class DiscFolder {
 
 // Moves the real pointer to a point of the screen and clicks the left button there, as a user does.
 void ClickAt(POINT screen);
+// Presses and releases a key as the user does, with a modifier (VK_SHIFT, VK_MENU) held when given.
+void PressKey(WORD vk, WORD modifier = 0);
 
 class MenuProcess {
  public:
