@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/accessible_win32.h"
 #include "ui/picture.h"
@@ -41,6 +42,36 @@ struct TWMMouse {
   int16_t XPos = 0;
   int16_t YPos = 0;
   LRESULT Result = 0;
+};
+
+// The button's paint lock: one holder at a time, so a repaint and a region change never overlap.
+// Only the user-interface thread takes it, so it never waits and needs no kernel object (which
+// would cost a call into the system on every repaint). A taking while it is held can only come
+// from work done under it on the same thread; waiting would hang, so that taking is refused.
+class PaintLock {
+ public:
+  bool TryTake() { return !std::exchange(held_, true); }
+  void Free() { held_ = false; }
+  bool Held() const { return held_; }
+
+ private:
+  bool held_ = false;
+};
+
+// Holds the lock for its lifetime, when it could take it.
+class PaintLockHold {
+ public:
+  explicit PaintLockHold(PaintLock& lock) : lock_(lock), taken_(lock.TryTake()) {}
+  ~PaintLockHold() {
+    if (taken_) lock_.Free();
+  }
+  PaintLockHold(const PaintLockHold&) = delete;
+  PaintLockHold& operator=(const PaintLockHold&) = delete;
+  bool Taken() const { return taken_; }
+
+ private:
+  PaintLock& lock_;
+  bool taken_;
 };
 
 class TEzRgnBtn;
@@ -69,6 +100,7 @@ class TEzRgnBtn : public ui::Window {
   int Height() const;
   void SetLeft(int left);
   void SetTop(int top);
+  void SetPosition(int left, int top);  // both in one move
   bool Visible() const { return IsWindowVisible(handle()); }
   void SetVisible(bool visible);
 
@@ -150,7 +182,7 @@ class TEzRgnBtn : public ui::Window {
   void WatchPointer(bool watch);
   static LRESULT CALLBACK PointerHook(int code, WPARAM wParam, LPARAM lParam);
 
-  HANDLE paintLock_ = nullptr;
+  PaintLock paintLock_;
   bool cropApplied_ = false;
   ui::TTimer repeatTimer_;
   TPaintMode paintMode_ = pmNormal;
@@ -165,18 +197,6 @@ class TEzRgnBtn : public ui::Window {
   HIMAGELIST imageList_ = nullptr;
   std::unique_ptr<ui::AccessibleSource> accessibleSource_;
   ui::AccessibleHost accessible_;
-};
-
-// Holds the button's paint lock for its lifetime: a repaint and a region change never overlap.
-class PaintLockHold {
- public:
-  explicit PaintLockHold(HANDLE lock) : lock_(lock) { WaitForSingleObject(lock_, INFINITE); }
-  ~PaintLockHold() { SetEvent(lock_); }
-  PaintLockHold(const PaintLockHold&) = delete;
-  PaintLockHold& operator=(const PaintLockHold&) = delete;
-
- private:
-  HANDLE lock_;
 };
 
 // Gives the window the crop region of the picture: every pixel but those of pixel (0, 0)'s colour.

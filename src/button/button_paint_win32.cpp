@@ -51,14 +51,20 @@ const ui::TPicture* TEzRgnBtn::ChosenPicture() const {
 }
 
 // A state or picture change: the button takes the chosen picture's size (its top-left corner
-// stays) and draws it at once, without waiting for WM_PAINT.
+// stays) and draws it at once, without waiting for WM_PAINT. A button not on the screen (its
+// window or one of its parents is hidden) has nothing to draw on: showing it repaints it whole.
 void TEzRgnBtn::Paint() {
   const ui::TPicture* picture = ChosenPicture();
   if (!picture || !handle()) return;
   PaintLockHold hold(paintLock_);
+  if (!hold.Taken()) {  // asked for under the lock: the face is drawn once it is free
+    InvalidateRect(handle(), nullptr, FALSE);
+    return;
+  }
   if (Width() != picture->Width() || Height() != picture->Height())
     SetWindowPos(handle(), nullptr, 0, 0, picture->Width(), picture->Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!IsWindowVisible(handle())) return;
   WindowDC dc(handle());
   DrawPicture(dc.get(), *picture, false);
 }
@@ -67,8 +73,7 @@ void TEzRgnBtn::Paint() {
 void TEzRgnBtn::PaintRequested() {
   // A region change or resize under the lock may ask for a repaint before it ends; the face then
   // stays invalid and WM_PAINT comes back once the lock is free, instead of waiting for ever.
-  if (WaitForSingleObject(paintLock_, 0) != WAIT_OBJECT_0) return;
-  SetEvent(paintLock_);
+  if (paintLock_.Held()) return;
   ui::PaintScope paint(handle());
   const ui::TPicture* picture = ChosenPicture();
   if (!picture) {

@@ -43,14 +43,10 @@ TEzRgnBtn* TEzRgnBtn::Create(HWND parent) {
 }
 
 TEzRgnBtn::TEzRgnBtn(HWND parent) {
-  // Auto-reset and signalled: free at creation, one holder at a time.
-  paintLock_ = CreateEventW(nullptr, FALSE, TRUE, nullptr);
-  if (!paintLock_) throw OutOfMemory();
   // CS_DBLCLKS: the second press of a double click arrives as WM_LBUTTONDBLCLK.
   CreateHandle(L"TEzRgnBtn", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
                kInitialSize, kInitialSize, parent, CS_DBLCLKS);
   if (!handle()) {
-    CloseHandle(paintLock_);
     throw Exception("Control 'TEzRgnBtn' has no parent window");
   }
   repeatTimer_.SetInterval(kRepeatInterval);
@@ -63,7 +59,6 @@ TEzRgnBtn::~TEzRgnBtn() {
   WatchPointer(false);
   repeatTimer_.SetEnabled(false);
   if (handle()) DestroyWindow(handle());
-  CloseHandle(paintLock_);
 }
 
 void TEzRgnBtn::OnHandleDestroyed() {
@@ -96,6 +91,10 @@ void TEzRgnBtn::SetLeft(int left) {
 
 void TEzRgnBtn::SetTop(int top) {
   SetWindowPos(handle(), nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TEzRgnBtn::SetPosition(int left, int top) {
+  SetWindowPos(handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TEzRgnBtn::SetVisible(bool visible) {
@@ -168,6 +167,8 @@ LRESULT TEzRgnBtn::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (SetCursorShape()) return TRUE;
       break;
+    case WM_NCPAINT:
+      return 0;  // no border, no frame: nothing outside the face to draw
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers the whole face: no flicker
     case WM_PAINT:

@@ -33,8 +33,7 @@ TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
     return button;
   }
   ui::TPicture picture;
-  button->SetLeft(x);
-  button->SetTop(y);
+  button->SetPosition(x, y);
   button->Cursor = crHandPoint;
   const std::string base = MenuConfig.AppDir + N;
   button->LoadRegionFile(base + "_1.msk");
@@ -47,8 +46,7 @@ TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
 
 // The same steps in the same order, every length scaled for the screen.
 void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) {
-  button.SetLeft(ScaleToDpi(x, dpi));
-  button.SetTop(ScaleToDpi(y, dpi));
+  button.SetPosition(ScaleToDpi(x, dpi), ScaleToDpi(y, dpi));
   button.Cursor = crHandPoint;
   const std::string base = MenuConfig.AppDir + N;
   const bool doubled = dpi >= 3 * kDefaultDpi / 2 && FileExists(base + "@2x_0.bmp") &&

@@ -110,6 +110,8 @@ void TForm::Paint(HDC dc) {
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCPAINT:
+      return 0;  // borderless: the client area is the whole window
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers everything
     case WM_PAINT: {
