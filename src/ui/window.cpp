@@ -18,14 +18,18 @@ void Window::CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, 
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   if (!GetClassInfoExW(instance, className, &wc)) {
+    // Loaded once for every class: each load asks the system for the screen's metrics again.
+    static const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
     wc = WNDCLASSEXW{};
     wc.cbSize = sizeof wc;
     wc.style = classStyle;
     wc.lpfnWndProc = WindowProc;
     wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hCursor = arrow;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    // Only an unowned window shows the icon (on its taskbar button); for every other class the
+    // system would only make a small copy of it that nothing shows.
+    if (!parentOrOwner) wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.lpszClassName = className;
     RegisterClassExW(&wc);
   }
