@@ -49,7 +49,11 @@ void TForm::Show() {
     }
     if (position_ == TPosition::poScreenCenter) CenterOnScreen();
   }
-  ShowWindow(handle(), SW_SHOW);
+  // As ShowWindow(SW_SHOW) does, but the children's backgrounds are left to their own paint: each
+  // erase now would fetch a device context of its own, and every window here paints all of itself.
+  if (!IsWindowVisible(handle()))
+    SetWindowPos(handle(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_DEFERERASE);
   SetForegroundWindow(handle());
 }
 
