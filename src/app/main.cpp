@@ -51,7 +51,7 @@ void TfrmMain::FormCreate() {
   MenuConfig.Interface.HtmlRoot = MenuConfig.AppDir + MenuConfig.Interface.HtmlRoot;
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
   ScaleBackground(ui::WindowDpi(handle()));
-  SetBounds(Left(), Top(), imgBody.Width(), imgBody.Height());
+  SetSize(imgBody.Width(), imgBody.Height());
   ui::Application.HintPause = 0;
 }
 

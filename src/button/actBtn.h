@@ -83,6 +83,8 @@ class TEzRgnBtn : public ui::Window {
  public:
   // A new 15 x 15 button at (0, 0) of parent, owned by the parent window.
   static TEzRgnBtn* Create(HWND parent);
+  // The same, made at (left, top) of parent at once.
+  static TEzRgnBtn* Create(HWND parent, int left, int top);
   ~TEzRgnBtn() override;
 
   int Tag = 0;
@@ -152,7 +154,7 @@ class TEzRgnBtn : public ui::Window {
   void OnHandleDestroyed() override;
 
  private:
-  explicit TEzRgnBtn(HWND parent);
+  TEzRgnBtn(HWND parent, int left, int top);
   void AssignPicture(ui::TPicture& own, const ui::TPicture& given);
   void TakePicture(ui::TPicture& own, ui::TPicture&& given);
   void PictureChanged() { Paint(); }

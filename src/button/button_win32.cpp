@@ -39,13 +39,17 @@ RECT RectInParent(HWND hwnd) {
 }  // namespace
 
 TEzRgnBtn* TEzRgnBtn::Create(HWND parent) {
-  return new TEzRgnBtn(parent);
+  return Create(parent, 0, 0);
 }
 
-TEzRgnBtn::TEzRgnBtn(HWND parent) {
+TEzRgnBtn* TEzRgnBtn::Create(HWND parent, int left, int top) {
+  return new TEzRgnBtn(parent, left, top);
+}
+
+TEzRgnBtn::TEzRgnBtn(HWND parent, int left, int top) {
   // CS_DBLCLKS: the second press of a double click arrives as WM_LBUTTONDBLCLK.
-  CreateHandle(L"TEzRgnBtn", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-               kInitialSize, kInitialSize, parent, CS_DBLCLKS);
+  CreateHandle(L"TEzRgnBtn", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left,
+               top, kInitialSize, kInitialSize, parent, CS_DBLCLKS);
   if (!handle()) {
     throw Exception("Control 'TEzRgnBtn' has no parent window");
   }

@@ -27,13 +27,12 @@ ui::TPicture LoadForDpi(const std::string& base, const std::string& suffix, int 
 // the region, in the picture's coordinates, shows in full.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
   const int dpi = ui::WindowDpi(W.handle());
-  TEzRgnBtn* button = TEzRgnBtn::Create(W.handle());
+  TEzRgnBtn* button = TEzRgnBtn::Create(W.handle(), ScaleToDpi(x, dpi), ScaleToDpi(y, dpi));
   if (dpi != kDefaultDpi) {
     DressForDpi(*button, x, y, N, dpi);
     return button;
   }
   ui::TPicture picture;
-  button->SetPosition(x, y);
   button->Cursor = crHandPoint;
   const std::string base = MenuConfig.AppDir + N;
   button->LoadRegionFile(base + "_1.msk");

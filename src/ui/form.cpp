@@ -35,7 +35,12 @@ int TForm::Top() const { RECT r; GetWindowRect(handle(), &r); return r.top; }
 int TForm::Width() const { RECT r; GetWindowRect(handle(), &r); return r.right - r.left; }
 int TForm::Height() const { RECT r; GetWindowRect(handle(), &r); return r.bottom - r.top; }
 
+// A move to where the form already is would still cost a round of messages: it is left out.
 void TForm::SetBounds(int left, int top, int width, int height) {
+  RECT now;
+  if (GetWindowRect(handle(), &now) && now.left == left && now.top == top &&
+      now.right - now.left == width && now.bottom - now.top == height)
+    return;
   SetWindowPos(handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -57,10 +62,24 @@ void TForm::Show() {
   SetForegroundWindow(handle());
 }
 
+void TForm::SetSize(int width, int height) {
+  if (position_ == TPosition::poScreenCenter && !shownOnce_) {
+    const POINT at = CentredOrigin(width, height);
+    SetBounds(at.x, at.y, width, height);
+  } else {
+    SetBounds(Left(), Top(), width, height);
+  }
+}
+
+POINT TForm::CentredOrigin(int width, int height) const {
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  return POINT{std::max(x, 0), std::max(y, 0)};
+}
+
 void TForm::CenterOnScreen() {
-  int x = (GetSystemMetrics(SM_CXSCREEN) - Width()) / 2;
-  int y = (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2;
-  SetBounds(std::max(x, 0), std::max(y, 0), Width(), Height());
+  const POINT at = CentredOrigin(Width(), Height());
+  SetBounds(at.x, at.y, Width(), Height());
 }
 
 void TForm::Hide() { ShowWindow(handle(), SW_HIDE); }

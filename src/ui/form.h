@@ -32,6 +32,9 @@ class TForm : public Window {
   int Width() const;
   int Height() const;
   void SetBounds(int left, int top, int width, int height);
+  // The top-left corner stays, but a form centred on its first showing is centred for the new
+  // size at once, so that the showing needs no second move.
+  void SetSize(int width, int height);
   void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
   void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
   void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -70,6 +73,7 @@ class TForm : public Window {
  private:
   void Paint(HDC dc);
   void CenterOnScreen();
+  POINT CentredOrigin(int width, int height) const;
   void RememberFocus();
   std::string caption_;
   RECT designBounds_;
