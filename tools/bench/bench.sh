@@ -95,33 +95,56 @@ click_panel() {  # prints the click's milliseconds
   "$XP" move "$BX" "$BY" "$R/hover.ref" 5000 >/dev/null
   "$XP" click "$BX" "$BY" "$R/$1.ref" 30000
 }
+# A run whose screen does not come within its time is dropped: the program is stopped, nothing
+# of the run (on the sample disc, of its pair) is written, the next run goes on, and the report
+# says how many were dropped.
+dropped() {  # [PID]: without one, the poller has killed the program it started
+  if [ -n "${1:-}" ]; then stop "$1"; else "$XP" wait "$R/gone.ref" 10000 >/dev/null || true; fi
+  echo "  a run was dropped: a screen did not come in time" >&2
+  return 1
+}
 run_sample() {
   local ms cpu pid mem1 hover leave click1 mem2 click2
   xdotool mousemove 0 0
-  read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@")
+  read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@") || dropped || return
+  [ -n "${pid:-}" ] || { dropped; return; }
   sleep 0.5
   mem1=$(rss_kb "$pid")
-  hover=$("$XP" move "$BX" "$BY" "$R/hover.ref" 5000)
-  leave=$("$XP" move "$NX" "$NY" "$R/idle.ref" 5000)
-  click1=$(click_panel panel)
+  hover=$("$XP" move "$BX" "$BY" "$R/hover.ref" 5000) || { dropped "$pid"; return; }
+  leave=$("$XP" move "$NX" "$NY" "$R/idle.ref" 5000) || { dropped "$pid"; return; }
+  click1=$(click_panel panel) || { dropped "$pid"; return; }
   sleep 0.5
   mem2=$(rss_kb "$pid")
-  close_panel
-  click2=$(click_panel panel)
-  close_panel
+  close_panel || { dropped "$pid"; return; }
+  click2=$(click_panel panel) || { dropped "$pid"; return; }
+  close_panel || { dropped "$pid"; return; }
   stop "$pid"
   echo "$ms $cpu $mem1 $hover $leave $click1 $mem2 $click2"
 }
 run_page() {  # the page's later click (the first opens the sound device) and the memory after it
   local page=$1 ms cpu pid mem click
-  read -r ms cpu pid < <(cd "$OUT/$page" && "$XP" run "$R/idle.ref" 30000 -- "$WINE" ./kolomir.exe)
-  click_panel "$page" >/dev/null
-  close_panel
-  click=$(click_panel "$page")
+  read -r ms cpu pid < <(cd "$OUT/$page" && "$XP" run "$R/idle.ref" 30000 -- "$WINE" ./kolomir.exe) ||
+    dropped || return
+  [ -n "${pid:-}" ] || { dropped; return; }
+  click_panel "$page" >/dev/null || { dropped "$pid"; return; }
+  close_panel || { dropped "$pid"; return; }
+  click=$(click_panel "$page") || { dropped "$pid"; return; }
   sleep 0.5
   mem=$(rss_kb "$pid")
   stop "$pid"
   echo "$click ${mem:-0}"
+}
+DROPPED=0
+keep() {  # keep FILE RUN...: the run's line when it came through
+  local file=$1 line
+  shift
+  if line=$("$@"); then echo "$line" >>"$file"; else DROPPED=$((DROPPED + 1)); fi
+}
+run_pair() {  # both programs' lines, in the order given, or neither: the ratios are per pair
+  local first second
+  first=$(run_sample "${!1}") && second=$(run_sample "${!2}") ||
+    { DROPPED=$((DROPPED + 1)); return 0; }
+  echo "$first" >>"$3" && echo "$second" >>"$4"
 }
 
 KOLOMIR=("$WINE" ./kolomir.exe)
@@ -131,22 +154,20 @@ BARE_CMD=("$WINE" "$BARE" "$(winpath "$R/back.bmp")" "$(winpath "$R/hover.bmp")"
 for i in $(seq "$RUNS"); do
   echo "pair $i of $RUNS"
   if ((i % 2)); then
-    run_sample "${KOLOMIR[@]}" >>"$OUT/kolomir.txt"
-    run_sample "${BARE_CMD[@]}" >>"$OUT/bare.txt"
+    run_pair 'KOLOMIR[@]' 'BARE_CMD[@]' "$OUT/kolomir.txt" "$OUT/bare.txt"
   else
-    run_sample "${BARE_CMD[@]}" >>"$OUT/bare.txt"
-    run_sample "${KOLOMIR[@]}" >>"$OUT/kolomir.txt"
+    run_pair 'BARE_CMD[@]' 'KOLOMIR[@]' "$OUT/bare.txt" "$OUT/kolomir.txt"
   fi
 done
 : >"$OUT/page1m.txt" && : >"$OUT/page5m.txt"
 for i in $(seq "$PAGE_RUNS"); do
   echo "large pages, run $i of $PAGE_RUNS"
-  run_page page1m >>"$OUT/page1m.txt"
-  run_page page5m >>"$OUT/page5m.txt"
+  keep "$OUT/page1m.txt" run_page page1m
+  keep "$OUT/page5m.txt" run_page page5m
 done
 
 # --- the report: per metric the medians and minimums, and the ratio per pair
-awk -v K="$OUT/kolomir.txt" -v B="$OUT/bare.txt" -v P1="$OUT/page1m.txt" -v P5="$OUT/page5m.txt" '
+awk -v D="$DROPPED" -v K="$OUT/kolomir.txt" -v B="$OUT/bare.txt" -v P1="$OUT/page1m.txt" -v P5="$OUT/page5m.txt" '
 function median(a, n,   i, j, t) {
   for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j-1] > a[j]; j--) { t = a[j]; a[j] = a[j-1]; a[j-1] = t }
   return n % 2 ? a[(n+1)/2] : (a[n/2] + a[n/2+1]) / 2
@@ -163,6 +184,7 @@ BEGIN {
   while ((getline line < B) > 0) { m++; split(line, f, " "); for (c = 1; c <= 8; c++) bv[m, c] = f[c] }
   if (m < n) n = m
   printf "%d interleaved pairs on the sample disc\n", n
+  if (D > 0) printf "(%d runs dropped: a screen did not come in time)\n", D
   printf "%-34s %9s %9s %9s %9s %7s %7s\n", "", "kolomir", "", "bare", "", "ratio", "ratio"
   printf "%-34s %9s %9s %9s %9s %7s %7s\n", "what", "median", "min", "median", "min", "median", "of min"
   row("start-up to first full paint", 1, "ms")

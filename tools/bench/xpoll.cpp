@@ -142,12 +142,15 @@ Capture Difference(const Capture& before, const Capture& after) {
 }
 
 // Polls until the screen matches; a short sleep between reads leaves the loaded CPU to the
-// program being timed.
-double WaitFor(Display* d, const Capture& ref, Clock::time_point start, int timeoutMs) {
+// program being timed. Past the time-out it says so and ends with 1, first killing the program
+// it started (`started`), which nothing else could stop: its number is not printed.
+double WaitFor(Display* d, const Capture& ref, Clock::time_point start, int timeoutMs,
+               pid_t started = 0) {
   while (true) {
     if (Matches(d, ref))
       return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (Clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+      if (started > 0) kill(-started, SIGKILL);
       std::printf("timeout\n");
       std::exit(1);
     }
@@ -244,7 +247,7 @@ int main(int argc, char** argv) {
       execvp(args[0], args.data());
       _exit(127);
     }
-    double ms = WaitFor(d, ref, start, timeout);
+    double ms = WaitFor(d, ref, start, timeout, pid);
     std::printf("%.1f %.1f %d\n", ms, CpuMs(pid), pid);
   } else if (cmd == "move" || cmd == "click") {
     need(5);
