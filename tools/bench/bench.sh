@@ -98,37 +98,39 @@ click_panel() {  # prints the click's milliseconds
 # A run whose screen does not come within its time is dropped: the program is stopped, nothing
 # of the run (on the sample disc, of its pair) is written, the next run goes on, and the report
 # says how many were dropped.
-dropped() {  # [PID]: without one, the poller has killed the program it started
-  if [ -n "${1:-}" ]; then stop "$1"; else "$XP" wait "$R/gone.ref" 10000 >/dev/null || true; fi
-  echo "  a run was dropped: a screen did not come in time" >&2
+dropped() {  # WHAT [PID]: without a PID, the poller has killed the program it started
+  if [ -n "${2:-}" ]; then stop "$2"; else "$XP" wait "$R/gone.ref" 10000 >/dev/null || true; fi
+  echo "  a run was dropped: the screen after $1 did not come in time" >&2
   return 1
 }
 run_sample() {
   local ms cpu pid mem1 hover leave click1 mem2 click2
   xdotool mousemove 0 0
-  read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@") || dropped || return
-  [ -n "${pid:-}" ] || { dropped; return; }
+  read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@") ||
+    dropped start-up || return
+  [ -n "${pid:-}" ] || { dropped start-up; return; }
   sleep 0.5
   mem1=$(rss_kb "$pid")
-  hover=$("$XP" move "$BX" "$BY" "$R/hover.ref" 5000) || { dropped "$pid"; return; }
-  leave=$("$XP" move "$NX" "$NY" "$R/idle.ref" 5000) || { dropped "$pid"; return; }
-  click1=$(click_panel panel) || { dropped "$pid"; return; }
+  hover=$("$XP" move "$BX" "$BY" "$R/hover.ref" 5000) || { dropped hover "$pid"; return; }
+  leave=$("$XP" move "$NX" "$NY" "$R/idle.ref" 5000) || { dropped leave "$pid"; return; }
+  click1=$(click_panel panel) || { dropped "the first click" "$pid"; return; }
   sleep 0.5
   mem2=$(rss_kb "$pid")
-  close_panel || { dropped "$pid"; return; }
-  click2=$(click_panel panel) || { dropped "$pid"; return; }
-  close_panel || { dropped "$pid"; return; }
+  close_panel || { dropped "closing the panel" "$pid"; return; }
+  click2=$(click_panel panel) || { dropped "a later click" "$pid"; return; }
+  close_panel || { dropped "closing the panel" "$pid"; return; }
   stop "$pid"
   echo "$ms $cpu $mem1 $hover $leave $click1 $mem2 $click2"
 }
 run_page() {  # the page's later click (the first opens the sound device) and the memory after it
   local page=$1 ms cpu pid mem click
+  xdotool mousemove 0 0
   read -r ms cpu pid < <(cd "$OUT/$page" && "$XP" run "$R/idle.ref" 30000 -- "$WINE" ./kolomir.exe) ||
-    dropped || return
-  [ -n "${pid:-}" ] || { dropped; return; }
-  click_panel "$page" >/dev/null || { dropped "$pid"; return; }
-  close_panel || { dropped "$pid"; return; }
-  click=$(click_panel "$page") || { dropped "$pid"; return; }
+    dropped start-up || return
+  [ -n "${pid:-}" ] || { dropped start-up; return; }
+  click_panel "$page" >/dev/null || { dropped "the first click" "$pid"; return; }
+  close_panel || { dropped "closing the panel" "$pid"; return; }
+  click=$(click_panel "$page") || { dropped "a later click" "$pid"; return; }
   sleep 0.5
   mem=$(rss_kb "$pid")
   stop "$pid"
