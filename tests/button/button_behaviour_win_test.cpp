@@ -251,6 +251,24 @@ TEST_F(ButtonTest, TheButtonTakesTheSizeOfThePictureItShows) {
   EXPECT_EQ(button->Top(), 20);
 }
 
+// A hidden button (itself, or its form) is resized at once but drawn only when it shows again.
+TEST_F(ButtonTest, AButtonChangedWhileHiddenShowsItsNewPictureOnceShown) {
+  TEzRgnBtn* button = NewButton();
+  button->SetPicIdle(Solid(60, 40, kIdle));
+  EXPECT_EQ(Shown(button, 10, 10), Colour(kIdle));
+  form_->Hide();
+  button->SetPicIdle(Solid(80, 30, kUp));
+  EXPECT_EQ(button->Width(), 80);
+  EXPECT_EQ(button->Height(), 30);
+  form_->Show();
+  EXPECT_EQ(Shown(button, 10, 10), Colour(kUp));
+  EXPECT_EQ(Shown(button, 70, 20), Colour(kUp));
+  button->SetVisible(false);
+  button->SetPicIdle(Solid(80, 30, kDown));
+  button->SetVisible(true);
+  EXPECT_EQ(Shown(button, 10, 10), Colour(kDown));
+}
+
 TEST_F(ButtonTest, TransparentModeLeavesTheKeyColourShowingWhatWasThere) {
   TEzRgnBtn* button = NewButton();
   Bitmap32 idle(60, 40, kIdle);
