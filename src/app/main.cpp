@@ -169,7 +169,8 @@ bool TfrmMain::DialogKey(WPARAM key) {
 
 // Opening the sound output loads the audio libraries: a few megabytes that a menu only looked at
 // never needs, and a wait that the first click must not have. So it is done once the pointer
-// first enters an entry with a sound or a key first moves the focus, after that message.
+// first crosses the menu's face or enters an entry with a sound, or a key first moves the focus,
+// after that message: the output is ready by the time a hand that is on its way clicks.
 void TfrmMain::PrepareSoundSoon() {
   if (soundRequested_) return;
   soundRequested_ = true;
@@ -191,6 +192,7 @@ LRESULT TfrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
   }
+  if (message == WM_NCMOUSEMOVE) PrepareSoundSoon();  // the face answers HTCAPTION
   if (message == WM_NCHITTEST) {
     DefaultHandler(message, wParam, lParam);
     return HTCAPTION;  // the whole face drags the window; buttons are windows of their own

@@ -1,6 +1,6 @@
 // The real kolomir.exe and the system libraries it loads: the menu starts with none of those that
 // only a click, a sound or a screen reader needs; the sound output's come when the pointer first
-// enters an entry with a sound or a key first moves the focus.
+// crosses the menu's face or enters an entry with a sound, or a key first moves the focus.
 #include <gtest/gtest.h>
 #include <windows.h>
 // psapi.h needs windows.h first.
@@ -64,6 +64,13 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return done();
 }
 
+// Wine moves the real pointer only when the position it knows changes, and a fresh desktop
+// knows (0, 0) wherever the pointer is: a step away first makes the move to the corner real.
+void PointerToTheCorner() {
+  SetCursorPos(1, 1);
+  SetCursorPos(0, 0);
+}
+
 void PressTab() {
   INPUT keys[2] = {};
   keys[0].type = keys[1].type = INPUT_KEYBOARD;
@@ -72,7 +79,7 @@ void PressTab() {
   SendInput(2, keys, sizeof(INPUT));
 }
 
-TEST(LibrariesOnDemand, TheSoundOutputComesWithTheFirstPointingAtASoundOrKeyNotBefore) {
+TEST(LibrariesOnDemand, TheSoundOutputComesWithThePointerOnTheMenuOrAKeyNotBefore) {
   struct Case {
     const char* what;
     std::function<void(HWND main)> act;
@@ -85,6 +92,12 @@ TEST(LibrariesOnDemand, TheSoundOutputComesWithTheFirstPointingAtASoundOrKeyNotB
          SetCursorPos(m.left + 60, m.top + 90);
        },
        false},
+      {"pointer on the menu's face, away from the entries",
+       [](HWND main) {
+         RECT m = WindowRect(main);
+         SetCursorPos(m.left + 300, m.top + 250);
+       },
+       true},
       {"pointer on the entry with a sound",
        [](HWND main) {
          RECT m = WindowRect(main);
@@ -95,7 +108,7 @@ TEST(LibrariesOnDemand, TheSoundOutputComesWithTheFirstPointingAtASoundOrKeyNotB
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetCursorPos(0, 0);
+    PointerToTheCorner();
     DiscFolder disc;
     WriteDisc(disc);
     MenuProcess menu(disc);
