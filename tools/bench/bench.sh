@@ -91,8 +91,11 @@ close_panel() {
   xdotool mousemove "$CX" "$CY" click 1
   "$XP" move "$NX" "$NY" "$R/idle.ref" 10000 >/dev/null
 }
+# A hand rests on a button for a moment before it clicks (BENCH_REST seconds, 0.2 unless told):
+# the sound output the menu readies when the pointer arrives is not then inside the first click.
 click_panel() {  # prints the click's milliseconds
   "$XP" move "$BX" "$BY" "$R/hover.ref" 5000 >/dev/null
+  sleep "${BENCH_REST:-0.2}"
   "$XP" click "$BX" "$BY" "$R/$1.ref" 30000
 }
 # A run whose screen does not come within its time is dropped: the program is stopped, nothing
