@@ -1,7 +1,8 @@
 // kolomir-bare: the benchmark's yardstick, the least a Win32 program can do for the same screens
 // as the menu. It loads a BMP and shows it centred in a borderless window; over one rectangle
 // it shows a second BMP (the lit button), and a click there opens a popup with a third BMP at a
-// given place on the screen (the panel), closed by a click on it.
+// given place on the screen (the panel), closed by a click on it. Only the first BMP is loaded at
+// start-up, as a program that shows one picture would; each of the others when first needed.
 //
 //   kolomir-bare BACK.bmp [HOVER.bmp X Y PANEL.bmp X Y]   (X Y: screen coordinates)
 #include <windows.h>
@@ -16,6 +17,8 @@ struct Picture {
 };
 
 Picture back, hover, panel;
+const char* hoverPath = nullptr;  // loaded into hover on the first pointer move
+const char* panelPath = nullptr;  // loaded into panel on the first click on the lit rectangle
 bool lit = false;
 
 Picture Load(const char* path, int x = 0, int y = 0) {
@@ -87,7 +90,8 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     }
     case WM_MOUSEMOVE: {
-      if (!hover.bitmap) return 0;
+      if (!hoverPath) return 0;
+      if (!hover.bitmap) hover = Load(hoverPath, hover.x, hover.y);
       TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd, 0};
       TrackMouseEvent(&track);
       RECT r = HoverRect(hwnd);
@@ -98,7 +102,8 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
       SetLit(hwnd, false);
       return 0;
     case WM_LBUTTONUP:
-      if (lit && panel.bitmap) {
+      if (lit && panelPath) {
+        if (!panel.bitmap) panel = Load(panelPath, panel.x, panel.y);
         HWND popup = CreateWindowExA(0, "BarePanel", "bare panel", WS_POPUP, panel.x, panel.y,
                                      panel.w, panel.h, hwnd, nullptr, nullptr, nullptr);
         ShowWindow(popup, SW_SHOW);
@@ -118,8 +123,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (__argc < 2) return 2;
   back = Load(__argv[1]);
   if (__argc >= 8) {
-    hover = Load(__argv[2], std::atoi(__argv[3]), std::atoi(__argv[4]));
-    panel = Load(__argv[5], std::atoi(__argv[6]), std::atoi(__argv[7]));
+    hoverPath = __argv[2], hover.x = std::atoi(__argv[3]), hover.y = std::atoi(__argv[4]);
+    panelPath = __argv[5], panel.x = std::atoi(__argv[6]), panel.y = std::atoi(__argv[7]);
   }
   WNDCLASSA main{0,       MainProc, 0,         0, instance, nullptr, LoadCursor(nullptr, IDC_ARROW),
                  nullptr, nullptr,  "BareMain"};
