@@ -1,5 +1,6 @@
 #include "app/main.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/app_dir.h"
@@ -58,10 +59,9 @@ void TfrmMain::FormCreate() {
 // The entry count is read once; the first button that cannot be made ends the showing, so the
 // entries after it get no button.
 void TfrmMain::FormShow() {
-  // What the first hover and the first page would otherwise wait for is readied once the menu is
-  // on the screen: the hand cursor, and the page view's fonts (the menu itself shows no text, so
-  // the first text measured also loads the system's font list). A painted window reaches the
-  // screen once the program waits for messages, so this work waits a little past the paint.
+  // The hand cursor, which the first hover would otherwise wait for, is readied once the menu is
+  // on the screen. A painted window reaches the screen once the program waits for messages, so
+  // this waits a little past the paint.
   afterFirstPaint_.SetInterval(1);
   afterFirstPaint_.OnTimer = [this] {
     afterFirstPaint_.SetEnabled(false);
@@ -71,7 +71,6 @@ void TfrmMain::FormShow() {
   onScreen_.OnTimer = [this] {
     onScreen_.SetEnabled(false);
     LoadCursorW(nullptr, IDC_HAND);
-    if (frmInfo && frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
   };
   afterFirstPaint_.SetEnabled(true);
   const int32_t count = MenuConfig.EntryCount;
@@ -87,8 +86,8 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   MenuConfig.Entries[Index].Button = made;
   made->Tag = Index;
   made->OnClick = [this](button::TEzRgnBtn* sender) { MenuButtonClick(sender); };
-  if (MenuConfig.Entries[Index].Sound != 0)
-    made->OnMouseEnter = [this](button::TWMMouse&) { PrepareSoundSoon(); };
+  const bool sound = MenuConfig.Entries[Index].Sound != 0;
+  made->OnMouseEnter = [this, sound](button::TWMMouse&) { GetReadySoon(sound); };
   made->AccessibleName = [Index] {
     std::u16string name = EntryName(MenuConfig.AppDir, MenuConfig.Entries[Index]);
     return std::wstring(name.begin(), name.end());
@@ -162,24 +161,31 @@ bool TfrmMain::DialogKey(WPARAM key) {
   }
   if (next) {
     SetFocus(next);
-    PrepareSoundSoon();
+    GetReadySoon(true);
   }
   return true;
 }
 
-// Opening the sound output loads the audio libraries: a few megabytes that a menu only looked at
-// never needs, and a wait that the first click must not have. So it is done once the pointer
-// first crosses the menu's face or enters an entry with a sound, or a key first moves the focus,
-// after that message: the output is ready by the time a hand that is on its way clicks.
-void TfrmMain::PrepareSoundSoon() {
-  if (soundRequested_) return;
-  soundRequested_ = true;
-  prepareSound_.SetInterval(1);
-  prepareSound_.OnTimer = [this] {
-    prepareSound_.SetEnabled(false);
-    PrepareSoundOutput();
+// What the first click would otherwise wait for, and a menu only looked at never needs, is readied
+// once the user turns to the menu: the pointer first crosses its face or enters an entry, or a key
+// first moves the focus. It is done after that message, and a hand on its way finds it ready:
+// - the page view's fonts: the menu shows no text, so the first text measured also loads the
+//   system's font list, and the fonts take a megabyte or two;
+// - the sound output, when the entry has a sound (or, from the face or a key, any may): opening it
+//   loads the audio libraries, a few megabytes, and takes about a tenth of a second.
+void TfrmMain::GetReadySoon(bool withSound) {
+  bool more = false;
+  if (!warmUpAsked_) warmUpAsked_ = warmUpDue_ = more = true;
+  if (withSound && !soundAsked_) soundAsked_ = soundDue_ = more = true;
+  if (!more) return;
+  getReady_.SetInterval(1);
+  getReady_.OnTimer = [this] {
+    getReady_.SetEnabled(false);
+    if (std::exchange(soundDue_, false)) PrepareSoundOutput();  // on the sound thread
+    if (std::exchange(warmUpDue_, false) && frmInfo && frmInfo->htmlInfo)
+      frmInfo->htmlInfo->WarmUp();
   };
-  prepareSound_.SetEnabled(true);
+  getReady_.SetEnabled(true);
 }
 
 void TfrmMain::FormClose(ui::TCloseAction&) {
@@ -192,7 +198,7 @@ LRESULT TfrmMain::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
   }
-  if (message == WM_NCMOUSEMOVE) PrepareSoundSoon();  // the face answers HTCAPTION
+  if (message == WM_NCMOUSEMOVE) GetReadySoon(true);  // the face answers HTCAPTION
   if (message == WM_NCHITTEST) {
     DefaultHandler(message, wParam, lParam);
     return HTCAPTION;  // the whole face drags the window; buttons are windows of their own

@@ -39,11 +39,12 @@ class TfrmMain : public ui::TForm {
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
   void Rescale(int dpi, const RECT& suggested);
-  void PrepareSoundSoon();
+  void GetReadySoon(bool withSound);
   ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
   ui::TTimer onScreen_;         // started after the first paint
-  ui::TTimer prepareSound_;
-  bool soundRequested_ = false;
+  ui::TTimer getReady_;
+  bool warmUpAsked_ = false, warmUpDue_ = false;
+  bool soundAsked_ = false, soundDue_ = false;
 };
 
 extern TfrmMain* frmMain;
