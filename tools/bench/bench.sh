@@ -14,6 +14,10 @@ OUT="$ROOT/build/bench"
 RUNS=${BENCH_RUNS:-5}
 PAGE_RUNS=${BENCH_PAGE_RUNS:-3}
 settle() { sleep "$(($1 * ${BENCH_SETTLE:-1}))"; }
+# Each start-up waits this long first, so that the end of the program before it (Wine's and the X
+# server's work for it) is over: started at once, both programs' start-ups were about twice as
+# long, and the shared wait made their ratio look better than it is.
+QUIET=${BENCH_QUIET:-1}
 
 rm -rf "$OUT" && mkdir -p "$OUT/ref"
 R="$OUT/ref"
@@ -109,6 +113,7 @@ dropped() {  # WHAT [PID]: without a PID, the poller has killed the program it s
 run_sample() {
   local ms cpu pid mem1 hover leave click1 mem2 click2
   xdotool mousemove 0 0
+  sleep "$QUIET"
   read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@") ||
     dropped start-up || return
   [ -n "${pid:-}" ] || { dropped start-up; return; }
@@ -128,6 +133,7 @@ run_sample() {
 run_page() {  # the page's later click (the first opens the sound device) and the memory after it
   local page=$1 ms cpu pid mem click
   xdotool mousemove 0 0
+  sleep "$QUIET"
   read -r ms cpu pid < <(cd "$OUT/$page" && "$XP" run "$R/idle.ref" 30000 -- "$WINE" ./kolomir.exe) ||
     dropped start-up || return
   [ -n "${pid:-}" ] || { dropped start-up; return; }
