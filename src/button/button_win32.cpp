@@ -89,13 +89,9 @@ int TEzRgnBtn::Height() const {
   return r.bottom - r.top;
 }
 
-void TEzRgnBtn::SetLeft(int left) {
-  SetWindowPos(handle(), nullptr, left, Top(), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TEzRgnBtn::SetLeft(int left) { SetPosition(left, Top()); }
 
-void TEzRgnBtn::SetTop(int top) {
-  SetWindowPos(handle(), nullptr, Left(), top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void TEzRgnBtn::SetTop(int top) { SetPosition(Left(), top); }
 
 void TEzRgnBtn::SetPosition(int left, int top) {
   SetWindowPos(handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

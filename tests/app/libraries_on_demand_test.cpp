@@ -71,6 +71,14 @@ void PointerToTheCorner() {
   SetCursorPos(0, 0);
 }
 
+// Puts the pointer at (x, y) of the menu.
+std::function<void(HWND main)> PointerAt(int x, int y) {
+  return [x, y](HWND main) {
+    RECT m = WindowRect(main);
+    SetCursorPos(m.left + x, m.top + y);
+  };
+}
+
 void PressTab() {
   INPUT keys[2] = {};
   keys[0].type = keys[1].type = INPUT_KEYBOARD;
@@ -86,24 +94,9 @@ TEST(LibrariesOnDemand, TheSoundOutputComesWithThePointerOnTheMenuOrAKeyNotBefor
     bool soundOutput;
   } cases[] = {
       {"nothing", [](HWND) {}, false},
-      {"pointer on the entry without a sound",
-       [](HWND main) {
-         RECT m = WindowRect(main);
-         SetCursorPos(m.left + 60, m.top + 90);
-       },
-       false},
-      {"pointer on the menu's face, away from the entries",
-       [](HWND main) {
-         RECT m = WindowRect(main);
-         SetCursorPos(m.left + 300, m.top + 250);
-       },
-       true},
-      {"pointer on the entry with a sound",
-       [](HWND main) {
-         RECT m = WindowRect(main);
-         SetCursorPos(m.left + 60, m.top + 40);
-       },
-       true},
+      {"pointer on the entry without a sound", PointerAt(60, 90), false},
+      {"pointer on the menu's face, away from the entries", PointerAt(300, 250), true},
+      {"pointer on the entry with a sound", PointerAt(60, 40), true},
       {"Tab", [](HWND) { PressTab(); }, true},
   };
   for (const Case& c : cases) {

@@ -110,12 +110,16 @@ dropped() {  # WHAT [PID]: without a PID, the poller has killed the program it s
   echo "  a run was dropped: the screen after $1 did not come in time" >&2
   return 1
 }
-run_sample() {
-  local ms cpu pid mem1 hover leave click1 mem2 click2
+timed_start() {  # DISC COMMAND...: "ms cpu pid" once the menu is drawn, or "timeout"
+  local disc=$1
+  shift
   xdotool mousemove 0 0
   sleep "$QUIET"
-  read -r ms cpu pid < <(cd "$OUT/sample" && "$XP" run "$R/idle.ref" 30000 -- "$@") ||
-    dropped start-up || return
+  cd "$disc" && "$XP" run "$R/idle.ref" 30000 -- "$@"
+}
+run_sample() {
+  local ms cpu pid mem1 hover leave click1 mem2 click2
+  read -r ms cpu pid < <(timed_start "$OUT/sample" "$@") || dropped start-up || return
   [ -n "${pid:-}" ] || { dropped start-up; return; }
   sleep 0.5
   mem1=$(rss_kb "$pid")
@@ -132,10 +136,7 @@ run_sample() {
 }
 run_page() {  # the page's later click (the first opens the sound device) and the memory after it
   local page=$1 ms cpu pid mem click
-  xdotool mousemove 0 0
-  sleep "$QUIET"
-  read -r ms cpu pid < <(cd "$OUT/$page" && "$XP" run "$R/idle.ref" 30000 -- "$WINE" ./kolomir.exe) ||
-    dropped start-up || return
+  read -r ms cpu pid < <(timed_start "$OUT/$page" "$WINE" ./kolomir.exe) || dropped start-up || return
   [ -n "${pid:-}" ] || { dropped start-up; return; }
   click_panel "$page" >/dev/null || { dropped "the first click" "$pid"; return; }
   close_panel || { dropped "closing the panel" "$pid"; return; }
