@@ -12,11 +12,17 @@
 //   wait REF TIMEOUT              waits for REF; prints ms
 //   shot REF OUT                  the screen in REF's region now, as a reference, to OUT
 // Exit status 1 when the reference is not matched within TIMEOUT milliseconds.
+//
+// The screen is read again only when the X server reports that something was drawn (the Damage
+// extension). A poller that kept reading it would take a CPU from the programs timed and keep
+// the X server busy, so that each of their requests to it waited behind a screen read. Without
+// the extension the screen is polled.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -141,12 +147,68 @@ Capture Difference(const Capture& before, const Capture& after) {
   return c;
 }
 
-// Polls until the screen matches; a short sleep between reads leaves the loaded CPU to the
-// program being timed. Past the time-out it says so and ends with 1, first killing the program
-// it started (`started`), which nothing else could stop: its number is not printed.
-double WaitFor(Display* d, const Capture& ref, Clock::time_point start, int timeoutMs,
-               pid_t started = 0) {
+// Whether anything was drawn on the screen since the last Reset, from the Damage extension's
+// notifications for the root window (which cover every window on it). libXdamage is loaded when
+// present; without it, or without the extension, every wait says "perhaps" and the screen is
+// polled.
+class DrawingWatch {
+ public:
+  explicit DrawingWatch(Display* d) : d_(d) {
+    void* lib = dlopen("libXdamage.so.1", RTLD_NOW);
+    if (!lib) return;
+    auto query = reinterpret_cast<Bool (*)(Display*, int*, int*)>(
+        dlsym(lib, "XDamageQueryExtension"));
+    auto create = reinterpret_cast<XID (*)(Display*, Drawable, int)>(dlsym(lib, "XDamageCreate"));
+    subtract_ = reinterpret_cast<void (*)(Display*, XID, XID, XID)>(dlsym(lib, "XDamageSubtract"));
+    int errorBase = 0;
+    if (!query || !create || !subtract_ || !query(d, &eventBase_, &errorBase)) return;
+    constexpr int kReportNonEmpty = 3;  // one notification each time the damage stops being empty
+    damage_ = create(d, DefaultRootWindow(d), kReportNonEmpty);
+    XSync(d, False);
+  }
+  bool Active() const { return damage_ != 0; }
+
+  // Forgets what was drawn so far: anything drawn after this is reported by the next wait.
+  void Reset() {
+    if (Active()) subtract_(d_, damage_, None, None);
+  }
+
+  // Returns once something was drawn since the last Reset, or after `ms` milliseconds.
+  void Wait(int ms) {
+    if (!Active()) {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      return;
+    }
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+    while (true) {
+      bool drawn = false;
+      while (XPending(d_)) {
+        XEvent event;
+        XNextEvent(d_, &event);
+        drawn |= event.type == eventBase_;  // XDamageNotify is the extension's first event
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+      if (drawn || left <= 0) return;
+      pollfd connection{ConnectionNumber(d_), POLLIN, 0};
+      poll(&connection, 1, int(left));
+    }
+  }
+
+ private:
+  Display* d_;
+  XID damage_ = 0;
+  int eventBase_ = 0;
+  void (*subtract_)(Display*, XID, XID, XID) = nullptr;
+};
+
+// Reads the screen until it matches: at once, then after each drawing (and at least every 20 ms,
+// should a notification not come). Past the time-out it says so and ends with 1, first killing
+// the program it started (`started`), which nothing else could stop: its number is not printed.
+double WaitFor(Display* d, DrawingWatch& watch, const Capture& ref, Clock::time_point start,
+               int timeoutMs, pid_t started = 0) {
   while (true) {
+    watch.Reset();
     if (Matches(d, ref))
       return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (Clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
@@ -154,7 +216,7 @@ double WaitFor(Display* d, const Capture& ref, Clock::time_point start, int time
       std::printf("timeout\n");
       std::exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    watch.Wait(20);
   }
 }
 
@@ -217,6 +279,7 @@ int main(int argc, char** argv) {
   };
   need(1);
   Display* d = Open();
+  DrawingWatch watch(d);  // before any action, so that no drawing it causes goes unreported
   const std::string& cmd = a[0];
   if (cmd == "snap") {
     need(2);
@@ -247,7 +310,7 @@ int main(int argc, char** argv) {
       execvp(args[0], args.data());
       _exit(127);
     }
-    double ms = WaitFor(d, ref, start, timeout, pid);
+    double ms = WaitFor(d, watch, ref, start, timeout, pid);
     std::printf("%.1f %.1f %d\n", ms, CpuMs(pid), pid);
   } else if (cmd == "move" || cmd == "click") {
     need(5);
@@ -260,10 +323,10 @@ int main(int argc, char** argv) {
     } else {
       Click(d, x, y);
     }
-    std::printf("%.1f\n", WaitFor(d, ref, start, std::atoi(a[4].c_str())));
+    std::printf("%.1f\n", WaitFor(d, watch, ref, start, std::atoi(a[4].c_str())));
   } else if (cmd == "wait") {
     need(3);
-    std::printf("%.1f\n", WaitFor(d, Load(a[1]), Clock::now(), std::atoi(a[2].c_str())));
+    std::printf("%.1f\n", WaitFor(d, watch, Load(a[1]), Clock::now(), std::atoi(a[2].c_str())));
   } else {
     Fail("unknown command " + cmd);
   }
