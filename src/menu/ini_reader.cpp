@@ -50,7 +50,7 @@ std::string CopyEntry(std::string_view value) {
 // The file's characters as Windows-1250 bytes, decoded after a byte-order mark if there is one.
 class IniText {
  public:
-  explicit IniText(InputFile& file) : file_(file), buffer_(64 * 1024) { DetectEncoding(); }
+  explicit IniText(std::string_view bytes) : bytes_(bytes) { DetectEncoding(); }
 
   // The next character, or -1 at the end (or when reading fails).
   int Next() {
@@ -74,13 +74,8 @@ class IniText {
   enum class Encoding { kAnsi, kUtf8, kUtf16Le, kUtf16Be };
 
   int NextByte() {
-    if (pos_ == end_) {
-      int64_t got = file_.Read(buffer_.data(), static_cast<int64_t>(buffer_.size()));
-      if (got <= 0) return -1;
-      pos_ = 0;
-      end_ = static_cast<size_t>(got);
-    }
-    return static_cast<unsigned char>(buffer_[pos_++]);
+    if (pos_ == bytes_.size()) return -1;
+    return static_cast<unsigned char>(bytes_[pos_++]);
   }
   int PeekByte() {
     int b = NextByte();
@@ -96,7 +91,7 @@ class IniText {
     }
     size_t keep = b0 == 0xFF && b1 == 0xFE ? 2 : b0 == 0xFE && b1 == 0xFF ? 2 : 0;
     if (keep) encoding_ = b0 == 0xFF ? Encoding::kUtf16Le : Encoding::kUtf16Be;
-    // Give back what is not part of a mark (at most 3 bytes, all still in the first chunk).
+    // Give back what is not part of a mark (at most 3 bytes).
     size_t read = (b0 >= 0) + (b1 >= 0) + (b2 >= 0);
     pos_ -= read - keep;
   }
@@ -132,10 +127,8 @@ class IniText {
     return ToCp1250(unit);
   }
 
-  InputFile& file_;
-  std::vector<char> buffer_;
+  std::string_view bytes_;
   size_t pos_ = 0;
-  size_t end_ = 0;
   Encoding encoding_ = Encoding::kAnsi;
   bool pendingSecondHalf_ = false;
 };
@@ -170,26 +163,43 @@ std::optional<std::string> FindValue(IniText& text, std::string_view section,
 
 }  // namespace
 
-std::string ReadIniString(const std::string& path, const std::string& section,
-                          const std::string& key, const std::string& defaultValue) {
+IniFile::IniFile(const std::string& path) {
+  InputFile file = InputFile::Open(path, InputFile::Sharing::Read);
+  if (!file.IsOpen()) {
+    opened_ = file.error() == kFileNotFound;  // a missing file reads as an empty one
+    return;
+  }
+  opened_ = true;
+  try {
+    std::vector<char> chunk(64 * 1024);
+    for (int64_t got; (got = file.Read(chunk.data(), int64_t(chunk.size()))) > 0;)
+      bytes_.append(chunk.data(), size_t(got));  // a read that fails ends the text there
+  } catch (const std::bad_alloc&) {
+    bytes_.clear();  // a file too big to hold reads as an empty one
+    bytes_.shrink_to_fit();
+  }
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue) const {
   // Trailing spaces of the default go, but never its first character.
   std::string_view def = UpToNul(defaultValue);
   while (def.size() > 1 && def.back() == ' ') def.remove_suffix(1);
-
-  InputFile file = InputFile::Open(path, InputFile::Sharing::Read);
-  if (!file.IsOpen()) {
-    // A missing file reads as an empty one; any other failure gives the default untouched.
-    return file.error() == kFileNotFound ? CopyEntry(def)
-                                         : std::string(def.substr(0, kBufferSize - 1));
-  }
+  // A file that could not be opened for another reason gives the default untouched.
+  if (!opened_) return std::string(def.substr(0, kBufferSize - 1));
   std::optional<std::string> value;
   try {
-    IniText text(file);
+    IniText text(bytes_);
     value = FindValue(text, UpToNul(TrimIni(section)), UpToNul(TrimIni(key)));
   } catch (const std::bad_alloc&) {
-    value.reset();  // a file too big to hold reads as an empty one
+    value.reset();
   }
   return CopyEntry(value ? std::string_view(*value) : def);
+}
+
+std::string ReadIniString(const std::string& path, const std::string& section,
+                          const std::string& key, const std::string& defaultValue) {
+  return IniFile(path).ReadString(section, key, defaultValue);
 }
 
 }  // namespace kolomir

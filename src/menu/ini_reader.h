@@ -21,6 +21,18 @@
 
 namespace kolomir {
 
+// An INI file read once, for reading several values: each value is what ReadIniString gives.
+class IniFile {
+ public:
+  explicit IniFile(const std::string& path);
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& defaultValue) const;
+
+ private:
+  std::string bytes_;
+  bool opened_ = false;  // or missing: both read as text, a missing file as an empty one
+};
+
 std::string ReadIniString(const std::string& path, const std::string& section,
                           const std::string& key, const std::string& defaultValue);
 

@@ -36,21 +36,23 @@ void StorePlacement(const std::string& value, int32_t& x, int32_t& y, std::strin
   name = CutTo(ExtractWord(3, value, " "), kNameLength);
 }
 
-void ReadPlacement(const std::string& path, const std::string& key, ButtonPlacement& placement) {
-  StorePlacement(ReadIniString(path, kInterface, key, ""), placement.X, placement.Y,
-                 placement.Name);
+void ReadPlacement(const IniFile& ini, const std::string& key, ButtonPlacement& placement) {
+  StorePlacement(ini.ReadString(kInterface, key, ""), placement.X, placement.Y, placement.Name);
 }
 
+// The file is read once for all the keys: each opening of a file costs a start-up more than
+// reading it.
 void ReadInterface(const std::string& path, InterfaceSettings& settings) {
-  settings.BackImage = ReadIniString(path, kInterface, "back-image", "");
-  settings.BackInfoImage = ReadIniString(path, kInterface, "back-info-image", "");
+  const IniFile ini(path);
+  settings.BackImage = ini.ReadString(kInterface, "back-image", "");
+  settings.BackInfoImage = ini.ReadString(kInterface, "back-info-image", "");
   int32_t hipHop = 0;
   settings.MouseHipHop =
-      TryStrToInt(ReadIniString(path, kInterface, "mouse-hip-hop", ""), hipHop) && hipHop != 0;
-  ReadPlacement(path, "info-close-image", settings.InfoCloseImage);
-  ReadPlacement(path, "info-install-image", settings.InfoInstallImage);
-  ReadPlacement(path, "info-run-image", settings.InfoRunImage);
-  settings.HtmlRoot = ReadIniString(path, kInterface, "html-root", "");
+      TryStrToInt(ini.ReadString(kInterface, "mouse-hip-hop", ""), hipHop) && hipHop != 0;
+  ReadPlacement(ini, "info-close-image", settings.InfoCloseImage);
+  ReadPlacement(ini, "info-install-image", settings.InfoInstallImage);
+  ReadPlacement(ini, "info-run-image", settings.InfoRunImage);
+  settings.HtmlRoot = ini.ReadString(kInterface, "html-root", "");
 }
 
 // Skips lines up to and including the first "[SECTIONS]" line; false when the file ends first

@@ -26,5 +26,16 @@ TEST(IniReader, TheDefaultLosesTrailingSpacesAndQuotes) {
   EXPECT_EQ(ReadIniString(path, "s", "key", "dflt"), "1");
 }
 
+// The menu's settings come from one reading of the file, whatever the file holds afterwards.
+TEST(IniReader, OneReadingAnswersEveryKey) {
+  test::TempDir dir;
+  dir.Write("menu.ini", "[interface]\r\nback-image=tlo.bmp\r\nhtml-root=html\\\r\n");
+  const IniFile ini(dir.dir() + "menu.ini");
+  dir.Write("menu.ini", "[interface]\r\nback-image=other.bmp\r\n");
+  EXPECT_EQ(ini.ReadString("interface", "back-image", ""), "tlo.bmp");
+  EXPECT_EQ(ini.ReadString("Interface", "HTML-ROOT", ""), "html\\");
+  EXPECT_EQ(ini.ReadString("interface", "missing", "d"), "d");
+}
+
 }  // namespace
 }  // namespace kolomir
