@@ -30,8 +30,18 @@ void TApplication::Initialize(TaskbarButton when) {
   if (when == TaskbarButton::kNow) ShowTaskbarButton();
 }
 
+// The program's icon comes with the button: loading it, and its small size for the taskbar, is
+// done then, not before the menu's first paint.
 void TApplication::ShowTaskbarButton() {
-  if (!IsWindowVisible(handle())) ShowWindow(handle(), SW_SHOWNOACTIVATE);
+  if (IsWindowVisible(handle())) return;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HANDLE big = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  HANDLE small =
+      LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                 GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+  SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  ShowWindow(handle(), SW_SHOWNOACTIVATE);
 }
 
 void TApplication::SetTitle(const std::string& title) {

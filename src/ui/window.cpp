@@ -27,9 +27,6 @@ void Window::CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, 
     wc.hInstance = instance;
     wc.hCursor = arrow;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    // Only an unowned window shows the icon (on its taskbar button); for every other class the
-    // system would only make a small copy of it that nothing shows.
-    if (!parentOrOwner) wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     wc.lpszClassName = className;
     RegisterClassExW(&wc);
   }

@@ -156,8 +156,8 @@ class DrawingWatch {
   explicit DrawingWatch(Display* d) : d_(d) {
     void* lib = dlopen("libXdamage.so.1", RTLD_NOW);
     if (!lib) return;
-    auto query = reinterpret_cast<Bool (*)(Display*, int*, int*)>(
-        dlsym(lib, "XDamageQueryExtension"));
+    auto query =
+        reinterpret_cast<Bool (*)(Display*, int*, int*)>(dlsym(lib, "XDamageQueryExtension"));
     auto create = reinterpret_cast<XID (*)(Display*, Drawable, int)>(dlsym(lib, "XDamageCreate"));
     subtract_ = reinterpret_cast<void (*)(Display*, XID, XID, XID)>(dlsym(lib, "XDamageSubtract"));
     int errorBase = 0;
