@@ -166,10 +166,10 @@ std::optional<std::string> FindValue(IniText& text, std::string_view section,
 IniFile::IniFile(const std::string& path) {
   InputFile file = InputFile::Open(path, InputFile::Sharing::Read);
   if (!file.IsOpen()) {
-    opened_ = file.error() == kFileNotFound;  // a missing file reads as an empty one
+    readable_ = file.error() == kFileNotFound;
     return;
   }
-  opened_ = true;
+  readable_ = true;
   try {
     std::vector<char> chunk(64 * 1024);
     for (int64_t got; (got = file.Read(chunk.data(), int64_t(chunk.size()))) > 0;)
@@ -186,13 +186,13 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   std::string_view def = UpToNul(defaultValue);
   while (def.size() > 1 && def.back() == ' ') def.remove_suffix(1);
   // A file that could not be opened for another reason gives the default untouched.
-  if (!opened_) return std::string(def.substr(0, kBufferSize - 1));
+  if (!readable_) return std::string(def.substr(0, kBufferSize - 1));
   std::optional<std::string> value;
   try {
     IniText text(bytes_);
     value = FindValue(text, UpToNul(TrimIni(section)), UpToNul(TrimIni(key)));
   } catch (const std::bad_alloc&) {
-    value.reset();
+    value.reset();  // a line too long to hold gives the default
   }
   return CopyEntry(value ? std::string_view(*value) : def);
 }

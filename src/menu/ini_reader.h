@@ -30,7 +30,7 @@ class IniFile {
 
  private:
   std::string bytes_;
-  bool opened_ = false;  // or missing: both read as text, a missing file as an empty one
+  bool readable_ = false;  // opened, or missing (read as an empty file)
 };
 
 std::string ReadIniString(const std::string& path, const std::string& section,
