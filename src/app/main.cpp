@@ -117,6 +117,7 @@ void TfrmMain::MenuButtonClick(button::TEzRgnBtn* Sender) {
 // InfoResult. A missing page raises the view's error before the panel shows.
 int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   TfrmInfo& panel = *frmInfo;
+  panel.HandleNeeded();
   POINT pointer{};
   GetCursorPos(&pointer);
   const PanelPosition at =
@@ -182,8 +183,10 @@ void TfrmMain::GetReadySoon(bool withSound) {
   getReady_.OnTimer = [this] {
     getReady_.SetEnabled(false);
     if (std::exchange(soundDue_, false)) PrepareSoundOutput();  // on the sound thread
-    if (std::exchange(warmUpDue_, false) && frmInfo && frmInfo->htmlInfo)
-      frmInfo->htmlInfo->WarmUp();
+    if (std::exchange(warmUpDue_, false) && frmInfo) {
+      frmInfo->HandleNeeded();
+      if (frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
+    }
   };
   getReady_.SetEnabled(true);
 }

@@ -16,9 +16,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "button/region.h"
 #include "ui/accessible_win32.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
@@ -85,6 +89,8 @@ class TEzRgnBtn : public ui::Window {
   static TEzRgnBtn* Create(HWND parent);
   // The same, made at (left, top) of parent at once.
   static TEzRgnBtn* Create(HWND parent, int left, int top);
+  // Made at (left, top) with the given size, for a picture known before the window is made.
+  static TEzRgnBtn* Create(HWND parent, int left, int top, int width, int height);
   ~TEzRgnBtn() override;
 
   int Tag = 0;
@@ -139,8 +145,8 @@ class TEzRgnBtn : public ui::Window {
   // Reads a region mask file and gives its region to the window; "Cannot open file %s" when it
   // cannot be opened. A length of 0 or data that cannot form a region change nothing.
   void LoadRegionFile(const std::string& fileName);
-  // The same for pictures drawn `to` / `from` times the size the mask was made for.
-  void LoadScaledRegionFile(const std::string& fileName, int to, int from);
+  // Gives the window the region of these rectangles (in the window's coordinates).
+  void SetShape(std::span<const Rect> rects);
   void ApplyCrop();
   void RemoveCrop();
 
@@ -154,7 +160,7 @@ class TEzRgnBtn : public ui::Window {
   void OnHandleDestroyed() override;
 
  private:
-  TEzRgnBtn(HWND parent, int left, int top);
+  TEzRgnBtn(HWND parent, int left, int top, int width, int height);
   void AssignPicture(ui::TPicture& own, const ui::TPicture& given);
   void TakePicture(ui::TPicture& own, ui::TPicture&& given);
   void PictureChanged() { Paint(); }
@@ -206,11 +212,22 @@ void SetCropRegion(HWND window, const ui::TPicture& picture);
 // Gives the window the rectangle (0, 0, picture width, picture height).
 void SetRectRegion(HWND window, const ui::TPicture& picture);
 
-// Makes a button on W at (x, y) from the files AppDir + N + "_1.msk", "_0.bmp" and "_1.bmp", in
-// that order, with the hand cursor. A failing step ends it with that step's error; the button
-// then stays on W as far as it was made.
-// On a screen above 100 % the position, region and pictures are scaled by the window's DPI; from
-// 150 % on, N + "_0@2x.bmp", "_1@2x.bmp" and "_1@2x.msk" are used instead where the disc has them.
+// A button's files as DressButton reads them from the base name N: AppDir + N + "_1.msk" (the
+// shape), "_0.bmp" (idle) and "_1.bmp" (lit), in that order, each scaled for the DPI. A bad file
+// ends the reading with its error and leaves what was read before it.
+struct ButtonFiles {
+  int left = 0, top = 0;  // on the window, scaled
+  std::optional<std::vector<Rect>> shape;  // none: the mask gives no region, the shape stays
+  ui::TPicture idle, up;
+};
+// On a screen above 100 % the position, shape and pictures are scaled by dpi; from 150 % on,
+// N + "@2x_0.bmp", "@2x_1.bmp" and "@2x_1.msk" are used instead where the disc has them.
+void ReadButtonFiles(ButtonFiles& files, int x, int y, const std::string& N, int dpi);
+// A button on parent, with the hand cursor, made from what was read.
+TEzRgnBtn* MakeButton(HWND parent, ButtonFiles&& files);
+
+// Makes a button on W at (x, y) from the base name N's files, for W's DPI. A failing file ends it
+// with that file's error; the button then stays on W as far as it was made.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N);
 // Dresses an existing button again for another DPI (the window moved to another monitor).
 void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi);

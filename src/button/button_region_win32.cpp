@@ -35,13 +35,11 @@ void SetRectRegion(HWND window, const ui::TPicture& picture) {
 void TEzRgnBtn::LoadRegionFile(const std::string& fileName) {
   MaskRegion mask = ReadMaskFile(fileName);
   if (!mask.usable()) return;  // no region (N = 0) or data that cannot form one: keep the shape
-  GiveRegion(handle(), RegionOf(mask.rects));
+  SetShape(mask.rects);
 }
 
-void TEzRgnBtn::LoadScaledRegionFile(const std::string& fileName, int to, int from) {
-  MaskRegion mask = ReadMaskFile(fileName);
-  if (!mask.usable()) return;
-  GiveRegion(handle(), RegionOf(ScaleRects(mask.rects, to, from)));
+void TEzRgnBtn::SetShape(std::span<const Rect> rects) {
+  GiveRegion(handle(), RegionOf(rects));
 }
 
 void TEzRgnBtn::ApplyCrop() {

@@ -43,13 +43,17 @@ TEzRgnBtn* TEzRgnBtn::Create(HWND parent) {
 }
 
 TEzRgnBtn* TEzRgnBtn::Create(HWND parent, int left, int top) {
-  return new TEzRgnBtn(parent, left, top);
+  return new TEzRgnBtn(parent, left, top, kInitialSize, kInitialSize);
 }
 
-TEzRgnBtn::TEzRgnBtn(HWND parent, int left, int top) {
+TEzRgnBtn* TEzRgnBtn::Create(HWND parent, int left, int top, int width, int height) {
+  return new TEzRgnBtn(parent, left, top, width, height);
+}
+
+TEzRgnBtn::TEzRgnBtn(HWND parent, int left, int top, int width, int height) {
   // CS_DBLCLKS: the second press of a double click arrives as WM_LBUTTONDBLCLK.
   CreateHandle(L"TEzRgnBtn", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left,
-               top, kInitialSize, kInitialSize, parent, CS_DBLCLKS);
+               top, width, height, parent, CS_DBLCLKS);
   if (!handle()) {
     throw Exception("Control 'TEzRgnBtn' has no parent window");
   }

@@ -1,9 +1,12 @@
-// DressButton: how both windows make their buttons from a base name.
+// DressButton: how both windows make their buttons from a base name. The files are read first and
+// the window is made once they are in, at its final size; a window may also come later (the info
+// panel's buttons wait for the panel's window).
 #include <utility>
 
 #include "base/file.h"
 #include "base/scale.h"
 #include "button/actBtn.h"
+#include "button/mask_file.h"
 #include "menu/menu_config.h"
 #include "ui/dpi_win32.h"
 
@@ -21,42 +24,72 @@ ui::TPicture LoadForDpi(const std::string& base, const std::string& suffix, int 
   return ui::ScaledPicture(picture, dpi, doubled ? kDoubleDpi : kDefaultDpi);
 }
 
-}  // namespace
-
-// The region comes while the button is still 15 x 15; the idle picture then gives it its size and
-// the region, in the picture's coordinates, shows in full.
-TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
-  const int dpi = ui::WindowDpi(W.handle());
-  TEzRgnBtn* button = TEzRgnBtn::Create(W.handle(), ScaleToDpi(x, dpi), ScaleToDpi(y, dpi));
-  if (dpi != kDefaultDpi) {
-    DressForDpi(*button, x, y, N, dpi);
-    return button;
-  }
-  ui::TPicture picture;
-  button->Cursor = crHandPoint;
-  const std::string base = MenuConfig.AppDir + N;
-  button->LoadRegionFile(base + "_1.msk");
-  picture.LoadFromFile(base + "_0.bmp");
-  button->SetPicIdle(std::move(picture));
-  picture.LoadFromFile(base + "_1.bmp");
-  button->SetPicUp(std::move(picture));
-  return button;
+// A mask that gives no region (N = 0, or data that cannot form one) leaves the shape as it is.
+std::optional<std::vector<Rect>> ShapeOf(const std::string& fileName, int to, int from) {
+  MaskRegion mask = ReadMaskFile(fileName);
+  if (!mask.usable()) return std::nullopt;
+  if (to == from) return std::move(mask.rects);
+  return ScaleRects(mask.rects, to, from);
 }
 
-// The same steps in the same order, every length scaled for the screen.
-void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) {
-  button.SetPosition(ScaleToDpi(x, dpi), ScaleToDpi(y, dpi));
+// Gives the button what was read, in the reading's order.
+void Dress(TEzRgnBtn& button, ButtonFiles&& files) {
   button.Cursor = crHandPoint;
+  if (files.shape) button.SetShape(*files.shape);
+  if (!files.idle.Empty()) button.SetPicIdle(std::move(files.idle));
+  if (!files.up.Empty()) button.SetPicUp(std::move(files.up));
+}
+
+}  // namespace
+
+void ReadButtonFiles(ButtonFiles& files, int x, int y, const std::string& N, int dpi) {
+  files.left = ScaleToDpi(x, dpi);
+  files.top = ScaleToDpi(y, dpi);
   const std::string base = MenuConfig.AppDir + N;
   const bool doubled = dpi >= 3 * kDefaultDpi / 2 && FileExists(base + "@2x_0.bmp") &&
                        FileExists(base + "@2x_1.bmp");
   const bool doubledMask = doubled && FileExists(base + "@2x_1.msk");
   if (doubledMask)
-    button.LoadScaledRegionFile(base + "@2x_1.msk", dpi, kDoubleDpi);
+    files.shape = ShapeOf(base + "@2x_1.msk", dpi, kDoubleDpi);
   else
-    button.LoadScaledRegionFile(base + "_1.msk", dpi, kDefaultDpi);
-  button.SetPicIdle(LoadForDpi(base, "_0.bmp", dpi, doubled));
-  button.SetPicUp(LoadForDpi(base, "_1.bmp", dpi, doubled));
+    files.shape = ShapeOf(base + "_1.msk", dpi, kDefaultDpi);
+  files.idle = LoadForDpi(base, "_0.bmp", dpi, doubled);
+  files.up = LoadForDpi(base, "_1.bmp", dpi, doubled);
+}
+
+// The window takes the idle picture's size from the start: no resize after it is made.
+TEzRgnBtn* MakeButton(HWND parent, ButtonFiles&& files) {
+  const bool sized = !files.idle.Empty();
+  TEzRgnBtn* button =
+      sized ? TEzRgnBtn::Create(parent, files.left, files.top, files.idle.Width(),
+                                files.idle.Height())
+            : TEzRgnBtn::Create(parent, files.left, files.top);
+  Dress(*button, std::move(files));
+  return button;
+}
+
+TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
+  ButtonFiles files;
+  try {
+    ReadButtonFiles(files, x, y, N, ui::WindowDpi(W.handle()));
+  } catch (...) {
+    MakeButton(W.handle(), std::move(files));  // as far as the reading got
+    throw;
+  }
+  return MakeButton(W.handle(), std::move(files));
+}
+
+void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) {
+  ButtonFiles files;
+  try {
+    ReadButtonFiles(files, x, y, N, dpi);
+  } catch (...) {
+    button.SetPosition(files.left, files.top);
+    Dress(button, std::move(files));
+    throw;
+  }
+  button.SetPosition(files.left, files.top);
+  Dress(button, std::move(files));
 }
 
 }  // namespace kolomir::button

@@ -3,6 +3,7 @@
 #include "base/scale.h"
 #include "info/link_command.h"
 #include "menu/prefs.h"
+#include "ui/application.h"
 #include "ui/dpi_win32.h"
 #include "ui/launch.h"
 
@@ -14,18 +15,34 @@ TfrmInfo::TfrmInfo()
     : TForm("frmInfo", 336, 169, 320, 450, ui::TPosition::poDesigned),
       imgBody(*this, 0, 0, 320, 450) {}
 
+// The files are read now, so their errors come at start-up in their order; the windows are made
+// with the panel's window (CreateControls), which waits until the panel is needed.
 void TfrmInfo::FormCreate() {
-  const int dpi = ui::WindowDpi(handle());
-  CreatePageView(dpi);
+  dpi_ = PanelDpi();
   imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackInfoImage);
-  ScaleBackground(dpi);
-  SetBounds(Left(), Top(), ScaleToDpi(320, dpi), ScaleToDpi(450, dpi));
-  CloseButton = CreateInfoButton(MenuConfig.Interface.InfoCloseImage);
-  InstallButton = CreateInfoButton(MenuConfig.Interface.InfoInstallImage);
-  RunButton = CreateInfoButton(MenuConfig.Interface.InfoRunImage);
+  ScaleBackground(dpi_);
+  SetBounds(Left(), Top(), ScaleToDpi(320, dpi_), ScaleToDpi(450, dpi_));
+  ReadInfoButton(closeFiles_, MenuConfig.Interface.InfoCloseImage);
+  ReadInfoButton(installFiles_, MenuConfig.Interface.InfoInstallImage);
+  ReadInfoButton(runFiles_, MenuConfig.Interface.InfoRunImage);
 }
 
-// The view comes first: it needs no file, so it exists however the rest of the creation goes.
+// The view comes first: it needs no file, so it exists however the reading went.
+void TfrmInfo::CreateControls() {
+  CreatePageView(dpi_);
+  CloseButton = CreateInfoButton(closeFiles_);
+  InstallButton = CreateInfoButton(installFiles_);
+  RunButton = CreateInfoButton(runFiles_);
+}
+
+// The panel's own window tells its DPI; before it has one, the menu's does: the panel shows
+// beside the menu and is scaled with it.
+int TfrmInfo::PanelDpi() const {
+  if (handle()) return ui::WindowDpi(handle());
+  const ui::TForm* menu = ui::Application.MainForm();
+  return ui::WindowDpi(menu && menu != this ? menu->handle() : nullptr);
+}
+
 void TfrmInfo::CreatePageView(int dpi) {
   htmlInfo = html::ThtmlLite::Create(handle(), ScaleToDpi(9, dpi), ScaleToDpi(12, dpi),
                                      ScaleToDpi(302, dpi), ScaleToDpi(387, dpi));
@@ -44,8 +61,16 @@ void TfrmInfo::CreatePageView(int dpi) {
   };
 }
 
-button::TEzRgnBtn* TfrmInfo::CreateInfoButton(const ButtonPlacement& placement) {
-  button::TEzRgnBtn* made = button::DressButton(*this, placement.X, placement.Y, placement.Name);
+void TfrmInfo::ReadInfoButton(std::optional<button::ButtonFiles>& files,
+                              const ButtonPlacement& placement) {
+  files.emplace();
+  button::ReadButtonFiles(*files, placement.X, placement.Y, placement.Name, dpi_);
+}
+
+button::TEzRgnBtn* TfrmInfo::CreateInfoButton(std::optional<button::ButtonFiles>& files) {
+  if (!files) return nullptr;
+  button::TEzRgnBtn* made = button::MakeButton(handle(), std::move(*files));
+  files.reset();
   made->OnClick = [this](button::TEzRgnBtn* sender) { InfoButtonClick(sender); };
   made->AccessibleName = [this, made] { return InfoButtonName(made); };
   return made;

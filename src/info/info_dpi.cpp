@@ -11,8 +11,9 @@ void TfrmInfo::ScaleBackground(int dpi) {
   imgBody.SetPicture(ui::ScaledPicture(imgBody.Picture, dpi, kDefaultDpi));
 }
 
-// Only what FormCreate made is laid out again.
+// Only what FormCreate made is laid out again; a panel still without its window gets it first.
 void TfrmInfo::Rescale(int dpi) {
+  HandleNeeded();
   SetBounds(Left(), Top(), ScaleToDpi(320, dpi), ScaleToDpi(450, dpi));
   if (htmlInfo) {
     SetWindowPos(htmlInfo->handle(), nullptr, ScaleToDpi(9, dpi), ScaleToDpi(12, dpi),

@@ -13,10 +13,11 @@ TApplication Application;
 
 namespace {
 
-constexpr UINT_PTR kShowTaskbarButton = 1;
+constexpr UINT_PTR kAfterFirstPaint = 1;
 // The main form's first paint reaches the screen once the program has waited for messages: the
-// taskbar button comes a little after that, not in the way of that paint.
-constexpr UINT kTaskbarButtonDelayMs = 50;
+// taskbar button and the windows of the other forms come a little after that, not in the way of
+// that paint.
+constexpr UINT kAfterFirstPaintMs = 50;
 
 }  // namespace
 
@@ -49,16 +50,22 @@ void TApplication::SetTitle(const std::string& title) {
   if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
 }
 
+// Every form but the main one is hidden until it is asked for, so its window waits: it is made
+// when the form is first needed, or once the main form is on the screen.
 void TApplication::CreateFormWindow(TForm* form) {
-  form->CreateWindowHandle(handle());
-  if (!mainForm_) mainForm_ = form;
+  if (!mainForm_) {
+    form->CreateWindowHandle(handle());
+    mainForm_ = form;
+  } else {
+    form->WaitForWindow(handle());
+  }
   form->DoCreate();
 }
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
   // A timer message comes after every pending paint; a button minimised meanwhile stays so.
-  SetTimer(handle(), kShowTaskbarButton, kTaskbarButtonDelayMs, nullptr);
+  SetTimer(handle(), kAfterFirstPaint, kAfterFirstPaintMs, nullptr);
   while (!terminated_) HandleMessage();
 }
 
@@ -161,9 +168,10 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (mainForm_) mainForm_->Close();
       return 0;
     case WM_TIMER:
-      if (wParam != kShowTaskbarButton) break;
-      KillTimer(handle(), kShowTaskbarButton);
+      if (wParam != kAfterFirstPaint) break;
+      KillTimer(handle(), kAfterFirstPaint);
       ShowTaskbarButton();
+      for (const auto& form : forms_) form->HandleNeeded();
       return 0;
   }
   return DefaultHandler(message, wParam, lParam);

@@ -29,7 +29,8 @@ class TApplication : public Window {
   const std::string& Title() const { return title_; }
 
   // Creates a form: `reference` points at it before its creation handler runs. The first form
-  // created becomes the main form; an error in a creation handler is reported and creation goes on.
+  // created becomes the main form; the window of every other form is made when first needed (see
+  // Run). An error in a creation handler is reported and creation goes on.
   template <typename T>
   void CreateForm(T*& reference) {
     auto form = std::make_unique<T>();
@@ -39,8 +40,8 @@ class TApplication : public Window {
     CreateFormWindow(raw);
   }
 
-  // Shows the main form (then the taskbar button, if not yet shown) and runs the message loop
-  // until the application is told to end.
+  // Shows the main form (then the taskbar button, if not yet shown, and the other forms' windows)
+  // and runs the message loop until the application is told to end.
   void Run();
   // Takes one message from the queue (waiting for it); WM_QUIT marks the application terminated.
   void HandleMessage();

@@ -15,11 +15,19 @@ TForm::TForm(std::string caption, int left, int top, int width, int height, TPos
 
 TForm::~TForm() = default;
 
+// The window is made where the form's bounds are by now.
 void TForm::CreateWindowHandle(HWND owner) {
+  owner_ = owner;
   CreateHandle(L"TKolomirForm", 0, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
                designBounds_.left, designBounds_.top, designBounds_.right - designBounds_.left,
                designBounds_.bottom - designBounds_.top, owner);
+  if (!handle()) return;
   SetWindowTextW(handle(), Widen(caption_).c_str());
+  if (created_) MakeControls();
+}
+
+void TForm::HandleNeeded() {
+  if (!handle()) CreateWindowHandle(owner_);
 }
 
 void TForm::DoCreate() {
@@ -28,15 +36,35 @@ void TForm::DoCreate() {
   } catch (...) {
     Application.HandleException(std::current_exception());
   }
+  created_ = true;
+  if (handle()) MakeControls();
 }
 
-int TForm::Left() const { RECT r; GetWindowRect(handle(), &r); return r.left; }
-int TForm::Top() const { RECT r; GetWindowRect(handle(), &r); return r.top; }
-int TForm::Width() const { RECT r; GetWindowRect(handle(), &r); return r.right - r.left; }
-int TForm::Height() const { RECT r; GetWindowRect(handle(), &r); return r.bottom - r.top; }
+void TForm::MakeControls() {
+  try {
+    CreateControls();
+  } catch (...) {
+    Application.HandleException(std::current_exception());
+  }
+}
+
+RECT TForm::Bounds() const {
+  RECT r = designBounds_;
+  if (handle()) GetWindowRect(handle(), &r);
+  return r;
+}
+
+int TForm::Left() const { return Bounds().left; }
+int TForm::Top() const { return Bounds().top; }
+int TForm::Width() const { const RECT r = Bounds(); return r.right - r.left; }
+int TForm::Height() const { const RECT r = Bounds(); return r.bottom - r.top; }
 
 // A move to where the form already is would still cost a round of messages: it is left out.
 void TForm::SetBounds(int left, int top, int width, int height) {
+  if (!handle()) {
+    designBounds_ = RECT{left, top, left + width, top + height};
+    return;
+  }
   RECT now;
   if (GetWindowRect(handle(), &now) && now.left == left && now.top == top &&
       now.right - now.left == width && now.bottom - now.top == height)
@@ -45,6 +73,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::Show() {
+  HandleNeeded();
   if (!shownOnce_) {
     shownOnce_ = true;
     try {
@@ -82,9 +111,12 @@ void TForm::CenterOnScreen() {
   SetBounds(at.x, at.y, Width(), Height());
 }
 
-void TForm::Hide() { ShowWindow(handle(), SW_HIDE); }
+void TForm::Hide() {
+  if (handle()) ShowWindow(handle(), SW_HIDE);
+}
 
 int TForm::ShowModal() {
+  HandleNeeded();
   ModalResult = mrNone;
   modal_ = true;
   {

@@ -54,8 +54,12 @@ class TForm : public Window {
   void AddGraphicControl(TImage* image) { graphics_.push_back(image); }
   void Invalidate() const { if (handle()) InvalidateRect(handle(), nullptr, TRUE); }
 
-  // Called by TApplication::CreateForm.
+  // Called by TApplication::CreateForm: the window now, or on first need (WaitForWindow), and the
+  // creation handler. A form that waits has no window until HandleNeeded makes it; until then it
+  // keeps its bounds and is not visible.
   void CreateWindowHandle(HWND owner);
+  void WaitForWindow(HWND owner) { owner_ = owner; }
+  void HandleNeeded();
   void DoCreate();
   // A key press for one of the form's windows, seen before that window gets it; true when the
   // form has done what the key does (focus moves, Esc).
@@ -68,16 +72,23 @@ class TForm : public Window {
   virtual void FormCreate() {}
   virtual void FormShow() {}
   virtual void FormClose(TCloseAction& action) { (void)action; }
+  // Runs once the form has its window and FormCreate has run, whichever comes last: a form whose
+  // FormCreate reads its files without a window makes its child windows here.
+  virtual void CreateControls() {}
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void Paint(HDC dc);
+  RECT Bounds() const;
+  void MakeControls();
   void CenterOnScreen();
   POINT CentredOrigin(int width, int height) const;
   void RememberFocus();
   std::string caption_;
   RECT designBounds_;
   TPosition position_;
+  HWND owner_ = nullptr;
+  bool created_ = false;  // FormCreate has run
   bool shownOnce_ = false;
   bool modal_ = false;
   std::vector<TImage*> graphics_;

@@ -103,7 +103,7 @@ void ClickPanelButton(HWND panel, int x) {
 struct Menu {
   explicit Menu(const DiscFolder& disc) : process(disc), boxes(process.id()) {
     main = process.WaitForWindow(L"frmMain");
-    panel = process.FindWindowByText(L"frmInfo", false);
+    panel = process.WaitForWindow(L"frmInfo", 15000, false);
   }
   MenuProcess process;
   BoxWatcher boxes;

@@ -117,7 +117,7 @@ Shown RunAt(DWORD dpi) {
   BoxWatcher boxes(process.id());
   Shown shown;
   HWND main = process.WaitForWindow(L"frmMain");
-  HWND panel = process.FindWindowByText(L"frmInfo", false);
+  HWND panel = process.WaitForWindow(L"frmInfo", 15000, false);
   if (!main || !panel) return shown;
   SetCursorPos(1, 1);
   // At the top of the screen, so that the panel beside it fits on the screen to be captured.
@@ -240,7 +240,7 @@ TEST(MenuDpi, AMoveToAMonitorOfAnotherDpiRescalesTheRunningMenuAndBackIsPixelIde
   MenuProcess process(disc);
   BoxWatcher boxes(process.id());
   HWND main = process.WaitForWindow(L"frmMain");
-  HWND panel = process.FindWindowByText(L"frmInfo", false);
+  HWND panel = process.WaitForWindow(L"frmInfo", 15000, false);
   ASSERT_TRUE(main && panel);
   SetCursorPos(1, 1);
   SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -81,7 +81,7 @@ std::vector<int> LitEntries(HWND main, int count) {
 struct Menu {
   explicit Menu(const DiscFolder& disc) : process(disc), boxes(process.id()) {
     main = process.WaitForWindow(L"frmMain");
-    panel = process.FindWindowByText(L"frmInfo", false);
+    panel = process.WaitForWindow(L"frmInfo", 15000, false);
     SetCursorPos(1, 1);  // off the menu: the pointer lights nothing
     Sleep(300);
   }

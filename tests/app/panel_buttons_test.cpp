@@ -2,11 +2,14 @@
 // placements, each leaving its code and closing the modal panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/bmp.h"
 #include "button/mask_file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "support/accessible_win32.h"
+#include "support/message_boxes_win32.h"
 #include "support/panel_files.h"
 #include "support/temp_dir.h"
 #include "ui/application.h"
@@ -59,6 +62,53 @@ TEST(InfoPanel, ItsThreeButtonsLeaveTheirCodeAndClose) {
   panel.InfoResult = 7;
   panel.InfoButtonClick(nullptr);  // any other sender changes nothing
   EXPECT_EQ(panel.InfoResult, 7);
+}
+
+// At start-up the panel reads its files, and a bad one is reported then, in its turn; its windows
+// come when it is first needed, from what was read, without reading or reporting anything again.
+TEST(InfoPanel, ReadsItsFilesAtCreationAndMakesItsWindowsWhenFirstNeeded) {
+  test::TempDir folder;
+  DescribePanel(folder);
+  std::filesystem::remove(folder.path() / "install_0.bmp");
+  ui::Application.Initialize();
+  TfrmInfo panel;
+  panel.WaitForWindow(ui::Application.handle());
+  {
+    test::BoxWatcher boxes;
+    panel.DoCreate();
+    ASSERT_TRUE(boxes.WaitFor(1));
+    EXPECT_EQ(boxes.Boxes()[0].text, L"Cannot open file " + (folder.path() / "install_0.bmp").wstring() + L".");
+  }
+  EXPECT_EQ(panel.handle(), nullptr);
+  EXPECT_EQ(panel.htmlInfo, nullptr);
+  EXPECT_EQ(panel.CloseButton, nullptr);
+  EXPECT_EQ(panel.Width(), 320);
+  for (const char* file : {"panel.bmp", "close_1.msk", "close_0.bmp", "close_1.bmp"})
+    std::filesystem::remove(folder.path() / file);
+
+  test::BoxWatcher boxes;
+  panel.HandleNeeded();
+  ASSERT_NE(panel.handle(), nullptr);
+  EXPECT_NE(panel.htmlInfo, nullptr);
+  EXPECT_FALSE(panel.imgBody.Picture.Empty());
+  struct Case {
+    const char* name;
+    button::TEzRgnBtn* button;
+    int left, width;  // a button half made keeps its first size
+  } cases[] = {{"close", panel.CloseButton, 236, 30}, {"install", panel.InstallButton, 16, 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.button, nullptr);
+    EXPECT_EQ(c.button->Left(), c.left);
+    EXPECT_EQ(c.button->Top(), 404);
+    EXPECT_EQ(c.button->Width(), c.width);
+    HRGN shape = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(GetWindowRgn(c.button->handle(), shape), ERROR);
+    DeleteObject(shape);
+  }
+  EXPECT_EQ(panel.RunButton, nullptr);  // its files were never read
+  Sleep(300);
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // Screen readers name the panel's buttons by their role and press them as a click does.

@@ -112,10 +112,11 @@ HWND MenuProcess::FindWindowByText(const std::wstring& text, bool visibleOnly) c
   return search.found;
 }
 
-HWND MenuProcess::WaitForWindow(const std::wstring& text, DWORD timeoutMs) const {
+HWND MenuProcess::WaitForWindow(const std::wstring& text, DWORD timeoutMs,
+                                bool visibleOnly) const {
   DWORD start = GetTickCount();
   while (GetTickCount() - start < timeoutMs) {
-    if (HWND hwnd = FindWindowByText(text, true)) return hwnd;
+    if (HWND hwnd = FindWindowByText(text, visibleOnly)) return hwnd;
     if (WaitForSingleObject(info_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
   }
   return nullptr;

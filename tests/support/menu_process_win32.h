@@ -44,7 +44,8 @@ class MenuProcess {
   DWORD id() const { return info_.dwProcessId; }
   // A top-level window of the process with this text (visible ones only when asked), or null.
   HWND FindWindowByText(const std::wstring& text, bool visibleOnly) const;
-  HWND WaitForWindow(const std::wstring& text, DWORD timeoutMs = 15000) const;
+  HWND WaitForWindow(const std::wstring& text, DWORD timeoutMs = 15000,
+                     bool visibleOnly = true) const;
   // The window of the taskbar button (class TApplication; error boxes share its text).
   HWND TaskbarWindow() const;
   // The exit code, or STILL_ACTIVE when it did not end in time.
