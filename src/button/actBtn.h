@@ -170,6 +170,8 @@ class TEzRgnBtn : public ui::Window {
   void DrawPicture(HDC dc, const ui::TPicture& picture, bool systemRepaint);
   void DrawFace(HDC dc, const ui::TPicture& picture, bool systemRepaint);
   void PaintRequested();
+  bool PrintFace(HDC dc);
+  void DrawWholeFace(HDC dc);
   void CopyImageListPictures();
 
   // Keyboard (button_keyboard_win32.cpp): focus changes, Enter and Space.

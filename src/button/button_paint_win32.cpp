@@ -75,15 +75,37 @@ void TEzRgnBtn::PaintRequested() {
   // stays invalid and WM_PAINT comes back once the lock is free, instead of waiting for ever.
   if (paintLock_.Held()) return;
   ui::PaintScope paint(handle());
+  DrawWholeFace(paint.dc());
+}
+
+// WM_PRINTCLIENT: the face as WM_PAINT draws it, into the parent's paint (its device context set
+// to the button's corner), within the button's shape. Not under the lock: the face is then left
+// to WM_PAINT.
+bool TEzRgnBtn::PrintFace(HDC dc) {
+  if (paintLock_.Held()) return false;
+  ui::Region shape(CreateRectRgn(0, 0, 0, 0));
+  if (shape && GetWindowRgn(handle(), shape.get()) != ERROR) {
+    POINT origin{};
+    GetViewportOrgEx(dc, &origin);
+    OffsetRgn(shape.get(), origin.x, origin.y);  // the clip is in device units
+    ExtSelectClipRgn(dc, shape.get(), RGN_AND);
+  }
+  DrawWholeFace(dc);
+  return true;
+}
+
+// The whole face as the system asks for it: the chosen picture, or the button-face colour when
+// there is none.
+void TEzRgnBtn::DrawWholeFace(HDC dc) {
   const ui::TPicture* picture = ChosenPicture();
   if (!picture) {
     RECT client;
     GetClientRect(handle(), &client);
-    FillRect(paint.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
   PaintLockHold hold(paintLock_);
-  DrawPicture(paint.dc(), *picture, true);
+  DrawPicture(dc, *picture, true);
 }
 
 // pmTransparent keeps what the window showed under the key colour: the previous picture after a

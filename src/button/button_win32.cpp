@@ -178,6 +178,8 @@ LRESULT TEzRgnBtn::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       PaintRequested();
       return 0;
+    case WM_PRINTCLIENT:
+      return PrintFace(reinterpret_cast<HDC>(wParam)) ? 1 : 0;
   }
   return DefaultHandler(message, wParam, lParam);
 }

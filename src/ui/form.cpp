@@ -4,6 +4,7 @@
 
 #include "base/wide.h"
 #include "ui/application.h"
+#include "ui/child_faces.h"
 #include "ui/gdi.h"
 #include "ui/image.h"
 
@@ -172,6 +173,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PaintScope paint(handle());
       Paint(paint.dc());
+      DrawChildFaces(handle(), paint.dirty());
       return 0;
     }
     case WM_CLOSE:
