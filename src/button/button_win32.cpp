@@ -52,8 +52,9 @@ TEzRgnBtn* TEzRgnBtn::Create(HWND parent, int left, int top, int width, int heig
 
 TEzRgnBtn::TEzRgnBtn(HWND parent, int left, int top, int width, int height) {
   // CS_DBLCLKS: the second press of a double click arrives as WM_LBUTTONDBLCLK.
-  CreateHandle(L"TEzRgnBtn", WS_EX_CONTROLPARENT, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left,
-               top, width, height, parent, CS_DBLCLKS);
+  CreateHandle(L"TEzRgnBtn", nullptr, WS_EX_CONTROLPARENT,
+               WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top, width, height, parent,
+               CS_DBLCLKS);
   if (!handle()) {
     throw Exception("Control 'TEzRgnBtn' has no parent window");
   }

@@ -25,9 +25,10 @@ constexpr UINT kAfterFirstPaintMs = 50;
 void TApplication::Initialize(TaskbarButton when) {
   if (handle()) return;
   int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  CreateHandle(L"TApplication", 0, WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU |
-               WS_MINIMIZEBOX, x, y, 0, 0, nullptr, 0);
-  SetWindowTextW(handle(), Widen(title_).c_str());
+  const std::wstring title = Widen(title_);
+  CreateHandle(L"TApplication", title.empty() ? nullptr : title.c_str(), 0,
+               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+               nullptr, 0);
   if (when == TaskbarButton::kNow) ShowTaskbarButton();
 }
 

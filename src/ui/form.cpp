@@ -19,11 +19,11 @@ TForm::~TForm() = default;
 // The window is made where the form's bounds are by now.
 void TForm::CreateWindowHandle(HWND owner) {
   owner_ = owner;
-  CreateHandle(L"TKolomirForm", 0, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-               designBounds_.left, designBounds_.top, designBounds_.right - designBounds_.left,
-               designBounds_.bottom - designBounds_.top, owner);
+  CreateHandle(L"TKolomirForm", Widen(caption_).c_str(), 0,
+               WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, designBounds_.left, designBounds_.top,
+               designBounds_.right - designBounds_.left, designBounds_.bottom - designBounds_.top,
+               owner);
   if (!handle()) return;
-  SetWindowTextW(handle(), Widen(caption_).c_str());
   if (created_) MakeControls();
 }
 
@@ -157,11 +157,19 @@ void TForm::RememberFocus() {
   if (focus && IsChild(handle(), focus)) focused_ = focus;
 }
 
+// The button-face colour only where no picture comes over it: a background picture that fills
+// the form leaves nothing to fill.
 void TForm::Paint(HDC dc) {
   RECT client;
   GetClientRect(handle(), &client);
+  const int saved = SaveDC(dc);
+  for (const TImage* image : graphics_) {
+    const RECT covered = image->Covered();
+    ExcludeClipRect(dc, covered.left, covered.top, covered.right, covered.bottom);
+  }
   FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-  for (TImage* image : graphics_) image->Paint(dc);
+  RestoreDC(dc, saved);
+  for (const TImage* image : graphics_) image->Paint(dc);
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

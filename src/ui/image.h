@@ -31,6 +31,10 @@ class TImage {
   int Width() const { return width_; }
   int Height() const { return height_; }
   void Paint(HDC dc) const { Picture.Draw(dc, left_, top_); }
+  // What Paint draws over: the picture's rectangle on the form (empty without a picture).
+  RECT Covered() const {
+    return RECT{left_, top_, left_ + Picture.Width(), top_ + Picture.Height()};
+  }
 
  private:
   void PictureChanged() {

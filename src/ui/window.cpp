@@ -12,7 +12,7 @@ Window::~Window() {
   }
 }
 
-void Window::CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, int x, int y,
+void Window::CreateHandle(const wchar_t* className, const wchar_t* text, DWORD exStyle, DWORD style, int x, int y,
                           int width, int height, HWND parentOrOwner, UINT classStyle) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW wc{};
@@ -30,7 +30,7 @@ void Window::CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, 
     wc.lpszClassName = className;
     RegisterClassExW(&wc);
   }
-  CreateWindowExW(exStyle, className, L"", style, x, y, width, height, parentOrOwner, nullptr,
+  CreateWindowExW(exStyle, className, text, style, x, y, width, height, parentOrOwner, nullptr,
                   instance, this);
 }
 

@@ -18,8 +18,9 @@ class Window {
   HWND handle() const { return hwnd_; }
 
  protected:
-  // Registers the class once per name and creates the window with this object attached.
-  void CreateHandle(const wchar_t* className, DWORD exStyle, DWORD style, int x, int y, int width,
+  // Registers the class once per name and creates the window with this object attached. A window
+  // without text gets none: setting even an empty one is a call into the system.
+  void CreateHandle(const wchar_t* className, const wchar_t* text, DWORD exStyle, DWORD style, int x, int y, int width,
                     int height, HWND parentOrOwner, UINT classStyle = CS_DBLCLKS);
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,8 +10,8 @@ namespace kolomir::html {
 
 ThtmlLite* ThtmlLite::Create(HWND parent, int left, int top, int width, int height) {
   auto* view = new ThtmlLite();
-  view->CreateHandle(L"ThtmlLite", 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top, width,
-                     height, parent, CS_DBLCLKS);
+  view->CreateHandle(L"ThtmlLite", nullptr, 0, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, top,
+                     width, height, parent, CS_DBLCLKS);
   if (!view->handle()) {
     delete view;
     throw Exception("Control 'ThtmlLite' has no parent window");
