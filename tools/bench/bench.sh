@@ -11,7 +11,9 @@ XP="$ROOT/build/native/tools/bench/kolomir-xpoll"
 BARE="$ROOT/build/win64/tools/bench/kolomir-bare.exe"
 EXE=${BENCH_EXE:-"$ROOT/build/win64/src/app/kolomir.exe"}  # BENCH_EXE: another build to time
 OUT="$ROOT/build/bench"
-RUNS=${BENCH_RUNS:-5}
+# Wine's start-ups on two CPUs fall into a fast and a slow kind, the slow about half again as long,
+# in a different share for each run: a median needs more than a handful of pairs to settle.
+RUNS=${BENCH_RUNS:-15}
 PAGE_RUNS=${BENCH_PAGE_RUNS:-3}
 settle() { sleep "$(($1 * ${BENCH_SETTLE:-1}))"; }
 # Each start-up waits this long first, so that the end of the program before it (Wine's and the X
