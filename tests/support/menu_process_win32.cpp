@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 namespace kolomir::test {
 
@@ -54,10 +55,17 @@ MenuProcess::MenuProcess(const DiscFolder& disc, const std::wstring& arguments) 
   std::wstring commandLine = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  // Started from another folder: the program must find its files from its own location.
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &info_))
-    throw std::runtime_error("cannot start kolomir.exe");
+  // Started from another folder: the program must find its files from its own location. Under
+  // Wine a start has failed once in a long run for no reason of the program's: one more try.
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &info_))
+      return;
+    error = GetLastError();
+    Sleep(200);
+  }
+  throw std::runtime_error("cannot start kolomir.exe (error " + std::to_string(error) + ")");
 }
 
 MenuProcess::~MenuProcess() {
