@@ -1,6 +1,7 @@
 // DressButton: how both windows make their buttons from a base name. The files are read first and
 // the window is made once they are in, at its final size; a window may also come later (the info
 // panel's buttons wait for the panel's window).
+#include <exception>
 #include <utility>
 
 #include "base/file.h"
@@ -30,6 +31,17 @@ std::optional<std::vector<Rect>> ShapeOf(const std::string& fileName, int to, in
   if (!mask.usable()) return std::nullopt;
   if (to == from) return std::move(mask.rects);
   return ScaleRects(mask.rects, to, from);
+}
+
+// Reads the files; a failure comes back instead of leaving, so that what was read is still given
+// to the button before the error goes on.
+std::exception_ptr TryReading(ButtonFiles& files, int x, int y, const std::string& N, int dpi) {
+  try {
+    ReadButtonFiles(files, x, y, N, dpi);
+    return nullptr;
+  } catch (...) {
+    return std::current_exception();
+  }
 }
 
 // Gives the button what was read, in the reading's order.
@@ -68,28 +80,21 @@ TEzRgnBtn* MakeButton(HWND parent, ButtonFiles&& files) {
   return button;
 }
 
+// A failed reading still makes the button, as far as the reading got.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
   ButtonFiles files;
-  try {
-    ReadButtonFiles(files, x, y, N, ui::WindowDpi(W.handle()));
-  } catch (...) {
-    MakeButton(W.handle(), std::move(files));  // as far as the reading got
-    throw;
-  }
-  return MakeButton(W.handle(), std::move(files));
+  const std::exception_ptr failure = TryReading(files, x, y, N, ui::WindowDpi(W.handle()));
+  TEzRgnBtn* button = MakeButton(W.handle(), std::move(files));
+  if (failure) std::rethrow_exception(failure);
+  return button;
 }
 
 void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) {
   ButtonFiles files;
-  try {
-    ReadButtonFiles(files, x, y, N, dpi);
-  } catch (...) {
-    button.SetPosition(files.left, files.top);
-    Dress(button, std::move(files));
-    throw;
-  }
+  const std::exception_ptr failure = TryReading(files, x, y, N, dpi);
   button.SetPosition(files.left, files.top);
   Dress(button, std::move(files));
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace kolomir::button

@@ -41,7 +41,8 @@ bool Inside(const RECT& inner, const RECT& outer) {
 bool Overlapped(const Search& search, size_t index) {
   for (size_t i = 0; i < search.children.size(); ++i) {
     RECT common;
-    if (i != index && IntersectRect(&common, &search.children[i].rect, &search.children[index].rect))
+    if (i != index &&
+        IntersectRect(&common, &search.children[i].rect, &search.children[index].rect))
       return true;
   }
   return false;

@@ -77,7 +77,8 @@ TEST(InfoPanel, ReadsItsFilesAtCreationAndMakesItsWindowsWhenFirstNeeded) {
     test::BoxWatcher boxes;
     panel.DoCreate();
     ASSERT_TRUE(boxes.WaitFor(1));
-    EXPECT_EQ(boxes.Boxes()[0].text, L"Cannot open file " + (folder.path() / "install_0.bmp").wstring() + L".");
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              L"Cannot open file " + (folder.path() / "install_0.bmp").wstring() + L".");
   }
   EXPECT_EQ(panel.handle(), nullptr);
   EXPECT_EQ(panel.htmlInfo, nullptr);
