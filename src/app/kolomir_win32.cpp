@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/main.h"
+#include "base/file.h"
 #include "info/info.h"
 #include "menu/prefs.h"
 #include "menu/sound_player_win32.h"
@@ -10,6 +11,7 @@
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace kolomir;
+  HoldFileClosings();  // closed once the menu is on the screen
   SetSoundPlayer(&Win32SoundPlayer());
   ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
   ui::Application.SetTitle("Kolomir");

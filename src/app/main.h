@@ -28,6 +28,7 @@ class TfrmMain : public ui::TForm {
   void FormCreate() override;
   void FormShow() override;
   void FormClose(ui::TCloseAction& action) override;
+  void CreateControls() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Tab, Shift+Tab and the arrows move the focus among the buttons in entry order, Home and End
   // to the first and last; Esc closes the menu as Alt+F4 does.
@@ -39,6 +40,7 @@ class TfrmMain : public ui::TForm {
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
   void Rescale(int dpi, const RECT& suggested);
+  int backgroundDpi_ = 96;  // the DPI the background was scaled for
   void GetReadySoon(bool withSound);
   ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
   ui::TTimer onScreen_;         // started after the first paint

@@ -8,8 +8,20 @@
 namespace kolomir {
 
 void TfrmMain::ScaleBackground(int dpi) {
+  backgroundDpi_ = dpi;
   if (dpi == kDefaultDpi || imgBody.Picture.Empty()) return;
   imgBody.SetPicture(ui::ScaledPicture(imgBody.Picture, dpi, kDefaultDpi));
+}
+
+// FormCreate runs before the window is made and scales for the screen's DPI; a window made on a
+// monitor of another DPI (the primary one's scale changed since the user signed in) is scaled
+// again, as on a move between monitors.
+void TfrmMain::CreateControls() {
+  const int dpi = ui::WindowDpi(handle());
+  if (dpi == backgroundDpi_) return;
+  RECT now;
+  GetWindowRect(handle(), &now);
+  Rescale(dpi, now);
 }
 
 // The background comes again from its file (when it loaded at start-up), so that no quality is

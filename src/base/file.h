@@ -50,6 +50,14 @@ class InputFile {
   int error_ = 0;
 };
 
+// While the program starts, the files it reads are closed together once it is on the screen:
+// under Wine each closing is a round trip to the server, and thirty of them came before the menu's
+// first paint. A file whose closing is held counts as closed (its Close succeeds); at most
+// kMaxHeldFiles are held, the next ones close at once. Windows only: POSIX holds nothing.
+constexpr int kMaxHeldFiles = 64;
+void HoldFileClosings();
+void CloseHeldFiles();  // and closes at once from then on
+
 // True exactly when a directory entry of that name exists and is not a folder.
 bool FileExists(const std::string& path);
 // True when a folder of that name exists.

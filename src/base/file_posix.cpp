@@ -80,6 +80,10 @@ Resolved Resolve(const std::string& windowsPath) {
 
 }  // namespace
 
+// A closing here is no round trip to a server: nothing is held.
+void HoldFileClosings() {}
+void CloseHeldFiles() {}
+
 InputFile::~InputFile() { Close(); }
 
 InputFile InputFile::Open(const std::string& path, Sharing) {

@@ -5,6 +5,20 @@
 #include "base/wide.h"
 
 namespace kolomir {
+namespace {
+
+bool holding = false;
+HANDLE held[kMaxHeldFiles];
+int heldCount = 0;
+
+}  // namespace
+
+void HoldFileClosings() { holding = true; }
+
+void CloseHeldFiles() {
+  holding = false;
+  for (; heldCount > 0; --heldCount) CloseHandle(held[heldCount - 1]);
+}
 
 InputFile::~InputFile() { Close(); }
 
@@ -48,6 +62,11 @@ int64_t InputFile::Read(void* buffer, int64_t count) {
 
 bool InputFile::Close() {
   if (handle_ == kClosed) return true;
+  if (holding && heldCount < kMaxHeldFiles) {
+    held[heldCount++] = reinterpret_cast<HANDLE>(handle_);
+    handle_ = kClosed;
+    return true;
+  }
   BOOL ok = CloseHandle(reinterpret_cast<HANDLE>(handle_));
   handle_ = kClosed;
   if (!ok) error_ = static_cast<int>(GetLastError());

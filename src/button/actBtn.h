@@ -24,6 +24,7 @@
 
 #include "button/region.h"
 #include "ui/accessible_win32.h"
+#include "ui/gdi.h"
 #include "ui/picture.h"
 #include "ui/timer.h"
 #include "ui/window.h"
@@ -173,6 +174,10 @@ class TEzRgnBtn : public ui::Window {
   bool PrintFace(HDC dc);
   void DrawWholeFace(HDC dc);
   void CopyImageListPictures();
+  void GiveShape(ui::Region region);
+  void DropShape();
+  // Copies the window's region into `into`; false when the window has none.
+  bool CopyShape(HRGN into) const;
 
   // Keyboard (button_keyboard_win32.cpp): focus changes, Enter and Space.
   bool HandleKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -193,6 +198,9 @@ class TEzRgnBtn : public ui::Window {
   static LRESULT CALLBACK PointerHook(int code, WPARAM wParam, LPARAM lParam);
 
   PaintLock paintLock_;
+  // A copy of the window's region (none: the window has none), unless no copy could be made.
+  ui::Region shape_;
+  bool shapeKept_ = true;
   bool cropApplied_ = false;
   ui::TTimer repeatTimer_;
   TPaintMode paintMode_ = pmNormal;
@@ -209,10 +217,10 @@ class TEzRgnBtn : public ui::Window {
   ui::AccessibleHost accessible_;
 };
 
-// Gives the window the crop region of the picture: every pixel but those of pixel (0, 0)'s colour.
-void SetCropRegion(HWND window, const ui::TPicture& picture);
-// Gives the window the rectangle (0, 0, picture width, picture height).
-void SetRectRegion(HWND window, const ui::TPicture& picture);
+// The crop region of the picture: every pixel but those of pixel (0, 0)'s colour.
+ui::Region CropShape(const ui::TPicture& picture);
+// The rectangle (0, 0, picture width, picture height).
+ui::Region RectShape(const ui::TPicture& picture);
 
 // A button's files as DressButton reads them from the base name N: AppDir + N + "_1.msk" (the
 // shape), "_0.bmp" (idle) and "_1.bmp" (lit), in that order, each scaled for the DPI. A bad file

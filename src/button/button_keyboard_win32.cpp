@@ -43,7 +43,7 @@ bool TEzRgnBtn::HandleKeyboardMessage(UINT message, WPARAM wParam, LPARAM lParam
 // Along the window region when the button has one, else along its rectangle.
 void TEzRgnBtn::DrawFocusOutline(HDC dc) const {
   ui::Region shape(CreateRectRgn(0, 0, 0, 0));
-  if (GetWindowRgn(handle(), shape.get()) == ERROR) {
+  if (!CopyShape(shape.get())) {
     RECT client;
     GetClientRect(handle(), &client);
     shape.Reset(CreateRectRgnIndirect(&client));

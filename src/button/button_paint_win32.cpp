@@ -84,7 +84,7 @@ void TEzRgnBtn::PaintRequested() {
 bool TEzRgnBtn::PrintFace(HDC dc) {
   if (paintLock_.Held()) return false;
   ui::Region shape(CreateRectRgn(0, 0, 0, 0));
-  if (shape && GetWindowRgn(handle(), shape.get()) != ERROR) {
+  if (shape && CopyShape(shape.get())) {
     POINT origin{};
     GetViewportOrgEx(dc, &origin);
     OffsetRgn(shape.get(), origin.x, origin.y);  // the clip is in device units

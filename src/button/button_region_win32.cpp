@@ -1,4 +1,5 @@
-// TEzRgnBtn: the window region, from a mask file or from the idle picture.
+// TEzRgnBtn: the window region, from a mask file or from the idle picture. The button keeps a copy
+// of the region it gives its window, so that drawing within the shape asks the window nothing.
 #include "button/actBtn.h"
 #include "button/crop.h"
 #include "button/mask_file.h"
@@ -15,21 +16,39 @@ ui::Region RegionOf(std::span<const Rect> rects) {
                                     reinterpret_cast<const RGNDATA*>(data.data())));
 }
 
-// The window takes ownership of a region it accepts; one it refuses is released here.
-void GiveRegion(HWND window, ui::Region region) {
-  if (region && SetWindowRgn(window, region.get(), TRUE)) region.Release();
-}
-
 }  // namespace
 
-void SetCropRegion(HWND window, const ui::TPicture& picture) {
+ui::Region CropShape(const ui::TPicture& picture) {
   std::vector<uint32_t> pixels = picture.Pixels();
   PixelView view{picture.Width(), picture.Height(), pixels};
-  GiveRegion(window, RegionOf(CropRegion(view)));
+  return RegionOf(CropRegion(view));
 }
 
-void SetRectRegion(HWND window, const ui::TPicture& picture) {
-  GiveRegion(window, ui::Region(CreateRectRgn(0, 0, picture.Width(), picture.Height())));
+ui::Region RectShape(const ui::TPicture& picture) {
+  return ui::Region(CreateRectRgn(0, 0, picture.Width(), picture.Height()));
+}
+
+// The window takes ownership of a region it accepts; one it refuses is released here. A hidden
+// button is not redrawn for it: showing it paints it whole.
+void TEzRgnBtn::GiveShape(ui::Region region) {
+  if (!region) return;
+  ui::Region copy(CreateRectRgn(0, 0, 0, 0));
+  if (copy && CombineRgn(copy.get(), region.get(), nullptr, RGN_COPY) == ERROR) copy.Reset();
+  if (!SetWindowRgn(handle(), region.get(), IsWindowVisible(handle()))) return;
+  region.Release();
+  shape_ = std::move(copy);
+  shapeKept_ = static_cast<bool>(shape_);
+}
+
+void TEzRgnBtn::DropShape() {
+  SetWindowRgn(handle(), nullptr, IsWindowVisible(handle()));
+  shape_.Reset();
+  shapeKept_ = true;
+}
+
+bool TEzRgnBtn::CopyShape(HRGN into) const {
+  if (!shapeKept_) return GetWindowRgn(handle(), into) != ERROR;  // no copy could be made
+  return shape_ && CombineRgn(into, shape_.get(), nullptr, RGN_COPY) != ERROR;
 }
 
 void TEzRgnBtn::LoadRegionFile(const std::string& fileName) {
@@ -38,15 +57,13 @@ void TEzRgnBtn::LoadRegionFile(const std::string& fileName) {
   SetShape(mask.rects);
 }
 
-void TEzRgnBtn::SetShape(std::span<const Rect> rects) {
-  GiveRegion(handle(), RegionOf(rects));
-}
+void TEzRgnBtn::SetShape(std::span<const Rect> rects) { GiveShape(RegionOf(rects)); }
 
 void TEzRgnBtn::ApplyCrop() {
   if (paintMode_ != pmCrop || cropApplied_ || picIdle_.Empty()) return;
   {
     PaintLockHold hold(paintLock_);
-    SetCropRegion(handle(), picIdle_);
+    GiveShape(CropShape(picIdle_));
   }
   cropApplied_ = true;
 }
@@ -56,9 +73,9 @@ void TEzRgnBtn::RemoveCrop() {
     PaintLockHold hold(paintLock_);
     // Without an idle picture there is no rectangle to give: the window goes back to its own.
     if (picIdle_.Empty())
-      SetWindowRgn(handle(), nullptr, TRUE);
+      DropShape();
     else
-      SetRectRegion(handle(), picIdle_);
+      GiveShape(RectShape(picIdle_));
   }
   cropApplied_ = false;
 }

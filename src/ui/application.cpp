@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/errors.h"
+#include "base/file.h"
 #include "base/wide.h"
 #include "ui/form.h"
 #include "ui/keyboard_win32.h"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr UINT_PTR kAfterFirstPaint = 1;
 // The main form's first paint reaches the screen once the program has waited for messages: the
-// taskbar button and the windows of the other forms come a little after that, not in the way of
-// that paint.
+// taskbar button, the windows of the other forms and the closing of the files read at start-up
+// come a little after that, not in the way of that paint.
 constexpr UINT kAfterFirstPaintMs = 50;
 
 }  // namespace
@@ -51,16 +52,19 @@ void TApplication::SetTitle(const std::string& title) {
   if (handle()) SetWindowTextW(handle(), Widen(title).c_str());
 }
 
-// Every form but the main one is hidden until it is asked for, so its window waits: it is made
-// when the form is first needed, or once the main form is on the screen.
+// The main form's window is made right after its creation handler, at the size and place that
+// the handler gave it: made first, it would be moved and sized again. Every other form is hidden
+// until it is asked for, so its window waits: it is made when the form is first needed, or once
+// the main form is on the screen.
 void TApplication::CreateFormWindow(TForm* form) {
-  if (!mainForm_) {
-    form->CreateWindowHandle(handle());
-    mainForm_ = form;
-  } else {
-    form->WaitForWindow(handle());
+  form->WaitForWindow(handle());
+  if (mainForm_) {
+    form->DoCreate();
+    return;
   }
+  mainForm_ = form;
   form->DoCreate();
+  form->HandleNeeded();
 }
 
 void TApplication::Run() {
@@ -171,6 +175,7 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_TIMER:
       if (wParam != kAfterFirstPaint) break;
       KillTimer(handle(), kAfterFirstPaint);
+      CloseHeldFiles();
       ShowTaskbarButton();
       for (const auto& form : forms_) form->HandleNeeded();
       return 0;

@@ -16,6 +16,13 @@ int WindowDpi(HWND hwnd) {
   if (getDpiForWindow && hwnd) {
     if (UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
   }
+  // Without a window, the system's DPI (Windows 10 too), which asks no device context for it.
+  using GetDpiForSystemFn = UINT(WINAPI*)();
+  static const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+  if (getDpiForSystem && !hwnd) {
+    if (UINT dpi = getDpiForSystem()) return static_cast<int>(dpi);
+  }
   HDC screen = GetDC(nullptr);
   int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);

@@ -62,6 +62,7 @@ int TForm::Height() const { const RECT r = Bounds(); return r.bottom - r.top; }
 
 // A move to where the form already is would still cost a round of messages: it is left out.
 void TForm::SetBounds(int left, int top, int width, int height) {
+  centredFor_ = SIZE{-1, -1};
   if (!handle()) {
     designBounds_ = RECT{left, top, left + width, top + height};
     return;
@@ -82,7 +83,9 @@ void TForm::Show() {
     } catch (...) {
       Application.HandleException(std::current_exception());
     }
-    if (position_ == TPosition::poScreenCenter) CenterOnScreen();
+    // Centred already for this size, the form would only ask the screen's size again.
+    const bool centred = centredFor_.cx == Width() && centredFor_.cy == Height();
+    if (position_ == TPosition::poScreenCenter && !centred) CenterOnScreen();
   }
   // As ShowWindow(SW_SHOW) does, but the children's backgrounds are left to their own paint: each
   // erase now would fetch a device context of its own, and every window here paints all of itself.
@@ -96,6 +99,7 @@ void TForm::SetSize(int width, int height) {
   if (position_ == TPosition::poScreenCenter && !shownOnce_) {
     const POINT at = CentredOrigin(width, height);
     SetBounds(at.x, at.y, width, height);
+    centredFor_ = SIZE{width, height};
   } else {
     SetBounds(Left(), Top(), width, height);
   }

@@ -54,8 +54,8 @@ class TForm : public Window {
   void AddGraphicControl(TImage* image) { graphics_.push_back(image); }
   void Invalidate() const { if (handle()) InvalidateRect(handle(), nullptr, TRUE); }
 
-  // Called by TApplication::CreateForm: the window now, or on first need (WaitForWindow), and the
-  // creation handler. A form that waits has no window until HandleNeeded makes it; until then it
+  // Called by TApplication::CreateForm: the creation handler, and the window now or on first need
+  // (WaitForWindow). A form that waits has no window until HandleNeeded makes it; until then it
   // keeps its bounds and is not visible.
   void CreateWindowHandle(HWND owner);
   void WaitForWindow(HWND owner) { owner_ = owner; }
@@ -90,6 +90,7 @@ class TForm : public Window {
   HWND owner_ = nullptr;
   bool created_ = false;  // FormCreate has run
   bool shownOnce_ = false;
+  SIZE centredFor_{-1, -1};  // the size SetSize centred the form for, until it moves otherwise
   bool modal_ = false;
   std::vector<TImage*> graphics_;
   HWND focused_ = nullptr;  // the control that had the focus when the form was last active

@@ -1,15 +1,48 @@
 #include "ui/window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/application.h"
 
 namespace kolomir::ui {
+namespace {
+
+// Every window of ours alive, with the object it belongs to: a dozen or so, so a list will do.
+std::vector<std::pair<HWND, Window*>>& Windows() {
+  static std::vector<std::pair<HWND, Window*>> windows;
+  return windows;
+}
+
+void Forget(HWND hwnd) {
+  auto& windows = Windows();
+  windows.erase(std::remove_if(windows.begin(), windows.end(),
+                               [hwnd](const auto& entry) { return entry.first == hwnd; }),
+                windows.end());
+}
+
+}  // namespace
 
 Window::~Window() {
   if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    Forget(hwnd_);
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
   }
+}
+
+std::vector<HWND> Window::ChildrenOf(HWND parent) {
+  std::vector<HWND> children;
+  for (const auto& [hwnd, window] : Windows())
+    if (GetParent(hwnd) == parent && (GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD))
+      children.push_back(hwnd);
+  return children;
+}
+
+Window* Window::Find(HWND hwnd) {
+  for (const auto& [known, window] : Windows())
+    if (known == hwnd) return window;
+  return nullptr;
 }
 
 void Window::CreateHandle(const wchar_t* className, const wchar_t* text, DWORD exStyle, DWORD style, int x, int y,
@@ -42,14 +75,18 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
   Window* self;
   if (message == WM_NCCREATE) {
     self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    try {
+      Windows().emplace_back(hwnd, self);
+    } catch (...) {
+      return FALSE;  // no memory to file it under: the window is not made
+    }
     self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   } else {
-    self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    self = Find(hwnd);
   }
   if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    Forget(hwnd);
     self->hwnd_ = nullptr;
     self->OnHandleDestroyed();
     return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -1,10 +1,14 @@
 // One base class for every window of ours. `this` arrives through CreateWindowExW's last argument,
-// is stored at WM_NCCREATE and cleared at WM_NCDESTROY; HandleMessage dispatches to handlers.
+// is filed under its handle at WM_NCCREATE and taken off at WM_NCDESTROY; HandleMessage dispatches
+// to handlers. The file is the program's own: storing `this` in the window would be a call into
+// the system for every window made.
 // The window procedure is a boundary that Windows calls: an error escaping a handler is caught
 // there and shown in the application's error report, and the message loop goes on.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 namespace kolomir::ui {
 
@@ -16,6 +20,9 @@ class Window {
   virtual ~Window();
 
   HWND handle() const { return hwnd_; }
+
+  // The child windows of ours that `parent` has, in no particular order.
+  static std::vector<HWND> ChildrenOf(HWND parent);
 
  protected:
   // Registers the class once per name and creates the window with this object attached. A window
@@ -31,6 +38,7 @@ class Window {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static Window* Find(HWND hwnd);
   HWND hwnd_ = nullptr;
 };
 

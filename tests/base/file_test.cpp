@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/file.h"
 #include "support/temp_dir.h"
 
@@ -42,6 +44,39 @@ TEST(InputFile, FailuresCarryWindowsErrorNumbers) {
     EXPECT_FALSE(f.IsOpen()) << c.name;
     EXPECT_EQ(f.error(), c.error) << c.name;
   }
+}
+
+// A held file stays open (nobody may open it alone) until the held ones are closed; past the
+// limit, closings are not held.
+TEST(InputFile, HeldClosingsHappenTogetherLater) {
+#ifndef _WIN32
+  GTEST_SKIP() << "POSIX holds no closings";
+#endif
+  TempDir disc;
+  auto name = [&](int i) { return disc.dir() + "f" + std::to_string(i); };
+  for (int i = 0; i <= kMaxHeldFiles; ++i) disc.Write("f" + std::to_string(i), "x");
+  auto openAlone = [&](int i) {
+    return InputFile::Open(name(i), InputFile::Sharing::Exclusive).IsOpen();
+  };
+
+  HoldFileClosings();
+  for (int i = 0; i <= kMaxHeldFiles; ++i) {
+    InputFile f = InputFile::Open(name(i), InputFile::Sharing::Read);
+    ASSERT_TRUE(f.IsOpen());
+    EXPECT_TRUE(f.Close());
+    EXPECT_FALSE(f.IsOpen());
+  }
+  EXPECT_FALSE(openAlone(0));
+  EXPECT_FALSE(openAlone(kMaxHeldFiles - 1));
+  EXPECT_TRUE(openAlone(kMaxHeldFiles));  // one too many: closed at once
+
+  CloseHeldFiles();
+  EXPECT_TRUE(openAlone(0));
+  EXPECT_TRUE(openAlone(kMaxHeldFiles - 1));
+  {
+    InputFile f = InputFile::Open(name(0), InputFile::Sharing::Read);
+  }
+  EXPECT_TRUE(openAlone(0));  // nothing is held any more
 }
 
 TEST(FileExists, AnswersFalseForFolders) {
