@@ -14,29 +14,35 @@ TApplication Application;
 
 namespace {
 
-constexpr UINT_PTR kAfterFirstPaint = 1;
 // The main form's first paint reaches the screen once the program has waited for messages: the
-// taskbar button, the windows of the other forms and the closing of the files read at start-up
-// come a little after that, not in the way of that paint.
+// application window with the taskbar button, the windows of the other forms and the closing of
+// the files read at start-up come a little after that, not in the way of that paint.
 constexpr UINT kAfterFirstPaintMs = 50;
 
 }  // namespace
 
-// Zero-sized but visible: it owns the taskbar button and nothing of it is ever seen.
 void TApplication::Initialize(TaskbarButton when) {
-  if (handle()) return;
+  if (when == TaskbarButton::kAfterFirstPaint) return;  // see Run
+  EnsureHandle();
+  ShowTaskbarButton();
+}
+
+// Zero-sized but visible: it owns the taskbar button and nothing of it is ever seen.
+HWND TApplication::EnsureHandle() {
+  if (handle()) return handle();
   int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
   const std::wstring title = Widen(title_);
   CreateHandle(L"TApplication", title.empty() ? nullptr : title.c_str(), 0,
                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                nullptr, 0);
-  if (when == TaskbarButton::kNow) ShowTaskbarButton();
+  for (const auto& form : forms_) form->Adopt(handle());
+  return handle();
 }
 
 // The program's icon comes with the button: loading it, and its small size for the taskbar, is
 // done then, not before the menu's first paint.
 void TApplication::ShowTaskbarButton() {
-  if (IsWindowVisible(handle())) return;
+  if (!EnsureHandle() || IsWindowVisible(handle())) return;
   HINSTANCE instance = GetModuleHandleW(nullptr);
   HANDLE big = LoadIconW(instance, MAKEINTRESOURCEW(1));
   HANDLE small =
@@ -70,8 +76,24 @@ void TApplication::CreateFormWindow(TForm* form) {
 void TApplication::Run() {
   if (mainForm_) mainForm_->Show();
   // A timer message comes after every pending paint; a button minimised meanwhile stays so.
-  SetTimer(handle(), kAfterFirstPaint, kAfterFirstPaintMs, nullptr);
+  SetTimer(nullptr, 0, kAfterFirstPaintMs, AfterFirstPaintTimer);
   while (!terminated_) HandleMessage();
+}
+
+void TApplication::AfterFirstPaint() {
+  CloseHeldFiles();
+  ShowTaskbarButton();
+  for (const auto& form : forms_) form->HandleNeeded();
+}
+
+// Called by Windows: nothing may unwind through it.
+void CALLBACK TApplication::AfterFirstPaintTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  try {
+    Application.AfterFirstPaint();
+  } catch (...) {
+    Application.HandleException(std::current_exception());
+  }
 }
 
 void TApplication::HandleMessage() {
@@ -98,13 +120,13 @@ bool TApplication::PreviewKey(const MSG& msg) {
 }
 
 void TApplication::Minimize() {
-  if (IsIconic(handle())) return;
+  if (IsIconic(EnsureHandle())) return;
   ShowOwnedPopups(handle(), FALSE);
   ShowWindow(handle(), SW_MINIMIZE);
 }
 
 void TApplication::Restore() {
-  if (!IsIconic(handle())) return;
+  if (!IsIconic(EnsureHandle())) return;
   ShowWindow(handle(), SW_RESTORE);
   ShowOwnedPopups(handle(), TRUE);
   if (mainForm_ && mainForm_->handle()) SetForegroundWindow(mainForm_->handle());
@@ -147,7 +169,7 @@ void TApplication::ShowException(const std::string& message) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, UINT flags) {
   HWND owner = GetActiveWindow();
-  if (!owner) owner = handle();
+  if (!owner) owner = EnsureHandle();
   // The box disables its owner itself and enables it again before it goes, so the owner takes
   // the activation back; disabled here as well, it could not, and another program came forward.
   TaskWindowsDisabled disabled(owner);
@@ -171,13 +193,6 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       break;
     case WM_CLOSE:
       if (mainForm_) mainForm_->Close();
-      return 0;
-    case WM_TIMER:
-      if (wParam != kAfterFirstPaint) break;
-      KillTimer(handle(), kAfterFirstPaint);
-      CloseHeldFiles();
-      ShowTaskbarButton();
-      for (const auto& form : forms_) form->HandleNeeded();
       return 0;
   }
   return DefaultHandler(message, wParam, lParam);

@@ -4,6 +4,8 @@
 // The taskbar button belongs to a hidden, zero-sized application window that owns every form, so
 // the forms themselves need no button; its text is the title. A close request to it closes the
 // main form; minimising it takes the forms off the screen and restoring it brings them back.
+// With the button after the first paint the window itself comes then, or when first needed (a
+// message box, a minimise): a form made before it stays off the taskbar until it is adopted.
 #pragma once
 
 #include <windows.h>
@@ -21,10 +23,12 @@ class TForm;
 
 class TApplication : public Window {
  public:
-  // The taskbar button is shown at once, or by Run once the main form is drawn: showing a second
-  // window before the menu's first paint would only delay that paint.
+  // The window and its taskbar button now, or by Run once the main form is drawn: making a
+  // second window before the menu's first paint would only delay that paint.
   enum class TaskbarButton { kNow, kAfterFirstPaint };
   void Initialize(TaskbarButton when = TaskbarButton::kNow);
+  // The application window, made now (and made owner of the forms) when it is not there yet.
+  HWND EnsureHandle();
   void SetTitle(const std::string& title);  // Windows-1250
   const std::string& Title() const { return title_; }
 
@@ -70,6 +74,8 @@ class TApplication : public Window {
  private:
   void CreateFormWindow(TForm* form);
   void ShowTaskbarButton();
+  void AfterFirstPaint();
+  static void CALLBACK AfterFirstPaintTimer(HWND, UINT, UINT_PTR id, DWORD);
   bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;

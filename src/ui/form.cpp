@@ -19,12 +19,21 @@ TForm::~TForm() = default;
 // The window is made where the form's bounds are by now.
 void TForm::CreateWindowHandle(HWND owner) {
   owner_ = owner;
-  CreateHandle(L"TKolomirForm", Widen(caption_).c_str(), 0,
+  CreateHandle(L"TKolomirForm", Widen(caption_).c_str(), owner ? 0 : WS_EX_TOOLWINDOW,
                WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, designBounds_.left, designBounds_.top,
                designBounds_.right - designBounds_.left, designBounds_.bottom - designBounds_.top,
                owner);
   if (!handle()) return;
   if (created_) MakeControls();
+}
+
+void TForm::Adopt(HWND owner) {
+  if (owner_) return;
+  owner_ = owner;
+  if (!handle()) return;
+  SetWindowLongPtrW(handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  SetWindowLongPtrW(handle(), GWL_EXSTYLE,
+                    GetWindowLongPtrW(handle(), GWL_EXSTYLE) & ~LONG_PTR{WS_EX_TOOLWINDOW});
 }
 
 void TForm::HandleNeeded() {

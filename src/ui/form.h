@@ -59,6 +59,9 @@ class TForm : public Window {
   // keeps its bounds and is not visible.
   void CreateWindowHandle(HWND owner);
   void WaitForWindow(HWND owner) { owner_ = owner; }
+  // Without an owner the form's window is made off the taskbar (a tool window); its owner, once
+  // there, takes it back as a form of the application's.
+  void Adopt(HWND owner);
   void HandleNeeded();
   void DoCreate();
   // A key press for one of the form's windows, seen before that window gets it; true when the

@@ -182,6 +182,10 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, TheFaceDragsTheWindow) {
   ASSERT_NE(main_, nullptr);
+  // The drag starts once the menu has done what it does after its first paint.
+  HWND app = menu_.TaskbarWindow();
+  for (int i = 0; i < 100 && app && !IsWindowVisible(app); ++i) Sleep(20);
+  Sleep(300);
   RECT before = WindowRect(main_);
   LRESULT hit = SendMessageW(main_, WM_NCHITTEST, 0, MAKELPARAM(before.left + 5, before.top + 5));
   EXPECT_EQ(hit, HTCAPTION);
@@ -203,6 +207,8 @@ TEST_F(MainWindow, TaskbarButtonMinimisesRestoresAndCloses) {
   GetWindowTextW(app, title, 32);
   EXPECT_STREQ(title, L"Kolomir");  // the taskbar button's text
   EXPECT_EQ(GetWindow(main_, GW_OWNER), app);  // the forms have no taskbar button of their own
+  // Made before its owner, the menu was a tool window until then, and is one no more.
+  EXPECT_FALSE(GetWindowLongPtrW(main_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
   SendMessageW(app, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_FALSE(IsWindowVisible(main_));
   EXPECT_TRUE(IsIconic(app));

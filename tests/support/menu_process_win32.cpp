@@ -108,10 +108,16 @@ BOOL CALLBACK MatchTaskbarWindow(HWND hwnd, LPARAM param) {
 }
 }  // namespace
 
-HWND MenuProcess::TaskbarWindow() const {
-  WindowSearch search{info_.dwProcessId, nullptr, false};
-  EnumWindows(MatchTaskbarWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+// The window comes once the menu is on the screen: it is waited for.
+HWND MenuProcess::TaskbarWindow(DWORD timeoutMs) const {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    WindowSearch search{info_.dwProcessId, nullptr, false};
+    EnumWindows(MatchTaskbarWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    if (WaitForSingleObject(info_.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
+  }
+  return nullptr;
 }
 
 HWND MenuProcess::FindWindowByText(const std::wstring& text, bool visibleOnly) const {

@@ -47,7 +47,7 @@ class MenuProcess {
   HWND WaitForWindow(const std::wstring& text, DWORD timeoutMs = 15000,
                      bool visibleOnly = true) const;
   // The window of the taskbar button (class TApplication; error boxes share its text).
-  HWND TaskbarWindow() const;
+  HWND TaskbarWindow(DWORD timeoutMs = 15000) const;
   // The exit code, or STILL_ACTIVE when it did not end in time.
   DWORD WaitForExit(DWORD timeoutMs = 15000) const;
 
