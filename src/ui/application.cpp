@@ -22,7 +22,7 @@ constexpr UINT kAfterFirstPaintMs = 50;
 }  // namespace
 
 void TApplication::Initialize(TaskbarButton when) {
-  if (when == TaskbarButton::kAfterFirstPaint) return;  // see Run
+  if (when == TaskbarButton::kAfterFirstPaint) return;  // Run, or the first need, makes it
   EnsureHandle();
   ShowTaskbarButton();
 }
@@ -63,14 +63,11 @@ void TApplication::SetTitle(const std::string& title) {
 // until it is asked for, so its window waits: it is made when the form is first needed, or once
 // the main form is on the screen.
 void TApplication::CreateFormWindow(TForm* form) {
+  const bool main = !mainForm_;
+  if (main) mainForm_ = form;
   form->WaitForWindow(handle());
-  if (mainForm_) {
-    form->DoCreate();
-    return;
-  }
-  mainForm_ = form;
   form->DoCreate();
-  form->HandleNeeded();
+  if (main) form->HandleNeeded();
 }
 
 void TApplication::Run() {
