@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/scale.h"
 #include "button/actBtn.h"
 #include "menu/menu_config.h"
 #include "ui/form.h"
@@ -40,7 +41,7 @@ class TfrmMain : public ui::TForm {
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
   void Rescale(int dpi, const RECT& suggested);
-  int backgroundDpi_ = 96;  // the DPI the background was scaled for
+  int backgroundDpi_ = kDefaultDpi;  // the DPI the background was scaled for
   void GetReadySoon(bool withSound);
   ui::TTimer afterFirstPaint_;  // timer messages come after every pending paint
   ui::TTimer onScreen_;         // started after the first paint

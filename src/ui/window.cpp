@@ -78,7 +78,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     try {
       Windows().emplace_back(hwnd, self);
     } catch (...) {
-      return FALSE;  // no memory to file it under: the window is not made
+      return FALSE;  // no memory to list it: the window is not made
     }
     self->hwnd_ = hwnd;
   } else {

@@ -1,7 +1,7 @@
 // One base class for every window of ours. `this` arrives through CreateWindowExW's last argument,
-// is filed under its handle at WM_NCCREATE and taken off at WM_NCDESTROY; HandleMessage dispatches
-// to handlers. The file is the program's own: storing `this` in the window would be a call into
-// the system for every window made.
+// is listed with its handle at WM_NCCREATE and taken off the list at WM_NCDESTROY; HandleMessage
+// dispatches to handlers. The list is the program's own: storing `this` in the window would be a
+// call into the system for every window made.
 // The window procedure is a boundary that Windows calls: an error escaping a handler is caught
 // there and shown in the application's error report, and the message loop goes on.
 #pragma once
