@@ -37,32 +37,26 @@ TEST_F(ViewTest, PaintsTheFrameAndThePageColourAndNeverLaysOutWhilePainting) {
   EXPECT_EQ(Shown(200, 200), RGB(0x10, 0x20, 0x30));
 }
 
-// Warming up lays out and draws a page of its own off-screen: what the view shows, its page, its
-// scroll position and its layouts stay as they were, and a page drawn after it looks the same.
+// Warming up lays out and draws a page of its own off-screen, on a thread of its own, with the
+// view's fonts: what the view shows meanwhile stays as it was, and a page shown after it (showing
+// waits for the warm-up to end) looks as it does with fonts made afresh.
 TEST_F(ViewTest, WarmingUpChangesNothingTheViewShows) {
-  struct Case {
-    const char* what;
-    std::string page;  // none: the view shows no page
-    int scroll;
-  } cases[] = {{"no page", "", 0},
-               {"a scrolled page", LongPage(60, "<p><b>gruby</b> <i>pochy\xB3y</i>"), 300}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (!c.page.empty()) view_->LoadPage(Write("p.htm", c.page));
-    view_->SetScrollPosition(c.scroll);
-    const Bitmap32 before = Shot();
-    const std::string file = view_->CurrentFile();
-    const int layouts = view_->LayoutCount(), scroll = view_->ScrollPosition();
-    view_->WarmUp();
-    InvalidateRect(view_->handle(), nullptr, FALSE);
-    EXPECT_EQ(Shot().pixels, before.pixels);
-    EXPECT_EQ(view_->CurrentFile(), file);
-    EXPECT_EQ(view_->LayoutCount(), layouts);
-    EXPECT_EQ(view_->ScrollPosition(), scroll);
-    if (c.page.empty()) continue;
-    view_->ReloadPage();
-    EXPECT_EQ(Shot().pixels, before.pixels);
-  }
+  const Bitmap32 blank = Shot();
+  const int layouts = view_->LayoutCount();
+  view_->WarmUp();
+  InvalidateRect(view_->handle(), nullptr, FALSE);
+  EXPECT_EQ(Shot().pixels, blank.pixels);
+  EXPECT_EQ(view_->LayoutCount(), layouts);
+  view_->LoadPage(Write("p.htm", LongPage(60,
+                                          "<p><b>gruby</b> <i>pochy\xB3y</i> <tt>sta\xB3"
+                                          "a</tt>")));
+  view_->SetScrollPosition(300);
+  const Bitmap32 warm = Shot();
+  view_->SetDpi(120);  // forgets the fonts; back at 96 they are made again
+  view_->SetDpi(96);
+  view_->SetScrollPosition(300);
+  EXPECT_EQ(Shot().pixels, warm.pixels);
+  EXPECT_NE(warm.pixels, blank.pixels);
 }
 
 // Each picture floated alone to the page's top left corner: the body margin, inside the frame.

@@ -69,10 +69,13 @@ class ThtmlLite : public ui::Window {
   // How many times a page has been laid out since the view was made (loads and width changes).
   int LayoutCount() const;
 
-  // Lays out and draws, off-screen and with this view's fonts, a small page of the usual text
-  // styles, so that the first page shown does not wait for its fonts to be made and measured.
-  // Nothing the view shows changes. Meant for when the program is idle.
+  // Starts laying out and drawing, off-screen and with this view's fonts, a small page of the
+  // usual text styles, so that the first page shown does not wait for its fonts to be made and
+  // measured. It runs on a thread of its own and returns at once; showing a page or a change of
+  // DPI waits for it to end. Nothing the view shows changes. Meant for when the program is idle,
+  // before a page is shown. FinishWarmUp returns once a warm-up started is over.
   void WarmUp();
+  void FinishWarmUp();
 
   // The screen's dots per inch: the page's text, lengths and pictures are made that much larger
   // than at 96 and the page laid out again at the view's real width.

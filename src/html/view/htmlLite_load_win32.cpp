@@ -144,6 +144,7 @@ void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   PageSettings settings = Settings();
+  FinishWarmUp();
   s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
   std::unique_ptr<ShownPage> previous = std::exchange(s.shown, std::move(shown));
   try {

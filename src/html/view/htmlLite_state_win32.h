@@ -64,6 +64,7 @@ struct ThtmlLite::State {
   ui::Bitmap backBuffer;
   int bufferWidth = 0, bufferHeight = 0;
   ui::TTimer animation;
+  HANDLE warmUp = nullptr;  // the warm-up's thread, which has the fonts until it is over
   DWORD loadTick = 0;
   bool destroying = false;
 

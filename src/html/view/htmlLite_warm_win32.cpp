@@ -1,6 +1,8 @@
 // ThtmlLite: readying the fonts and the drawing of text before the first page is shown.
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "html/view/gdi_painter_win32.h"  // with the engine's painter, after windows.h
 #include "html/view/htmlLite_state_win32.h"
@@ -31,25 +33,63 @@ std::string UsualStyles() {
          in("<td>", "</td></tr></table></body></html>");
 }
 
-}  // namespace
+// What a warm-up needs of the view: taken on the view's thread, but for its fonts, which the view
+// leaves alone until the warm-up is over.
+struct WarmUpWork {
+  GdiFontMetrics& fonts;
+  PageSettings settings;
+  int width, height;
+};
 
 // Painted a view's height at a time, as scrolling would show it.
-void ThtmlLite::WarmUp() {
-  State& s = *state_;
-  const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
-  PageSettings settings = Settings();
-  s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
-  std::unique_ptr<ShownPage> sample = Prepare("", UsualStyles());
-  Page page = LayoutPage(*sample->doc, settings, s.fonts, *sample->pictures, width);
-  HDC screen = GetDC(handle());
-  ui::Bitmap canvas(CreateCompatibleBitmap(screen, width, height));
-  ReleaseDC(handle(), screen);
+void LayOutAndDraw(const WarmUpWork& work) {
+  const Document doc = Document::Parse(UsualStyles());
+  PagePictures pictures([](const std::string&) { return std::string(); }, false);
+  Page page = LayoutPage(doc, work.settings, work.fonts, pictures, work.width);
+  HDC screen = GetDC(nullptr);
+  ui::Bitmap canvas(CreateCompatibleBitmap(screen, work.width, work.height));
+  ReleaseDC(nullptr, screen);
   if (!canvas.get()) return;
   ui::MemoryDC dc;
   ui::Selection select(dc.get(), canvas.get());
-  GdiPainter painter(dc.get(), s.fonts, *sample->pictures, 0);
-  for (int top = 0; top < page.Height(); top += height)
-    PaintPage(page, painter, Rect{0, top, width, top + height}, top);
+  GdiPainter painter(dc.get(), work.fonts, pictures, 0);
+  for (int top = 0; top < page.Height(); top += work.height)
+    PaintPage(page, painter, Rect{0, top, work.width, top + work.height}, top);
+}
+
+DWORD WINAPI WarmUpThread(void* param) {
+  std::unique_ptr<WarmUpWork> work(static_cast<WarmUpWork*>(param));
+  try {
+    LayOutAndDraw(*work);
+  } catch (...) {
+    // Only readying: the page that needs the memory reports its lack itself.
+  }
+  return 0;
+}
+
+}  // namespace
+
+// The fonts are made, measured and drawn for the first time on a thread of their own: the system
+// loads them then, which takes a tenth of a second or so, and the menu goes on answering the
+// pointer meanwhile. A page shown has made its fonts already.
+void ThtmlLite::WarmUp() {
+  State& s = *state_;
+  if (s.warmUp || s.shown) return;
+  PageSettings settings = Settings();
+  s.fonts.SetDefaultFaces(settings.defFontName, settings.defPreFontName);
+  auto work = std::make_unique<WarmUpWork>(
+      WarmUpWork{s.fonts, settings, std::max(1, ClientWidth()), std::max(1, ClientHeight())});
+  s.warmUp = CreateThread(nullptr, 0, WarmUpThread, work.get(), 0, nullptr);
+  if (s.warmUp)
+    work.release();
+  else
+    LayOutAndDraw(*work);
+}
+
+void ThtmlLite::FinishWarmUp() {
+  if (!state_->warmUp) return;
+  WaitForSingleObject(state_->warmUp, INFINITE);
+  CloseHandle(std::exchange(state_->warmUp, nullptr));
 }
 
 }  // namespace kolomir::html

@@ -27,6 +27,7 @@ ThtmlLite::~ThtmlLite() {
   state_->destroying = true;
   state_->animation.SetEnabled(false);
   if (handle()) DestroyWindow(handle());
+  FinishWarmUp();  // it uses the program's tables, which go when the program ends
 }
 
 void ThtmlLite::OnHandleDestroyed() {
@@ -130,6 +131,7 @@ bool ThtmlLite::NeedsHorzBar(int width) const {
 }
 
 void ThtmlLite::SetDpi(int dpi) {
+  FinishWarmUp();
   state_->dpi = dpi;
   state_->fonts.SetDpi(dpi);
   if (!state_->shown) return;
