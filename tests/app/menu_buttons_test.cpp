@@ -71,7 +71,8 @@ COLORREF PixelAfterMove(POINT screen, POINT probe) {
 }
 
 HCURSOR CurrentCursor() {
-  CURSORINFO cursor{sizeof cursor};
+  CURSORINFO cursor{};
+  cursor.cbSize = sizeof cursor;
   GetCursorInfo(&cursor);
   return cursor.hCursor;
 }

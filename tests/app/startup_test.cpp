@@ -156,7 +156,9 @@ TEST(Startup, BackgroundErrorsAreReportedAndTheWindowKeepsItsSize) {
     std::wstring expected = c.message;
     if (auto at = expected.find(L"{disc}"); at != std::wstring::npos)
       expected.replace(at, 6, disc.path());
-    if (!expected.empty()) EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    if (!expected.empty()) {
+      EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    }
     EXPECT_FALSE(boxes.Boxes()[0].text.empty());
     RECT r = WindowRect(main);
     EXPECT_EQ(r.right - r.left, 678);

@@ -79,7 +79,9 @@ TEST(TPicture, ReportsTheFrameworksMessages) {
       ADD_FAILURE() << "no error for " << c.path;
     } catch (const Exception& e) {
       EXPECT_EQ(e.ClassName(), c.kind) << c.path;
-      if (!c.message.empty()) EXPECT_EQ(e.Message(), c.message) << c.path;
+      if (!c.message.empty()) {
+        EXPECT_EQ(e.Message(), c.message) << c.path;
+      }
       EXPECT_FALSE(e.Message().empty());
     }
     EXPECT_TRUE(picture.Empty());
