@@ -8,10 +8,12 @@
 namespace kolomir::ui {
 namespace {
 
-// Every window of ours alive, with the object it belongs to: a dozen or so, so a list will do.
+// Every window of ours alive, with the object it belongs to: a dozen or so, so a list will do. It
+// is never destroyed: the application's window belongs to a global object, which goes after the
+// function's own statics when the program ends, and its destruction still looks itself up here.
 std::vector<std::pair<HWND, Window*>>& Windows() {
-  static std::vector<std::pair<HWND, Window*>> windows;
-  return windows;
+  static auto* windows = new std::vector<std::pair<HWND, Window*>>;
+  return *windows;
 }
 
 void Forget(HWND hwnd) {
