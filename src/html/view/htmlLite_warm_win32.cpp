@@ -1,4 +1,5 @@
-// ThtmlLite: readying the fonts and the drawing of text before the first page is shown.
+// ThtmlLite: readying the fonts, the drawing of text and of the scroll bar before the first page
+// is shown.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ void LayOutAndDraw(const WarmUpWork& work) {
 
 DWORD WINAPI WarmUpThread(void* param) {
   std::unique_ptr<WarmUpWork> work(static_cast<WarmUpWork*>(param));
+  // The system draws the view's themed scroll bar with msimg32, and loads it when the first panel
+  // is painted; loaded here (and kept), that is done before the click.
+  LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
   try {
     LayOutAndDraw(*work);
   } catch (...) {
