@@ -58,13 +58,18 @@ void LayOutAndDraw(const WarmUpWork& work) {
     PaintPage(page, painter, Rect{0, top, work.width, top + work.height}, top);
 }
 
-DWORD WINAPI WarmUpThread(void* param) {
-  std::unique_ptr<WarmUpWork> work(static_cast<WarmUpWork*>(param));
+// All that a warm-up readies, on whichever thread it runs.
+void Ready(const WarmUpWork& work) {
   // The system draws the view's themed scroll bar with msimg32, and loads it when the first panel
   // is painted; loaded here (and kept), that is done before the click.
   LoadLibraryExW(L"msimg32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  LayOutAndDraw(work);
+}
+
+DWORD WINAPI WarmUpThread(void* param) {
+  std::unique_ptr<WarmUpWork> work(static_cast<WarmUpWork*>(param));
   try {
-    LayOutAndDraw(*work);
+    Ready(*work);
   } catch (...) {
     // Only readying: the page that needs the memory reports its lack itself.
   }
@@ -87,7 +92,7 @@ void ThtmlLite::WarmUp() {
   if (s.warmUp)
     work.release();
   else
-    LayOutAndDraw(*work);
+    Ready(*work);
 }
 
 void ThtmlLite::FinishWarmUp() {
