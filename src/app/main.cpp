@@ -118,11 +118,7 @@ void TfrmMain::MenuButtonClick(button::TEzRgnBtn* Sender) {
 int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   TfrmInfo& panel = *frmInfo;
   panel.HandleNeeded();
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  const PanelPosition at =
-      PanelPlacement({Left(), Top(), Width()}, pointer.x, MenuConfig.Interface.MouseHipHop);
-  panel.SetBounds(at.left, at.top, panel.Width(), panel.Height());
+  PlaceInfoPanel();
   if (!panel.htmlInfo) throw Exception(kPanelIncomplete);
   panel.htmlInfo->SetServerRoot(MenuConfig.Interface.HtmlRoot);
   panel.htmlInfo->LoadPage(MenuConfig.AppDir + entry.Html);
@@ -131,6 +127,15 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   panel.InfoResult = 0;
   panel.ShowModal();  // ends at once when the application is ending
   return panel.InfoResult;
+}
+
+// Where the panel opens for the pointer's place now (Left, Top, Width of the menu as it stands).
+void TfrmMain::PlaceInfoPanel() {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  const PanelPosition at =
+      PanelPlacement({Left(), Top(), Width()}, pointer.x, MenuConfig.Interface.MouseHipHop);
+  frmInfo->SetBounds(at.left, at.top, frmInfo->Width(), frmInfo->Height());
 }
 
 bool TfrmMain::DialogKey(WPARAM key) {
@@ -184,6 +189,9 @@ void TfrmMain::GetReadySoon(bool withSound) {
     getReady_.SetEnabled(false);
     if (std::exchange(soundDue_, false)) PrepareSoundOutput();  // on the sound thread
     if (std::exchange(warmUpDue_, false) && frmInfo) {
+      // Moved now while hidden, the panel mostly opens where it already is: its first showing
+      // then needs no move, which under Wine also asks the screen's layout again and again.
+      PlaceInfoPanel();
       frmInfo->HandleNeeded();
       if (frmInfo->htmlInfo) frmInfo->htmlInfo->WarmUp();
     }

@@ -37,6 +37,7 @@ class TfrmMain : public ui::TForm {
 
  private:
   int32_t ShowEntryPage(const MenuEntry& entry);
+  void PlaceInfoPanel();
   // Scaling for the monitor's DPI (main_dpi.cpp): the loaded background, then on a move to a
   // monitor of another DPI the background, the window and every button, and the info panel.
   void ScaleBackground(int dpi);
