@@ -210,6 +210,16 @@ BEGIN {
   row("leave -> idle", 5, "ms")
   row("first click -> panel drawn", 6, "ms")
   row("later click -> panel drawn", 8, "ms")
+  # The spread of the start-up ratio, and the first click against the later one in each run.
+  for (i = 1; i <= n; i++) {
+    sr[i] = bv[i, 1] > 0 ? kv[i, 1] / bv[i, 1] : 0
+    fr[i] = kv[i, 8] > 0 ? kv[i, 6] / kv[i, 8] : 0
+    k6[i] = kv[i, 6]; k8[i] = kv[i, 8]
+  }
+  sm = median(sr, n)  # sorts sr
+  printf "\nstart-up ratio per pair: quartiles %.2f, %.2f, %.2f\n", sr[int((n + 3) / 4)], sm, sr[int((3 * n + 3) / 4)]
+  printf "first click against the later one, kolomir: %.2f median per run, %.2f of the medians\n",
+    median(fr, n), median(k6, n) / median(k8, n)
   for (i = 1; i <= n; i++) bare[i] = bv[i, 8]
   bm = median(bare, n)
   # A memory reading of 0 (the process was not found) is left out of the memory figures.
