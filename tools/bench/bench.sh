@@ -217,9 +217,11 @@ BEGIN {
     k6[i] = kv[i, 6]; k8[i] = kv[i, 8]
   }
   sm = median(sr, n)  # sorts sr
-  printf "\nstart-up ratio per pair: quartiles %.2f, %.2f, %.2f\n", sr[int((n + 3) / 4)], sm, sr[int((3 * n + 3) / 4)]
+  printf "\nstart-up ratio per pair: quartiles %.2f, %.2f, %.2f\n",
+    sr[int((n + 3) / 4)], sm, sr[int((3 * n + 3) / 4)]
+  m8 = median(k8, n)
   printf "first click against the later one, kolomir: %.2f median per run, %.2f of the medians\n",
-    median(fr, n), median(k6, n) / median(k8, n)
+    median(fr, n), (m8 > 0 ? median(k6, n) / m8 : 0)
   for (i = 1; i <= n; i++) bare[i] = bv[i, 8]
   bm = median(bare, n)
   # A memory reading of 0 (the process was not found) is left out of the memory figures.

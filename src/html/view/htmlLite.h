@@ -71,8 +71,8 @@ class ThtmlLite : public ui::Window {
 
   // Starts laying out and drawing, off-screen and with this view's fonts, a small page of the
   // usual text styles, so that the first page shown does not wait for its fonts to be made and
-  // measured, nor for the library that draws the themed scroll bar to load. It runs on a thread of its own and returns at once; showing a page or a change of
-  // DPI waits for it to end. Nothing the view shows changes. Meant for when the program is idle,
+  // measured, nor for the library that draws the themed scroll bar to load. It runs on a thread
+  // of its own and returns at once; showing a page or a change of DPI waits for it to end. Nothing the view shows changes. Meant for when the program is idle,
   // before a page is shown. FinishWarmUp returns once a warm-up started is over.
   void WarmUp();
   void FinishWarmUp();
