@@ -52,7 +52,9 @@ class InputFile {
 
 // While the program starts, the files it reads are closed together once it is on the screen:
 // under Wine each closing is a round trip to the server, and thirty of them came before the menu's
-// first paint. A file whose closing is held counts as closed (its Close succeeds); at most
+// first paint. A file whose closing is held counts as closed (its Close succeeds) and never
+// refuses a later open of ours: an open that meets a sharing refusal while files are held closes
+// them for real and tries again, so only a file open elsewhere still refuses it. At most
 // kMaxHeldFiles are held, the next ones close at once. Windows only: POSIX holds nothing.
 constexpr int kMaxHeldFiles = 64;
 void HoldFileClosings();

@@ -11,22 +11,37 @@ bool holding = false;
 HANDLE held[kMaxHeldFiles];
 int heldCount = 0;
 
+void CloseHeldNow() {
+  for (; heldCount > 0; --heldCount) CloseHandle(held[heldCount - 1]);
+}
+
+HANDLE OpenForReading(const std::wstring& path, DWORD share) {
+  return CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 void HoldFileClosings() { holding = true; }
 
 void CloseHeldFiles() {
   holding = false;
-  for (; heldCount > 0; --heldCount) CloseHandle(held[heldCount - 1]);
+  CloseHeldNow();
 }
 
 InputFile::~InputFile() { Close(); }
 
 InputFile InputFile::Open(const std::string& path, Sharing sharing) {
   InputFile file;
-  DWORD share = sharing == Sharing::Read ? FILE_SHARE_READ : 0;
-  HANDLE h = CreateFileW(Widen(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD share = sharing == Sharing::Read ? FILE_SHARE_READ : 0;
+  const std::wstring wide = Widen(path);
+  HANDLE h = OpenForReading(wide, share);
+  // A file counted as closed must not stand in the way of a later open: when one of ours may be
+  // what refuses the sharing, the held ones are closed for real and the open is tried again.
+  if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION && heldCount > 0) {
+    CloseHeldNow();
+    h = OpenForReading(wide, share);
+  }
   if (h == INVALID_HANDLE_VALUE) {
     file.error_ = static_cast<int>(GetLastError());
     return file;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/file.h"
@@ -46,8 +47,8 @@ TEST(InputFile, FailuresCarryWindowsErrorNumbers) {
   }
 }
 
-// A held file stays open (nobody may open it alone) until the held ones are closed; past the
-// limit, closings are not held.
+// A held file stays open until the held ones are closed: nobody else may move it meanwhile. Past
+// the limit, closings are not held.
 TEST(InputFile, HeldClosingsHappenTogetherLater) {
 #ifndef _WIN32
   GTEST_SKIP() << "POSIX holds no closings";
@@ -55,8 +56,13 @@ TEST(InputFile, HeldClosingsHappenTogetherLater) {
   TempDir disc;
   auto name = [&](int i) { return disc.dir() + "f" + std::to_string(i); };
   for (int i = 0; i <= kMaxHeldFiles; ++i) disc.Write("f" + std::to_string(i), "x");
-  auto openAlone = [&](int i) {
-    return InputFile::Open(name(i), InputFile::Sharing::Exclusive).IsOpen();
+  // Renaming needs the file closed everywhere (it is not open with delete sharing).
+  auto movable = [&](int i) {
+    std::error_code error;
+    std::filesystem::rename(name(i), name(i) + ".moved", error);
+    if (error) return false;
+    std::filesystem::rename(name(i) + ".moved", name(i));
+    return true;
   };
 
   HoldFileClosings();
@@ -66,17 +72,61 @@ TEST(InputFile, HeldClosingsHappenTogetherLater) {
     EXPECT_TRUE(f.Close());
     EXPECT_FALSE(f.IsOpen());
   }
-  EXPECT_FALSE(openAlone(0));
-  EXPECT_FALSE(openAlone(kMaxHeldFiles - 1));
-  EXPECT_TRUE(openAlone(kMaxHeldFiles));  // one too many: closed at once
+  EXPECT_FALSE(movable(0));
+  EXPECT_FALSE(movable(kMaxHeldFiles - 1));
+  EXPECT_TRUE(movable(kMaxHeldFiles));  // one too many: closed at once
 
   CloseHeldFiles();
-  EXPECT_TRUE(openAlone(0));
-  EXPECT_TRUE(openAlone(kMaxHeldFiles - 1));
+  EXPECT_TRUE(movable(0));
+  EXPECT_TRUE(movable(kMaxHeldFiles - 1));
   {
     InputFile f = InputFile::Open(name(0), InputFile::Sharing::Read);
   }
-  EXPECT_TRUE(openAlone(0));  // nothing is held any more
+  EXPECT_TRUE(movable(0));  // nothing is held any more
+}
+
+// What an open sees does not depend on held closings: a file read before, whichever sharing either
+// open asked for, opens again (the held ones are closed for that); a file that is really open
+// still refuses to be opened alone.
+TEST(InputFile, AHeldClosingNeverRefusesALaterOpen) {
+  using Sharing = InputFile::Sharing;
+  TempDir disc;
+  disc.Write("cdmenu/dzwieki/klik.wav", "RIFF");
+  disc.Write("cdmenu/menu.bmp", "BM");
+  const std::string klik = disc.dir() + "cdmenu\\dzwieki\\klik.wav";
+  struct Case {
+    Sharing first;
+    std::string again;
+    Sharing then;
+  } cases[] = {
+      {Sharing::Exclusive, klik, Sharing::Exclusive},
+      {Sharing::Exclusive, disc.dir() + "cdmenu/dzwieki/klik.wav", Sharing::Exclusive},
+      {Sharing::Exclusive, disc.dir() + ".\\cdmenu\\dzwieki\\KLIK.WAV", Sharing::Read},
+      {Sharing::Read, klik, Sharing::Exclusive},
+      {Sharing::Read, klik, Sharing::Read},
+  };
+  HoldFileClosings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.again);
+    {
+      InputFile other = InputFile::Open(disc.dir() + "cdmenu\\menu.bmp", Sharing::Read);
+    }  // held too
+    InputFile first = InputFile::Open(klik, c.first);
+    ASSERT_TRUE(first.IsOpen());
+    first.Close();
+    InputFile again = InputFile::Open(c.again, c.then);
+    EXPECT_TRUE(again.IsOpen()) << again.error();
+    char buf[8] = {};
+    EXPECT_EQ(again.Read(buf, sizeof buf), 4);
+  }
+#ifdef _WIN32  // POSIX has no sharing to refuse
+  InputFile open = InputFile::Open(klik, Sharing::Read);
+  ASSERT_TRUE(open.IsOpen());
+  InputFile alone = InputFile::Open(klik, Sharing::Exclusive);
+  EXPECT_FALSE(alone.IsOpen());
+  EXPECT_EQ(alone.error(), 32);  // ERROR_SHARING_VIOLATION
+#endif
+  CloseHeldFiles();
 }
 
 TEST(FileExists, AnswersFalseForFolders) {

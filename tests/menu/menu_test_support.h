@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file.h"
 #include "menu/prefs.h"
 #include "support/temp_dir.h"
 
@@ -23,15 +24,31 @@ class RecordingPlayer : public SoundPlayer {
   std::vector<std::string> calls;
 };
 
-// A disc folder with cdmenu\menu.ini; MenuConfig starts from zero as at program start.
+// A disc folder whose files change only between runs of the program: a write first closes what the
+// run before held, as the program's end would.
+class StartUpDisc : public TempDir {
+ public:
+  std::filesystem::path Write(const std::filesystem::path& relative, std::string_view bytes) const {
+    CloseHeldFiles();
+    HoldFileClosings();
+    return TempDir::Write(relative, bytes);
+  }
+};
+
+// A disc folder with cdmenu\menu.ini; MenuConfig starts from zero as at program start, and the
+// files read are closed together afterwards, as while the program starts.
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     MenuConfig = TMenuConfig{};
     MenuConfig.AppDir = disc.dir();
     SetSoundPlayer(&player);
+    HoldFileClosings();
   }
-  void TearDown() override { SetSoundPlayer(nullptr); }
+  void TearDown() override {
+    CloseHeldFiles();
+    SetSoundPlayer(nullptr);
+  }
 
   std::string MenuPath() const { return disc.dir() + "cdmenu\\menu.ini"; }
   // Writes menu.ini with the given bytes and loads it.
@@ -46,7 +63,7 @@ class MenuTest : public ::testing::Test {
            body;
   }
 
-  TempDir disc;
+  StartUpDisc disc;
   RecordingPlayer player;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "base/file.h"
 #include "menu_test_support.h"
 #include "wave_images.h"
 
@@ -30,6 +31,39 @@ TEST_F(SoundBankTest, LongNamesTakeANewSlotEachTime) {
   EXPECT_EQ(AddSound(longName), 2);
   EXPECT_EQ(MenuConfig.Sounds[2].Name, "CDMENU\\A-VERY-LONG-SOUND-NAME-");
   EXPECT_EQ(MenuConfig.Sounds[2].Size, 4);
+}
+
+// One file reached again while the earlier closing is still held, as at start-up: a long name at
+// every line, other spellings of one name, a sound that is also the background. Each line reads
+// the file whole, and the background still opens afterwards.
+TEST_F(SoundBankTest, AFileNamedAgainIsReadAgainAtEveryLine) {
+  disc.Write("cdmenu/dzwieki/klikniecie_menu_glowne.wav", "LONG");
+  disc.Write("cdmenu/dzwieki/klik.wav", "KLIK");
+  disc.Write("cdmenu/menu.bmp", "BM");
+  const char* sounds[] = {"cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",  // 41 characters
+                          "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",
+                          "cdmenu\\dzwieki\\klik.wav",
+                          "cdmenu/dzwieki/klik.wav",
+                          ".\\cdmenu\\dzwieki\\klik.wav",
+                          "cdmenu\\menu.bmp",
+                          "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav"};
+  std::string body;
+  for (const char* sound : sounds) body += "PIC=1 2 a\r\nSOUND=" + std::string(sound) + "\r\n\r\n";
+  LoadFile("[interface]\r\nback-image=cdmenu\\menu.bmp\r\ninfo-close-image=1 2 c\r\n"
+           "info-install-image=3 4 i\r\ninfo-run-image=5 6 r\r\n[SECTIONS]\r\n" +
+           body);
+  ASSERT_EQ(MenuConfig.EntryCount, static_cast<int32_t>(std::size(sounds)));
+  const std::string contents[] = {"LONG", "LONG", "KLIK", "KLIK", "KLIK", "BM", "LONG"};
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i) {
+    SCOPED_TRACE(sounds[i - 1]);
+    EXPECT_EQ(MenuConfig.Entries[i].Sound, i);  // no two spellings are the same name
+    const SoundSlot& slot = MenuConfig.Sounds[i];
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(slot.Data.get()), slot.Size),
+              contents[i - 1]);
+  }
+  EXPECT_TRUE(InputFile::Open(disc.dir() + MenuConfig.Interface.BackImage,
+                              InputFile::Sharing::Read)
+                  .IsOpen());
 }
 
 TEST_F(SoundBankTest, PlayStopAndFree) {

@@ -4,6 +4,7 @@
 
 #include "disc_check.h"
 #include "disc_maker.h"
+#include "menu/prefs.h"
 #include "support/picture_files_win32.h"
 
 namespace kolomir::test {
@@ -55,6 +56,25 @@ TEST(CheckWithTheMenusDecoders, PagePicturesGoThroughThePageView) {
   ASSERT_EQ(result.problems.Rows().size(), 1u);
   EXPECT_EQ(result.problems.Rows()[0].code, "bad-picture");
   EXPECT_EQ(result.problems.Rows()[0].page, R"(cdmenu\pages\games.htm)");
+}
+
+// Loaded as the menu loads it, with the closings held: a sound file reached again before the first
+// ones are closed (a long name at every line, another spelling, the background) still loads.
+TEST(CheckWithTheMenusDecoders, ASoundFileNamedAgainLoadsAsInTheMenu) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  disc.Write("cdmenu/dzwieki/klikniecie_menu_glowne.wav", Wave());
+  std::string menu = kGoodMenu;
+  const std::string click = "SOUND=cdmenu\\click.wav";
+  menu.replace(menu.find(click), click.size(), "SOUND=cdmenu\\dzwieki\\klikniecie_menu_glowne.wav");
+  for (const char* sound : {"cdmenu\\dzwieki\\klikniecie_menu_glowne.wav", "cdmenu/click.wav",
+                            "cdmenu\\click.wav", "cdmenu\\back.bmp"})
+    menu += std::string("\r\n\r\nPIC=40 300 cdmenu\\quit\r\nRUN=EXIT\r\nSOUND=") + sound;
+  disc.Write("cdmenu/menu.ini", menu + "\r\n");
+  const check::CheckResult result = check::CheckDisc(disc.dir());
+  EXPECT_FALSE(result.loadError) << result.loadError->message;
+  EXPECT_EQ(MenuConfig.EntryCount, 6);
+  EXPECT_EQ(MenuConfig.SoundCount, 5);
 }
 
 }  // namespace

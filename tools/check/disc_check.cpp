@@ -14,7 +14,12 @@ namespace {
 
 constexpr const char* kDescription = "cdmenu\\menu.ini";
 
+// Loaded as the menu loads it: with the closings of the files read held until it is done.
 std::optional<LoadError> Load(const std::string& appDir) {
+  struct HeldWhileLoading {
+    HeldWhileLoading() { HoldFileClosings(); }
+    ~HeldWhileLoading() { CloseHeldFiles(); }
+  } held;
   MenuConfig.AppDir = appDir;
   try {
     LoadMenuConfig(appDir + kDescription);
