@@ -168,6 +168,50 @@ TEST(Startup, BackgroundErrorsAreReportedAndTheWindowKeepsItsSize) {
   }
 }
 
+BOOL CALLBACK CountButton(HWND hwnd, LPARAM count) {
+  wchar_t name[32] = {};
+  GetClassNameW(hwnd, name, 32);
+  if (std::wstring(name) == L"TEzRgnBtn") ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// A sound file reached again while the files read before are still open: a name of more than 30
+// characters at four entries (read again at each), other spellings of it, a sound that is also the
+// background. No box; the background and every button are there.
+TEST(Startup, ASoundFileReachedAgainLoadsWithEverythingAfterIt) {
+  DiscFolder disc;
+  WriteDisc(disc, "cdmenu\\tlo.bmp");
+  const char* sounds[] = {"cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",
+                          "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",
+                          "cdmenu/dzwieki/klikniecie_menu_glowne.wav",
+                          ".\\cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",
+                          "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav",
+                          "cdmenu\\tlo.bmp",
+                          "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav"};
+  std::string ini = Interface("cdmenu\\tlo.bmp") + "\r\n[SECTIONS]\r\n";
+  int y = 0;
+  for (const char* sound : sounds) {
+    ini += "PIC=10 " + std::to_string(y += 30) + " cdmenu\\b\r\nRUN=x.exe\r\nSOUND=" + sound +
+           "\r\n\r\n";
+  }
+  disc.Write(L"cdmenu\\menu.ini", ini);
+  disc.Write(L"cdmenu\\tlo.bmp", MakeBmp(400, 300, 0x406080));
+  disc.Write(L"cdmenu\\dzwieki\\klikniecie_menu_glowne.wav", std::string("RIFF"));
+  WriteButtonFiles(disc, L"cdmenu\\b", ButtonFiles{80, 20});
+  MenuProcess menu(disc);
+  BoxWatcher boxes(menu.id());
+  HWND main = menu.WaitForWindow(L"frmMain");
+  ASSERT_NE(main, nullptr);
+  RECT r = WindowRect(main);
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.bottom - r.top, 300);
+  int buttons = 0;
+  EnumChildWindows(main, CountButton, reinterpret_cast<LPARAM>(&buttons));
+  EXPECT_EQ(buttons, static_cast<int>(std::size(sounds)));
+  CloseFromTaskbar(menu);
+  for (const BoxInfo& box : boxes.Boxes()) ADD_FAILURE() << "box: " << box.text;
+}
+
 // The menu on a disc with a 300 x 200 background and no entries.
 class MainWindow : public ::testing::Test {
  protected:
