@@ -28,8 +28,12 @@ void TfrmMain::CreateControls() {
 // lost going back and forth between monitors.
 void TfrmMain::Rescale(int dpi, const RECT& suggested) {
   if (!imgBody.Picture.Empty()) {
-    imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
-    ScaleBackground(dpi);
+    ui::RescaleQuietly([&] {
+      ui::TPicture fresh;
+      fresh.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackImage);
+      imgBody.SetPicture(fresh);
+      ScaleBackground(dpi);
+    });
     SetBounds(suggested.left, suggested.top, imgBody.Width(), imgBody.Height());
   } else {
     SetBounds(suggested.left, suggested.top, suggested.right - suggested.left,

@@ -102,6 +102,8 @@ class TEzRgnBtn : public ui::Window {
   TNotifyEvent OnClick;
   // The name screen readers say for the button, asked each time they want it (UTF-16).
   std::function<std::wstring()> AccessibleName;
+  // Every file of its base name was read when it was made: only then is it read again for a DPI.
+  bool FilesRead = false;
 
   int Left() const;
   int Top() const;
@@ -229,6 +231,7 @@ struct ButtonFiles {
   int left = 0, top = 0;  // on the window, scaled
   std::optional<std::vector<Rect>> shape;  // none: the mask gives no region, the shape stays
   ui::TPicture idle, up;
+  bool whole = false;  // every file was read
 };
 // On a screen above 100 % the position, shape and pictures are scaled by dpi; from 150 % on,
 // N + "@2x_0.bmp", "@2x_1.bmp" and "@2x_1.msk" are used instead where the disc has them.
@@ -239,7 +242,9 @@ TEzRgnBtn* MakeButton(HWND parent, ButtonFiles&& files);
 // Makes a button on W at (x, y) from the base name N's files, for W's DPI. A failing file ends it
 // with that file's error; the button then stays on W as far as it was made.
 TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N);
-// Dresses an existing button again for another DPI (the window moved to another monitor).
-void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi);
+// Dresses an existing button again for another DPI (the window moved to another monitor). It
+// raises nothing: a button whose files failed when it was made is only moved, and one whose
+// files fail now keeps its pictures.
+void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) noexcept;
 
 }  // namespace kolomir::button

@@ -47,6 +47,7 @@ std::exception_ptr TryReading(ButtonFiles& files, int x, int y, const std::strin
 // Gives the button what was read, in the reading's order.
 void Dress(TEzRgnBtn& button, ButtonFiles&& files) {
   button.Cursor = crHandPoint;
+  button.FilesRead = files.whole;
   if (files.shape) button.SetShape(*files.shape);
   if (!files.idle.Empty()) button.SetPicIdle(std::move(files.idle));
   if (!files.up.Empty()) button.SetPicUp(std::move(files.up));
@@ -67,6 +68,7 @@ void ReadButtonFiles(ButtonFiles& files, int x, int y, const std::string& N, int
     files.shape = ShapeOf(base + "_1.msk", dpi, kDefaultDpi);
   files.idle = LoadForDpi(base, "_0.bmp", dpi, doubled);
   files.up = LoadForDpi(base, "_1.bmp", dpi, doubled);
+  files.whole = true;
 }
 
 // The window takes the idle picture's size from the start: no resize after it is made.
@@ -89,12 +91,16 @@ TEzRgnBtn* DressButton(ui::Window& W, int x, int y, const std::string& N) {
   return button;
 }
 
-void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) {
-  ButtonFiles files;
-  const std::exception_ptr failure = TryReading(files, x, y, N, dpi);
-  button.SetPosition(files.left, files.top);
-  Dress(button, std::move(files));
-  if (failure) std::rethrow_exception(failure);
+// A monitor crossing shows no box: what failed at start-up was reported then, and is not read
+// again.
+void DressForDpi(TEzRgnBtn& button, int x, int y, const std::string& N, int dpi) noexcept {
+  button.SetPosition(ScaleToDpi(x, dpi), ScaleToDpi(y, dpi));
+  if (!button.FilesRead) return;
+  try {
+    ButtonFiles files;
+    if (!TryReading(files, x, y, N, dpi)) Dress(button, std::move(files));
+  } catch (...) {
+  }
 }
 
 }  // namespace kolomir::button

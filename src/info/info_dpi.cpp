@@ -18,11 +18,15 @@ void TfrmInfo::Rescale(int dpi) {
   if (htmlInfo) {
     SetWindowPos(htmlInfo->handle(), nullptr, ScaleToDpi(9, dpi), ScaleToDpi(12, dpi),
                  ScaleToDpi(302, dpi), ScaleToDpi(387, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-    htmlInfo->SetDpi(dpi);
+    ui::RescaleQuietly([&] { htmlInfo->SetDpi(dpi); });
   }
   if (!imgBody.Picture.Empty()) {
-    imgBody.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackInfoImage);
-    ScaleBackground(dpi);
+    ui::RescaleQuietly([&] {
+      ui::TPicture fresh;
+      fresh.LoadFromFile(MenuConfig.AppDir + MenuConfig.Interface.BackInfoImage);
+      imgBody.SetPicture(fresh);
+      ScaleBackground(dpi);
+    });
   }
   const struct {
     button::TEzRgnBtn* button;

@@ -14,4 +14,14 @@ int WindowDpi(HWND hwnd);
 // The picture resampled to `to` / `from` of its size (a copy when they are equal).
 TPicture ScaledPicture(const TPicture& picture, int to, int from);
 
+// A step of re-scaling for a new DPI: a monitor crossing shows no box, so a step that fails
+// (a file gone since start-up, no memory) leaves what it did not reach as it was.
+template <typename Step>
+void RescaleQuietly(Step&& step) noexcept {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 }  // namespace kolomir::ui

@@ -298,5 +298,45 @@ TEST(MenuDpi, AMoveToAMonitorOfAnotherDpiRescalesTheRunningMenuAndBackIsPixelIde
   process.WaitForExit();
 }
 
+// The one box of start-up (the panel's Install button lacks its lit picture) is not shown again
+// when the menu crosses to a monitor of another DPI and back; nor does a crossing report the
+// entry's lit picture, gone since start-up: the button keeps what it shows and moves.
+TEST(MenuDpi, AMonitorCrossingShowsNoBoxAgain) {
+  DiscFolder disc;
+  WriteDisc(disc);
+  disc.Write(L"cdmenu\\menu.ini",
+             "[interface]\r\nback-image=cdmenu\\menu.bmp\r\nback-info-image=cdmenu\\panel.bmp\r\n"
+             "info-close-image=236 404 cdmenu\\c\r\ninfo-install-image=16 404 cdmenu\\i\r\n"
+             "info-run-image=126 404 cdmenu\\c\r\n\r\n[SECTIONS]\r\nPIC=20 20 cdmenu\\b\r\n\r\n");
+  WriteButtonFiles(disc, L"cdmenu\\c", ButtonFiles{});
+  WriteButtonFiles(disc, L"cdmenu\\i", ButtonFiles{});
+  ASSERT_TRUE(DeleteFileW((disc.path() + L"cdmenu\\i_1.bmp").c_str()));
+  MenuProcess process(disc);
+  BoxWatcher boxes(process.id());
+  HWND main = process.WaitForWindow(L"frmMain");
+  HWND panel = process.WaitForWindow(L"frmInfo", 15000, false);
+  ASSERT_TRUE(main && panel);
+  ASSERT_TRUE(boxes.WaitFor(1));
+  EXPECT_TRUE(boxes.Boxes()[0].text.ends_with(L"cdmenu\\i_1.bmp.")) << boxes.Boxes()[0].text;
+  SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Sleep(300);  // the files read at start-up are closed by now
+  ASSERT_TRUE(DeleteFileW((disc.path() + L"cdmenu\\b_1.bmp").c_str()));
+
+  auto width = [](HWND hwnd) { return WindowRect(hwnd).right - WindowRect(hwnd).left; };
+  ASSERT_TRUE(PostDpiChanged(process, main, 144, RECT{0, 0, 300, 150}));
+  ASSERT_TRUE(WaitUntil([&] { return width(panel) == 480; })) << width(panel);
+  EXPECT_EQ(width(main), 300);
+  HWND button = FindWindowExW(main, nullptr, L"TEzRgnBtn", nullptr);
+  EXPECT_EQ(WindowRect(button).left - WindowRect(main).left, 30);
+  ASSERT_TRUE(PostDpiChanged(process, main, 96, RECT{0, 0, 200, 100}));
+  ASSERT_TRUE(WaitUntil([&] { return width(panel) == 320; })) << width(panel);
+  EXPECT_EQ(WindowRect(button).left - WindowRect(main).left, 20);
+  Sleep(500);
+  EXPECT_EQ(boxes.Boxes().size(), 1u);
+  for (size_t i = 1; i < boxes.Boxes().size(); ++i) ADD_FAILURE() << boxes.Boxes()[i].text;
+  PostMessageW(process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  process.WaitForExit();
+}
+
 }  // namespace
 }  // namespace kolomir::test
