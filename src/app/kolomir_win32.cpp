@@ -13,11 +13,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace kolomir;
   HoldFileClosings();  // closed once the menu is on the screen
   SetSoundPlayer(&Win32SoundPlayer());
-  ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
-  ui::Application.SetTitle("Kolomir");
-  ui::Application.CreateForm(frmMain);
-  ui::Application.CreateForm(frmInfo);
-  ui::Application.Run();
+  // What the framework does not catch itself (no memory for a form) is reported, not terminated.
+  try {
+    ui::Application.Initialize(ui::TApplication::TaskbarButton::kAfterFirstPaint);
+    ui::Application.SetTitle("Kolomir");
+    ui::Application.CreateForm(frmMain);
+    ui::Application.CreateForm(frmInfo);
+    ui::Application.Run();
+  } catch (...) {
+    ui::Application.HandleException(std::current_exception());
+  }
   ui::Application.DestroyForms();
   return 0;
 }

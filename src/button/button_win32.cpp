@@ -242,12 +242,17 @@ void TEzRgnBtn::WatchPointer(bool watch) {
   }
 }
 
+// Called by Windows: nothing may unwind through it, and it needs no memory. A leave takes its
+// button off the list, so the list is walked from its end.
 LRESULT CALLBACK TEzRgnBtn::PointerHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     HWND target = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd;
-    std::vector<TEzRgnBtn*> lit = litButtons;  // a leave takes its button off the list
-    for (TEzRgnBtn* button : lit)
-      if (button->handle() != target) button->CheckPointerLeft();
+    try {
+      for (size_t i = litButtons.size(); i-- > 0;)
+        if (i < litButtons.size() && litButtons[i]->handle() != target)
+          litButtons[i]->CheckPointerLeft();
+    } catch (...) {
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

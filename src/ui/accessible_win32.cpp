@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include <new>
+
 #include "ui/system_dll.h"
 
 namespace kolomir::ui {
@@ -12,6 +14,19 @@ BSTR Bstr(const std::wstring& text) {
   static auto* allocate =
       SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
   return allocate ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
+}
+
+// Readers call through COM: nothing may unwind through it. A source that fails (no memory for a
+// name, say) gives the reader an error code.
+template <typename Answer>
+HRESULT Guarded(Answer answer) noexcept {
+  try {
+    return answer();
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    return E_FAIL;
+  }
 }
 
 // What VariantInit does, without importing oleaut32 for it.
@@ -76,8 +91,10 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
     if (!count) return E_POINTER;
     if (!source_) return CO_E_OBJNOTCONNECTED;
-    *count = source_->ChildCount();
-    return S_OK;
+    return Guarded([&] {
+      *count = source_->ChildCount();
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
     if (!out) return E_POINTER;
@@ -116,9 +133,11 @@ class AccessibleHost::Object final : public IAccessible {
     ClearVariant(focus);
     if (!source_) return CO_E_OBJNOTCONNECTED;
     if (GetFocus() != hwnd_) return S_FALSE;
-    focus->vt = VT_I4;
-    focus->lVal = source_->FocusedChild();
-    return S_OK;
+    return Guarded([&] {
+      focus->lVal = source_->FocusedChild();
+      focus->vt = VT_I4;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (!selection) return E_POINTER;
@@ -134,13 +153,15 @@ class AccessibleHost::Object final : public IAccessible {
     if (!left || !top || !width || !height) return E_POINTER;
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    RECT r = source_->Bounds(id);
-    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
-    *left = r.left;
-    *top = r.top;
-    *width = r.right - r.left;
-    *height = r.bottom - r.top;
-    return S_OK;
+    return Guarded([&] {
+      RECT r = source_->Bounds(id);
+      MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+      *left = r.left;
+      *top = r.top;
+      *width = r.right - r.left;
+      *height = r.bottom - r.top;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT* end) override {
     if (end) ClearVariant(end);
@@ -155,15 +176,19 @@ class AccessibleHost::Object final : public IAccessible {
     RECT client;
     GetClientRect(hwnd_, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
-    hit->vt = VT_I4;
-    hit->lVal = source_->ChildAt(p);
-    return S_OK;
+    return Guarded([&] {
+      hit->lVal = source_->ChildAt(p);
+      hit->vt = VT_I4;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    source_->DoDefaultAction(id);
-    return S_OK;
+    return Guarded([&] {
+      source_->DoDefaultAction(id);
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -171,10 +196,12 @@ class AccessibleHost::Object final : public IAccessible {
  private:
   HRESULT Check(const VARIANT& child, long& id) const {
     if (!source_) return CO_E_OBJNOTCONNECTED;
-    if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > source_->ChildCount())
-      return E_INVALIDARG;
-    id = child.lVal;
-    return S_OK;
+    return Guarded([&] {
+      if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > source_->ChildCount())
+        return E_INVALIDARG;
+      id = child.lVal;
+      return S_OK;
+    });
   }
   HRESULT Text(const VARIANT& child, BSTR* out,
                std::wstring (AccessibleSource::*read)(long) const) const {
@@ -182,10 +209,12 @@ class AccessibleHost::Object final : public IAccessible {
     *out = nullptr;
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    std::wstring text = (source_->*read)(id);
-    if (text.empty()) return S_FALSE;
-    *out = Bstr(text);
-    return *out ? S_OK : E_OUTOFMEMORY;
+    return Guarded([&] {
+      std::wstring text = (source_->*read)(id);
+      if (text.empty()) return S_FALSE;
+      *out = Bstr(text);
+      return *out ? S_OK : E_OUTOFMEMORY;
+    });
   }
   HRESULT Number(const VARIANT& child, VARIANT* out,
                  long (AccessibleSource::*read)(long) const) const {
@@ -193,9 +222,11 @@ class AccessibleHost::Object final : public IAccessible {
     ClearVariant(out);
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    out->vt = VT_I4;
-    out->lVal = (source_->*read)(id);
-    return S_OK;
+    return Guarded([&] {
+      out->lVal = (source_->*read)(id);
+      out->vt = VT_I4;
+      return S_OK;
+    });
   }
   HRESULT Nothing(const VARIANT& child, BSTR* out) const {
     if (!out) return E_POINTER;

@@ -108,11 +108,19 @@ void TApplication::HandleMessage() {
   DispatchMessageW(&msg);
 }
 
-// The form of the window that gets the key sees it first.
+// The form of the window that gets the key sees it first. Its handler runs for a window message:
+// an error leaves it for the error report, and the loop goes on.
 bool TApplication::PreviewKey(const MSG& msg) {
   HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-  for (const auto& form : forms_)
-    if (form->handle() == root && IsWindowEnabled(root)) return form->DialogKey(msg.wParam);
+  for (const auto& form : forms_) {
+    if (form->handle() != root || !IsWindowEnabled(root)) continue;
+    try {
+      return form->DialogKey(msg.wParam);
+    } catch (...) {
+      HandleException(std::current_exception());
+      return true;
+    }
+  }
   return false;
 }
 

@@ -2,8 +2,13 @@
 // owner's name, its state, and "press" clicking it as the mouse does.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+
+#include "base/errors.h"
 #include "button_fixture_win32.h"
 #include "support/accessible_win32.h"
+#include "support/message_boxes_win32.h"
 
 namespace kolomir::test {
 namespace {
@@ -61,6 +66,45 @@ TEST_F(AccessibleButton, TheStateFollowsFocusEnabledAndVisible) {
   ASSERT_TRUE(DoDefaultAction(button->handle()));
   Pump(50);
   EXPECT_EQ(clicks, 0);  // a disabled button does not click for a reader either
+}
+
+// The name comes from the owner (the menu reads the entry's page for it): when that fails, the
+// reader gets an error code and the program goes on, no box.
+TEST_F(AccessibleButton, ANameSourceThatFailsGivesTheReaderAnError) {
+  struct Case {
+    const char* what;
+    std::function<std::wstring()> name;
+    HRESULT expected;
+  } cases[] = {
+      {"no memory", [] () -> std::wstring { throw std::bad_alloc(); }, E_OUTOFMEMORY},
+      {"an error", [] () -> std::wstring { throw CannotOpenFile("C:\\p.htm"); }, E_FAIL},
+  };
+  BoxWatcher boxes;
+  CoInitialize(nullptr);
+  IAccessible* object = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(button->handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                       kIAccessible, reinterpret_cast<void**>(&object)),
+            S_OK);
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    button->AccessibleName = c.name;
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), c.expected);
+    EXPECT_EQ(name, nullptr);
+  }
+  button->AccessibleName = [] { return std::wstring(L"Gry"); };
+  BSTR name = nullptr;
+  ASSERT_EQ(object->get_accName(self, &name), S_OK);
+  EXPECT_EQ(std::wstring(name), L"Gry");
+  SysFreeString(name);
+  object->Release();
+  CoUninitialize();
+  Pump(50);
+  EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 // A reader may hold the object after the button has gone: it then answers with an error.

@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "button_fixture_win32.h"
+#include "support/failing_allocations.h"
 #include "support/message_boxes_win32.h"
 
 namespace kolomir::test {
@@ -226,6 +227,24 @@ TEST_F(ButtonTest, ALitButtonGoesOutWithTheMoveThatLeavesIt) {
     delete first;
     delete neighbour;
   }
+}
+
+// The pointer leaving a lit button while memory runs out: the mouse hook, which Windows calls,
+// lets nothing escape and still puts the button out; no box.
+TEST_F(ButtonTest, ALitButtonGoesOutWithoutMemoryToSpare) {
+  TEzRgnBtn* button = NewButton();
+  button->SetPicIdle(Solid(60, 40, kIdle));
+  button->SetPicUp(Solid(60, 40, kUp));
+  BoxWatcher boxes;
+  MoveTo(Screen(button, 10, 20));
+  ASSERT_TRUE(button->MouseInside());
+  FailAllocation(1);
+  MoveHandlingOnlyInput(Screen(button, 10, 60));
+  DisarmAllocationFailure();
+  EXPECT_FALSE(button->MouseInside());
+  Pump(100);
+  EXPECT_TRUE(boxes.Boxes().empty());
+  delete button;
 }
 
 TEST_F(ShapedButton, EnterIsRaisedOnceLeaveEveryTime) {

@@ -62,6 +62,34 @@ TEST(ErrorReport, CatchesErrorsOfHandlersAndTheProgramGoesOn) {
   form.Hide();
 }
 
+class KeyFailingForm : public TForm {
+ public:
+  KeyFailingForm() : TForm("frmKeys", 10, 10, 60, 40, TPosition::poDesigned) {}
+
+ protected:
+  bool DialogKey(WPARAM) override { throw std::bad_alloc(); }
+};
+
+// A form sees its keys in the message loop before they are dispatched: an error there is
+// reported as one of a window procedure is, and the loop goes on.
+TEST(ErrorReport, AKeyHandlerThatFailsIsReportedAndTheLoopGoesOn) {
+  Application.Initialize();
+  test::BoxWatcher watcher;
+  KeyFailingForm* form = nullptr;
+  Application.CreateForm(form);
+  form->HandleNeeded();
+  form->Show();
+  PostMessageW(form->handle(), WM_KEYDOWN, VK_TAB, 0);
+  for (int i = 0; i < 50 && watcher.Boxes().empty(); ++i) {
+    PostMessageW(form->handle(), WM_NULL, 0, 0);  // the loop always has a message to take
+    Application.HandleMessage();
+  }
+  ASSERT_EQ(watcher.Boxes().size(), 1u);
+  EXPECT_EQ(watcher.Boxes()[0].text, L"Out of memory.");
+  EXPECT_FALSE(Application.Terminated());
+  Application.DestroyForms();
+}
+
 // Notes, each time it is enabled again, whether a message box of the process is still up.
 class EnableWatchingForm : public TForm {
  public:
