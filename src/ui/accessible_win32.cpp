@@ -2,8 +2,6 @@
 
 #include <oleacc.h>
 
-#include <new>
-
 #include "ui/system_dll.h"
 
 namespace kolomir::ui {
@@ -17,13 +15,11 @@ BSTR Bstr(const std::wstring& text) {
 }
 
 // Readers call through COM: nothing may unwind through it. A source that fails (no memory for a
-// name, say) gives the reader an error code.
+// name, say) gives the reader a failure.
 template <typename Answer>
 HRESULT Guarded(Answer answer) noexcept {
   try {
     return answer();
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
   } catch (...) {
     return E_FAIL;
   }

@@ -74,10 +74,9 @@ TEST_F(AccessibleButton, ANameSourceThatFailsGivesTheReaderAnError) {
   struct Case {
     const char* what;
     std::function<std::wstring()> name;
-    HRESULT expected;
   } cases[] = {
-      {"no memory", [] () -> std::wstring { throw std::bad_alloc(); }, E_OUTOFMEMORY},
-      {"an error", [] () -> std::wstring { throw CannotOpenFile("C:\\p.htm"); }, E_FAIL},
+      {"no memory", []() -> std::wstring { throw std::bad_alloc(); }},
+      {"an error", []() -> std::wstring { throw CannotOpenFile("C:\\p.htm"); }},
   };
   BoxWatcher boxes;
   CoInitialize(nullptr);
@@ -93,7 +92,7 @@ TEST_F(AccessibleButton, ANameSourceThatFailsGivesTheReaderAnError) {
     SCOPED_TRACE(c.what);
     button->AccessibleName = c.name;
     BSTR name = nullptr;
-    EXPECT_EQ(object->get_accName(self, &name), c.expected);
+    EXPECT_EQ(object->get_accName(self, &name), E_FAIL);
     EXPECT_EQ(name, nullptr);
   }
   button->AccessibleName = [] { return std::wstring(L"Gry"); };
