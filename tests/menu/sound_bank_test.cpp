@@ -49,9 +49,10 @@ TEST_F(SoundBankTest, AFileNamedAgainIsReadAgainAtEveryLine) {
                           "cdmenu\\dzwieki\\klikniecie_menu_glowne.wav"};
   std::string body;
   for (const char* sound : sounds) body += "PIC=1 2 a\r\nSOUND=" + std::string(sound) + "\r\n\r\n";
-  LoadFile("[interface]\r\nback-image=cdmenu\\menu.bmp\r\ninfo-close-image=1 2 c\r\n"
-           "info-install-image=3 4 i\r\ninfo-run-image=5 6 r\r\n[SECTIONS]\r\n" +
-           body);
+  LoadFile(
+      "[interface]\r\nback-image=cdmenu\\menu.bmp\r\ninfo-close-image=1 2 c\r\n"
+      "info-install-image=3 4 i\r\ninfo-run-image=5 6 r\r\n[SECTIONS]\r\n" +
+      body);
   ASSERT_EQ(MenuConfig.EntryCount, static_cast<int32_t>(std::size(sounds)));
   const std::string contents[] = {"LONG", "LONG", "KLIK", "KLIK", "KLIK", "BM", "LONG"};
   for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i) {
@@ -61,8 +62,7 @@ TEST_F(SoundBankTest, AFileNamedAgainIsReadAgainAtEveryLine) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(slot.Data.get()), slot.Size),
               contents[i - 1]);
   }
-  EXPECT_TRUE(InputFile::Open(disc.dir() + MenuConfig.Interface.BackImage,
-                              InputFile::Sharing::Read)
+  EXPECT_TRUE(InputFile::Open(disc.dir() + MenuConfig.Interface.BackImage, InputFile::Sharing::Read)
                   .IsOpen());
 }
 
