@@ -174,6 +174,32 @@ TEST(MenuClick, ThePanelOpensOnTheHalfAwayFromThePointerLevelWithTheMenu) {
   }
 }
 
+// A menu dragged towards the bottom right corner: the panel beside it is moved in by the least
+// needed, so that it lies on the monitor's work area with its Close button in reach.
+TEST(MenuClick, ThePanelOfAMenuDraggedToTheCornerStaysInsideTheWorkArea) {
+  DiscFolder disc;
+  WriteDisc(disc, {{"cdmenu\\p.htm", "", ""}});
+  Menu menu(disc);
+  ASSERT_NE(menu.panel, nullptr);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(menu.main, MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT work = monitor.rcWork;
+  // Half the menu off the right edge, its bottom below the screen's; the entry stays on it.
+  ASSERT_TRUE(SetWindowPos(menu.main, nullptr, work.right - 200, work.bottom - 150, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ClickEntry(menu.main, 1);
+  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+  RECT p = WindowRect(menu.panel);
+  EXPECT_EQ(p.right, work.right);
+  EXPECT_EQ(p.bottom, work.bottom);
+  EXPECT_EQ(p.right - p.left, 320);
+  ClickPanelButton(menu.panel, 236);  // Close is in reach
+  EXPECT_TRUE(WaitUntil(Hidden, &menu.panel));
+  EXPECT_TRUE(menu.boxes.Boxes().empty());
+  ExpectExitZero(menu);
+}
+
 TEST(MenuClick, ExitInAnyCaseEndsTheProgramEvenWithAPageAndOpensNothing) {
   struct Case {
     const char* run;
