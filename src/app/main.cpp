@@ -121,7 +121,7 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   PlaceInfoPanel();
   if (!panel.htmlInfo) throw Exception(kPanelIncomplete);
   panel.htmlInfo->SetServerRoot(MenuConfig.Interface.HtmlRoot);
-  panel.htmlInfo->LoadPage(MenuConfig.AppDir + entry.Html);
+  panel.htmlInfo->LoadPage(MenuConfig.AppDir, entry.Html);  // a "#" in AppDir is no anchor
   ShowForValue(panel.RunButton, entry.Run);
   ShowForValue(panel.InstallButton, entry.Install);
   panel.InfoResult = 0;

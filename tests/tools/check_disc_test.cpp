@@ -314,6 +314,22 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
   }
 }
 
+// The page view refuses a page file over its cap before reading it, with its Polish box.
+TEST(CheckDisc, APageOverTheViewsCapIsReportedWithTheMenusOwnBox) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  std::filesystem::resize_file(disc.path() / kPage, (64 << 20) + 1);  // sparse: no 64 MB written
+  const CheckRun run = RunCheck("--json " + disc.dir());
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
+  EXPECT_EQ(run.rows[0].code + " " + run.rows[0].file, "page-too-large " + kPageName);
+  // In the JSON string the box's quotes are escaped; "\xC5\xBC" is the UTF-8 of the Polish letter.
+  EXPECT_NE(run.out.find(R"(the page has 64 MB: the panel shows \"Strona jest za du)"
+                         "\xC5\xBC" R"(a (ponad 64 MB): \")"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(CheckDisc, AValueCutByItsFieldIsNamedBeforeTheFileItMisses) {
   TempDir disc;
   MakeGoodDisc(disc);

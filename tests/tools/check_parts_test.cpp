@@ -88,5 +88,27 @@ TEST(PageNames, ResolveAgainstRootFolderAndBase) {
   EXPECT_EQ(html::PageFolder("D:\\p\\a.htm", "file:///D:/inne/", root), "D:\\inne\\");
 }
 
+// Only the name as written is split; the folder joined to it may hold a "#" of its own.
+TEST(PageNames, TheAnchorIsTakenFromTheWrittenNameOnly) {
+  const struct {
+    const char* written;
+    const char* file;
+    const char* anchor;  // nullptr: none
+  } cases[] = {
+      {"cdmenu\\gry.htm", "cdmenu\\gry.htm", nullptr},
+      {"cdmenu\\gry.htm#top", "cdmenu\\gry.htm", "top"},
+      {"gry.htm#", "gry.htm", ""},
+      {"#top", "", "top"},
+      {"a.htm#b#c", "a.htm", "b#c"},
+      {"", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    const html::PageName name = html::SplitAnchor(c.written);
+    EXPECT_EQ(name.file, c.file) << c.written;
+    EXPECT_EQ(name.anchor.has_value(), c.anchor != nullptr) << c.written;
+    if (c.anchor && name.anchor) EXPECT_EQ(*name.anchor, c.anchor) << c.written;
+  }
+}
+
 }  // namespace
 }  // namespace kolomir::test
