@@ -42,91 +42,77 @@ struct Format {
   const unsigned char* extra;   // the bytes after cbSize
 };
 
-// Samples of whole bytes, one of each channel per block, and a byte rate that says so.
-bool Linear(const Format& f, uint16_t maxChannels) {
-  return f.channels <= maxChannels && f.bits % 8 == 0 &&
+// Samples of whole bytes, one of each channel per block, and a byte rate that says so. The bits
+// allowed are a mask of bytes per sample (bit 2: 16 bits).
+bool Linear(const Format& f, uint16_t maxChannels, uint32_t bytesMask) {
+  return f.channels <= maxChannels && f.bits <= 64 && f.bits % 8 == 0 &&
+         (bytesMask >> (f.bits / 8) & 1) &&
          f.blockAlign == f.channels * (f.bits / 8) &&
          f.byteRate == uint64_t{f.rate} * f.blockAlign;
 }
+constexpr uint32_t kPcmBytes = 0b11110, kFloatBytes = 0b100010000;
 
-bool Pcm(const Format& f) {
-  return (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32) && Linear(f, kMaxChannels);
-}
-bool Float(const Format& f) {
-  return (f.bits == 32 || f.bits == 64) && Linear(f, kMaxChannels);
-}
-
-// IMA ADPCM blocks: a 4-byte header per channel, then 4-byte words of eight 4-bit samples.
-bool Ima(const Format& f) {
-  const uint32_t header = 4u * f.channels;
+// ADPCM blocks of mono or stereo: a header per channel (which holds the first samples), then
+// 4-bit samples; the samples per block, the first of the extra fields, must match.
+bool Adpcm(const Format& f, uint32_t headerBytes, uint32_t headerSamples) {
+  const uint32_t header = headerBytes * f.channels;
   return f.channels <= 2 && f.bits == 4 && f.extraSize >= 2 && f.blockAlign > header &&
-         f.blockAlign % header == 0 &&
-         U16(f.extra) == (f.blockAlign - header) * 2 / f.channels + 1;
-}
-
-// MS ADPCM blocks: a 7-byte header per channel, then 4-bit samples; the coefficient table follows
-// the samples per block and holds at least the seven standard pairs.
-bool MsAdpcm(const Format& f) {
-  const uint32_t header = 7u * f.channels;
-  if (f.channels > 2 || f.bits != 4 || f.extraSize < 4 || f.blockAlign <= header) return false;
-  const uint16_t coefficients = U16(f.extra + 2);
-  return coefficients >= 7 && f.extraSize == 4 + 4u * coefficients &&
-         U16(f.extra) == (f.blockAlign - header) * 2 / f.channels + 2;
-}
-
-// GSM 6.10: mono blocks of 65 bytes holding 320 samples.
-bool Gsm(const Format& f) {
-  return f.channels == 1 && f.blockAlign == 65 && f.extraSize >= 2 && U16(f.extra) == 320;
-}
-
-// WAVEFORMATEXTENSIBLE: valid bits, channel mask, then the sub-format's GUID, which for the
-// classic formats is the tag followed by a fixed tail.
-WaveFault Extensible(Format f) {
-  static const unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
-                                              0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-  if (f.extraSize < 22) return WaveFault::kBadFormat;
-  const uint16_t validBits = U16(f.extra);
-  if (std::memcmp(f.extra + 8, kGuidTail, sizeof kGuidTail) != 0) return WaveFault::kUnknownFormat;
-  f.tag = U16(f.extra + 6);
-  if (f.tag != kPcm && f.tag != kFloat) return WaveFault::kUnknownFormat;
-  if (validBits == 0 || validBits > f.bits) return WaveFault::kBadFormat;
-  return (f.tag == kPcm ? Pcm(f) : Float(f)) ? WaveFault::kNone : WaveFault::kBadFormat;
-}
-
-bool Known(uint16_t tag) {
-  switch (tag) {
-    case kPcm: case kMsAdpcm: case kFloat: case kALaw: case kMuLaw: case kImaAdpcm: case kGsm:
-    case kExtensible:
-      return true;
-  }
-  return false;
+         U16(f.extra) == (f.blockAlign - header) * 2 / f.channels + headerSamples;
 }
 
 // Whether the player can be handed this format: the kinds it is known to play safely, each with
 // fields that agree with one another. Anything else plays nothing.
 WaveFault CheckFormat(const unsigned char* fmt, uint32_t size) {
+  static const unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                              0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
   if (size < kMinFormat) return WaveFault::kBadFormat;
   Format f{U16(fmt), U16(fmt + 2), U16(fmt + 12), U16(fmt + 14), U32(fmt + 4), U32(fmt + 8),
            0, fmt + kFormatExtra};
-  if (!Known(f.tag)) return WaveFault::kUnknownFormat;
+  switch (f.tag) {
+    case kPcm: case kMsAdpcm: case kFloat: case kALaw: case kMuLaw: case kImaAdpcm: case kGsm:
+    case kExtensible:
+      break;
+    default:
+      return WaveFault::kUnknownFormat;
+  }
   // Beyond PCM the player reads cbSize and the bytes it announces.
   if (f.tag != kPcm) {
     if (size < kFormatExtra || kFormatExtra + U16(fmt + 16) > size) return WaveFault::kBadFormat;
     f.extraSize = U16(fmt + 16);
   }
-  const bool rates = f.rate >= kMinRate && f.rate <= kMaxRate && f.byteRate != 0;
+  // WAVEFORMATEXTENSIBLE: valid bits, channel mask, then the sub-format's GUID, which for the
+  // classic formats is their tag followed by a fixed tail.
+  if (f.tag == kExtensible) {
+    if (f.extraSize < 22) return WaveFault::kBadFormat;
+    f.tag = U16(f.extra + 6);
+    if (std::memcmp(f.extra + 8, kGuidTail, sizeof kGuidTail) != 0 ||
+        (f.tag != kPcm && f.tag != kFloat))
+      return WaveFault::kUnknownFormat;
+    const uint16_t validBits = U16(f.extra);
+    if (validBits == 0 || validBits > f.bits) return WaveFault::kBadFormat;
+  }
+  if (f.rate < kMinRate || f.rate > kMaxRate || f.byteRate == 0 || f.channels == 0)
+    return WaveFault::kBadFormat;
   bool good = false;
   switch (f.tag) {
-    case kPcm: good = Pcm(f); break;
-    case kFloat: good = Float(f); break;
+    case kPcm: good = Linear(f, kMaxChannels, kPcmBytes); break;
+    case kFloat: good = Linear(f, kMaxChannels, kFloatBytes); break;
     case kALaw:
-    case kMuLaw: good = f.bits == 8 && Linear(f, 2); break;
-    case kImaAdpcm: good = Ima(f); break;
-    case kMsAdpcm: good = MsAdpcm(f); break;
-    case kGsm: good = Gsm(f); break;
-    default: return rates && f.channels != 0 ? Extensible(f) : WaveFault::kBadFormat;
+    case kMuLaw: good = Linear(f, 2, 0b10); break;
+    // IMA ADPCM: 4 header bytes a channel, then 4-byte words of eight samples.
+    case kImaAdpcm: good = Adpcm(f, 4, 1) && f.blockAlign % (4u * f.channels) == 0; break;
+    // MS ADPCM: 7 header bytes a channel; after the samples per block, a coefficient table of
+    // at least the seven standard pairs.
+    case kMsAdpcm:
+      good = Adpcm(f, 7, 2) && f.extraSize >= 4 && U16(f.extra + 2) >= 7 &&
+             f.extraSize == 4 + 4u * U16(f.extra + 2);
+      break;
+    // GSM 6.10: mono blocks of 65 bytes holding 320 samples.
+    case kGsm:
+      good = f.channels == 1 && f.blockAlign == 65 && f.extraSize >= 2 && U16(f.extra) == 320;
+      break;
   }
-  return rates && f.channels != 0 && good ? WaveFault::kNone : WaveFault::kBadFormat;
+  return good ? WaveFault::kNone : WaveFault::kBadFormat;
 }
 
 }  // namespace
