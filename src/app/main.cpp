@@ -121,7 +121,7 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   PlaceInfoPanel();
   if (!panel.htmlInfo) throw Exception(kPanelIncomplete);
   panel.htmlInfo->SetServerRoot(MenuConfig.Interface.HtmlRoot);
-  panel.htmlInfo->LoadPage(MenuConfig.AppDir + entry.Html);
+  panel.htmlInfo->LoadPage(MenuConfig.AppDir, entry.Html);  // a "#" in AppDir is no anchor
   ShowForValue(panel.RunButton, entry.Run);
   ShowForValue(panel.InstallButton, entry.Install);
   panel.InfoResult = 0;
@@ -129,12 +129,20 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   return panel.InfoResult;
 }
 
-// Where the panel opens for the pointer's place now (Left, Top, Width of the menu as it stands).
+// Where the panel opens for the pointer's place now (Left, Top, Width of the menu as it stands),
+// within the work area of the menu's monitor.
 void TfrmMain::PlaceInfoPanel() {
   POINT pointer{};
   GetCursorPos(&pointer);
-  const PanelPosition at =
+  PanelPosition at =
       PanelPlacement({Left(), Top(), Width()}, pointer.x, MenuConfig.Interface.MouseHipHop);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (GetMonitorInfoW(MonitorFromWindow(handle(), MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    at = KeepInside(at, frmInfo->Width(), frmInfo->Height(),
+                    {work.left, work.top, work.right, work.bottom});
+  }
   frmInfo->SetBounds(at.left, at.top, frmInfo->Width(), frmInfo->Height());
 }
 

@@ -10,4 +10,13 @@ PanelPosition PanelPlacement(const MenuBounds& menu, int32_t pointerX, bool mous
   return {rightHalf ? menu.left + half : menu.left, menu.top};
 }
 
+PanelPosition KeepInside(PanelPosition at, int32_t width, int32_t height, const ScreenArea& area) {
+  auto moved = [](int32_t start, int32_t size, int32_t low, int32_t high) {
+    if (start > high - size) start = high - size;
+    return start < low ? low : start;
+  };
+  return {moved(at.left, width, area.left, area.right),
+          moved(at.top, height, area.top, area.bottom)};
+}
+
 }  // namespace kolomir

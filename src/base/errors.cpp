@@ -29,6 +29,11 @@ EFOpenError CannotOpenFile(const std::string& path) { return EFOpenError("Cannot
 
 EOutOfMemory OutOfMemory() { return EOutOfMemory("Out of memory"); }
 
+EHtmlViewError PageTooLarge(const std::string& file, int64_t limitBytes) {
+  return EHtmlViewError("Strona jest za du\xBF" "a (ponad " + std::to_string(limitBytes >> 20) +
+                        " MB): \"" + file + "\"");
+}
+
 std::string ReportText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;

@@ -4,6 +4,7 @@
 // Windows-1250 text.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
@@ -58,6 +59,9 @@ EConvertError InvalidInteger(const std::string& word);
 EFOpenError CannotOpenFile(const std::string& path);
 // "Out of memory"
 EOutOfMemory OutOfMemory();
+// The page view's refusal of a page file over its size cap, Polish like the system's own boxes:
+// "Strona jest za duża (ponad N MB): "file"" (the page is too large (over N MB)).
+EHtmlViewError PageTooLarge(const std::string& file, int64_t limitBytes);
 
 // The error report's text: the message, with "." appended when it is not empty and its last
 // character sorts after ".".

@@ -174,6 +174,78 @@ TEST(MenuClick, ThePanelOpensOnTheHalfAwayFromThePointerLevelWithTheMenu) {
   }
 }
 
+// A menu dragged towards the bottom right corner: the panel beside it is moved in by the least
+// needed, so that it lies on the monitor's work area with its Close button in reach.
+TEST(MenuClick, ThePanelOfAMenuDraggedToTheCornerStaysInsideTheWorkArea) {
+  DiscFolder disc;
+  WriteDisc(disc, {{"cdmenu\\p.htm", "", ""}});
+  Menu menu(disc);
+  ASSERT_NE(menu.panel, nullptr);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(menu.main, MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT work = monitor.rcWork;
+  // Half the menu off the right edge, its bottom below the screen's; the entry stays on it.
+  ASSERT_TRUE(SetWindowPos(menu.main, nullptr, work.right - 200, work.bottom - 150, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ClickEntry(menu.main, 1);
+  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+  RECT p = WindowRect(menu.panel);
+  EXPECT_EQ(p.right, work.right);
+  EXPECT_EQ(p.bottom, work.bottom);
+  EXPECT_EQ(p.right - p.left, 320);
+  ClickPanelButton(menu.panel, 236);  // Close is in reach
+  EXPECT_TRUE(WaitUntil(Hidden, &menu.panel));
+  EXPECT_TRUE(menu.boxes.Boxes().empty());
+  ExpectExitZero(menu);
+}
+
+// A disc copied into a folder whose name holds "#": the entry's page opens (the view's tests show
+// the anchor is found); the "#" of the folder used to cut the file name there.
+TEST(MenuClick, APageOpensFromADiscFolderWhoseNameHoldsAHash) {
+  DiscFolder disc(L"Numer #12");
+  WriteDisc(disc, {{"cdmenu\\p.htm#dol", "", ""}});
+  Menu menu(disc);
+  ASSERT_NE(menu.main, nullptr);
+  ClickEntry(menu.main, 1);
+  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+  EXPECT_TRUE(menu.boxes.Boxes().empty());
+  ClickPanelButton(menu.panel, 236);
+  ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
+  ExpectExitZero(menu);
+}
+
+// A careless burn dates every file 1970; a clock gone wrong dates them after 2107. The menu
+// reads them all, and the page opens, whatever their dates.
+TEST(MenuClick, FilesDatedBefore1980OrAfter2107AreReadAndOpened) {
+  const struct {
+    const char* name;
+    uint64_t filetime;  // 100 ns since 1601
+  } cases[] = {{"1970-01-01", 116444736000000000ull}, {"2200-01-01", 189000000000000000ull}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscFolder disc;
+    WriteDisc(disc, {{"cdmenu\\p.htm", "", "", "cdmenu\\klik.wav"}});
+    disc.Write(L"cdmenu\\klik.wav", GoodWave());
+    const FILETIME when{static_cast<DWORD>(c.filetime), static_cast<DWORD>(c.filetime >> 32)};
+    for (const std::wstring& file : disc.Files()) {
+      HANDLE h = CreateFileW((disc.path() + file).c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      ASSERT_NE(h, INVALID_HANDLE_VALUE);
+      EXPECT_TRUE(SetFileTime(h, &when, &when, &when));
+      CloseHandle(h);
+    }
+    Menu menu(disc);
+    ASSERT_NE(menu.main, nullptr);
+    ClickEntry(menu.main, 1);
+    ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+    EXPECT_TRUE(menu.boxes.Boxes().empty());
+    ClickPanelButton(menu.panel, 236);
+    ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
+    ExpectExitZero(menu);
+  }
+}
+
 TEST(MenuClick, ExitInAnyCaseEndsTheProgramEvenWithAPageAndOpensNothing) {
   struct Case {
     const char* run;

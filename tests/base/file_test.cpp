@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -136,6 +137,32 @@ TEST(FileExists, AnswersFalseForFolders) {
   EXPECT_FALSE(FileExists(disc.dir() + "games"));
   EXPECT_FALSE(FileExists(disc.dir() + "games\\setup.exe /s"));
   EXPECT_TRUE(FolderExists(disc.dir() + "Games\\"));
+}
+
+// A careless burn dates every file 1970, and clocks gone wrong date them far ahead: a file is a
+// file whatever its date, outside the years 1980 to 2107 that DOS dates can hold too.
+TEST(FileExists, FindsAndOpensFilesOfAnyDate) {
+  using std::chrono::hours;
+  TempDir disc;
+  const auto now = std::filesystem::last_write_time(disc.Write("now.htm", "x"));
+  const struct {
+    const char* name;
+    std::filesystem::file_time_type when;
+  } cases[] = {
+      {"1970.htm", now - hours(24 * 365 * 57)},
+      {"1979.htm", now - hours(24 * 365 * 48)},
+      {"2108.htm", now + hours(24 * 365 * 82)},
+      {"2200.htm", now + hours(24 * 365 * 175)},
+  };
+  for (const auto& c : cases) {
+    std::error_code error;
+    std::filesystem::last_write_time(disc.Write(c.name, "page"), c.when, error);
+    ASSERT_FALSE(error) << c.name << ": " << error.message();
+    EXPECT_TRUE(FileExists(disc.dir() + c.name)) << c.name;
+    InputFile file = InputFile::Open(disc.dir() + c.name, InputFile::Sharing::Read);
+    ASSERT_TRUE(file.IsOpen()) << c.name;
+    EXPECT_EQ(file.Size(), 4) << c.name;
+  }
 }
 
 }  // namespace

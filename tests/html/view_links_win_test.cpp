@@ -96,6 +96,49 @@ TEST_F(ViewTest, LoadPageOpensAtTheAnchorAndAMissingFileLeavesThePageShown) {
   EXPECT_EQ(view_->ScrollPosition(), 100);
 }
 
+// A disc copied into a folder whose name holds "#": the anchor is looked for in the page's own
+// name and the link's, never in the folder, so the pages open and their anchors still work.
+TEST_F(ViewTest, AHashInTheDiscsFolderIsNoAnchor) {
+  const std::string folder = Dir() + "Numer #12\\";
+  const std::string page = Write("Numer #12/a.htm", "<a href=\"b.htm#end\">b</a>" + LongPage(80) +
+                                                        "<a name=end>e</a>");
+  const std::string other = Write("Numer #12/b.htm", LongPage(80) + "<a name=end>e</a>");
+  view_->LoadPage(folder, "a.htm#end");
+  EXPECT_EQ(view_->CurrentFile(), page);
+  EXPECT_GT(view_->ScrollPosition(), 0);
+  view_->SetScrollPosition(0);
+  Click(kLinkX, kLinkY);
+  EXPECT_EQ(view_->CurrentFile(), other);
+  EXPECT_GT(view_->ScrollPosition(), 0);
+  view_->FollowLink("a.htm#end");  // from the page shown, in that folder
+  EXPECT_EQ(view_->CurrentFile(), page);
+  EXPECT_GT(view_->ScrollPosition(), 0);
+  try {
+    view_->LoadPage(folder, "gone.htm#end");
+    FAIL() << "no error";
+  } catch (const EHtmlViewError& e) {
+    EXPECT_EQ(e.Message(), "Can't locate file: " + folder + "gone.htm");
+  }
+}
+
+// A page file over the cap is refused before it is read, in Polish with the limit; the page
+// shown stays.
+TEST_F(ViewTest, APageOverTheSizeCapIsReportedAsTooLarge) {
+  const std::string small = Write("small.htm", LongPage(5));
+  const std::string huge = Write("huge.htm", "<p>x");
+  std::filesystem::resize_file(dir_.path() / "huge.htm", html::kMaxPageFileSize + 1);
+  view_->LoadPage(small);
+  try {
+    view_->LoadPage(huge + "#x");
+    FAIL() << "no error";
+  } catch (const EHtmlViewError& e) {
+    EXPECT_EQ(e.Message(), "Strona jest za du\xBF" "a (ponad " +
+                               std::to_string(html::kMaxPageFileSize >> 20) + " MB): \"" + huge +
+                               "\"");
+  }
+  EXPECT_EQ(view_->CurrentFile(), small);
+}
+
 TEST_F(ViewTest, ClickOnALinkRaisesTheEventWithTheRawTargetAndHandledStopsFollowing) {
   Write("sub/Page Two.htm", LongPage(60) + "<a name=part>here</a>");
   struct Case {

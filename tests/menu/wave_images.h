@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kolomir::test {
@@ -29,8 +30,30 @@ inline std::string PcmFormat(uint16_t channels = 1, uint32_t rate = 8000, uint16
          Le16(8);
 }
 
+// Any format block: the PCMWAVEFORMAT fields, then cbSize and the extra bytes when given.
+inline std::string FormatBlock(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t byteRate,
+                               uint16_t blockAlign, uint16_t bits,
+                               std::optional<std::string> extra = std::nullopt) {
+  std::string block = Le16(tag) + Le16(channels) + Le32(rate) + Le32(byteRate) +
+                      Le16(blockAlign) + Le16(bits);
+  if (extra) block += Le16(static_cast<uint16_t>(extra->size())) + *extra;
+  return block;
+}
+
+// Uncompressed samples with every field agreeing.
+inline std::string LinearFormat(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
+                                std::optional<std::string> extra = std::nullopt) {
+  const uint16_t blockAlign = static_cast<uint16_t>(channels * (bits / 8));
+  return FormatBlock(tag, channels, rate, rate * blockAlign, blockAlign, bits, extra);
+}
+
 inline std::string Riff(const std::string& chunks) {
   return "RIFF" + Le32(static_cast<uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
+}
+
+// A whole image around a format block, with a little sound.
+inline std::string WaveWith(const std::string& format) {
+  return Riff(Chunk("fmt ", format) + Chunk("data", std::string(64, '\x40')));
 }
 
 inline std::string GoodWave() {

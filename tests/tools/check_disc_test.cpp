@@ -168,6 +168,10 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        [](auto& d) { d.Write("cdmenu/click.wav", Wave().substr(0, 40)); },
        {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"},
        1},
+      {"sound whose header claims 65535 channels in a block of 2",
+       [](auto& d) { d.Write("cdmenu/click.wav", Wave().replace(22, 2, "\xFF\xFF")); },
+       {"error", "bad-sound", R"(cdmenu\click.wav)", "entry", 15, "1"},
+       1},
       {"sound missing: the loader's own error",
        [](auto& d) { Remove(d, "cdmenu/click.wav"); },
        {"error", "load-error", R"(cdmenu\menu.ini)", "disc", 15, ""},
@@ -308,6 +312,22 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
               e.severity + " " + e.code + " " + e.file + " " + e.where + " " + e.entryOrPage);
     EXPECT_EQ(r.line, e.line);
   }
+}
+
+// The page view refuses a page file over its cap before reading it, with its Polish box.
+TEST(CheckDisc, APageOverTheViewsCapIsReportedWithTheMenusOwnBox) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  std::filesystem::resize_file(disc.path() / kPage, (64 << 20) + 1);  // sparse: no 64 MB written
+  const CheckRun run = RunCheck("--json " + disc.dir());
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
+  EXPECT_EQ(run.rows[0].code + " " + run.rows[0].file, "page-too-large " + kPageName);
+  // In the JSON string the box's quotes are escaped; "\xC5\xBC" is the UTF-8 of the Polish letter.
+  EXPECT_NE(run.out.find(R"(the page has 64 MB: the panel shows \"Strona jest za du)"
+                         "\xC5\xBC" R"(a (ponad 64 MB): \")"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST(CheckDisc, AValueCutByItsFieldIsNamedBeforeTheFileItMisses) {

@@ -18,6 +18,8 @@ TEST(WaveProblem, FindsWhatThePlayerCannotTake) {
   const std::string good = Wave();
   std::string adpcmUnknown = good;
   adpcmUnknown[20] = 0x50;  // format tag 0x50, no codec for it
+  std::string manyChannels = good;
+  manyChannels.replace(22, 2, "\xFF\xFF");  // 65535 channels in a block of 2 bytes
   std::string noData = good.substr(0, 36);
   noData[4] = 28;  // RIFF size without the data chunk
   const struct {
@@ -27,7 +29,12 @@ TEST(WaveProblem, FindsWhatThePlayerCannotTake) {
       {good, ""},
       {"RIFX" + good.substr(4), "not a RIFF WAVE file"},
       {good.substr(0, good.size() - 4), "the file is shorter than its RIFF header says"},
-      {adpcmUnknown, "its sound format 80 is not one Windows plays"},
+      {adpcmUnknown,
+       "its sound format 80 is not one the menu plays (PCM, IEEE float, A-law, mu-law, IMA or MS "
+       "ADPCM, GSM 6.10)"},
+      {manyChannels,
+       "its \"fmt \" chunk is damaged or its fields disagree (1 to 8 channels; block size, byte "
+       "rate and the codec's own fields must match the format)"},
       {noData, "it has no \"data\" chunk"},
   };
   for (const auto& c : cases) EXPECT_EQ(check::WaveProblem(Span(c.bytes)), c.problem) << c.problem;
@@ -79,6 +86,28 @@ TEST(PageNames, ResolveAgainstRootFolderAndBase) {
         << c.name;
   EXPECT_EQ(html::PageFolder("D:\\p\\a.htm", "", root), "D:\\p\\");
   EXPECT_EQ(html::PageFolder("D:\\p\\a.htm", "file:///D:/inne/", root), "D:\\inne\\");
+}
+
+// Only the name as written is split; the folder joined to it may hold a "#" of its own.
+TEST(PageNames, TheAnchorIsTakenFromTheWrittenNameOnly) {
+  const struct {
+    const char* written;
+    const char* file;
+    const char* anchor;  // nullptr: none
+  } cases[] = {
+      {"cdmenu\\gry.htm", "cdmenu\\gry.htm", nullptr},
+      {"cdmenu\\gry.htm#top", "cdmenu\\gry.htm", "top"},
+      {"gry.htm#", "gry.htm", ""},
+      {"#top", "", "top"},
+      {"a.htm#b#c", "a.htm", "b#c"},
+      {"", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    const html::PageName name = html::SplitAnchor(c.written);
+    EXPECT_EQ(name.file, c.file) << c.written;
+    EXPECT_EQ(name.anchor.has_value(), c.anchor != nullptr) << c.written;
+    if (c.anchor && name.anchor) EXPECT_EQ(*name.anchor, c.anchor) << c.written;
+  }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void CheckSound(Disc& disc, const Place& at, const SoundSlot& slot, const std::s
   }
   const std::string problem = WaveProblem({slot.Data.get(), static_cast<size_t>(slot.Size)});
   if (!problem.empty())
-    disc.problems.Error(at, "bad-sound", written, "the sound will not play: " + problem);
+    disc.problems.Error(at, "bad-sound", written, "the sound stays silent: " + problem);
   else if (slot.Size > kLargeSound)
     disc.problems.Warning(at, "large-sound", written,
                           "the sound has " + std::to_string(slot.Size / 1024) +

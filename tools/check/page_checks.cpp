@@ -100,8 +100,8 @@ PageCrawl::PageCrawl(Disc& disc, const std::string& serverRoot)
 PageCrawl::~PageCrawl() = default;
 
 void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
-  const size_t hash = html.find('#');
-  const std::string file = html.substr(0, hash);
+  const html::PageName name = html::SplitAnchor(html);  // a "#" in the disc's folder is no anchor
+  const std::string& file = name.file;
   if (!CheckExists(state_->disc, at, file, Want::File)) {
     state_->disc.problems.Error(at, "missing-page", file,
                                 "the entry's page is missing: the menu shows " +
@@ -109,7 +109,7 @@ void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
     return;
   }
   state_->Enqueue(file);
-  if (hash != std::string::npos) state_->anchors.push_back({file, html.substr(hash + 1), at, html});
+  if (name.anchor) state_->anchors.push_back({file, *name.anchor, at, html});
 }
 
 void PageCrawl::Run() {
@@ -130,9 +130,11 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
     return;
   }
   if (file->size > kMaxPageBytes) {
-    disc.problems.Error(at, "page-too-large", relative,
-                        "the page has " + std::to_string(file->size / (1024 * 1024)) +
-                            " MB: the panel shows \"Out of memory\"");
+    disc.problems.Error(
+        at, "page-too-large", relative,
+        "the page has " + std::to_string(file->size / (1024 * 1024)) + " MB: the panel shows \"" +
+            ReportText(PageTooLarge(disc.shown + relative, kMaxPageBytes).Message()) +
+            "\"");
     return;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
@@ -244,8 +246,8 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
       disc.problems.Error(at, "missing-anchor", src, "the page has no anchor " + src.substr(1));
     return;
   }
-  const size_t hash = src.find('#');
-  const std::string full = html::ResolvePageName(src.substr(0, hash), serverRoot, folder);
+  const html::PageName name = html::SplitAnchor(src);
+  const std::string full = html::ResolvePageName(name.file, serverRoot, folder);
   const std::string ext = html::UpperExtension(full);
   if (!IsPageExtension(ext) && !IsPictureExtension(ext)) {
     if (!intended)
@@ -277,7 +279,7 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
     return;
   }
   Enqueue(*relative);
-  if (hash != std::string::npos) anchors.push_back({*relative, src.substr(hash + 1), at, src});
+  if (name.anchor) anchors.push_back({*relative, *name.anchor, at, src});
 }
 
 void PageCrawl::State::CheckAnchors() {

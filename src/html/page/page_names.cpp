@@ -50,6 +50,12 @@ std::string FolderOf(const std::string& file) {
 
 }  // namespace
 
+PageName SplitAnchor(const std::string& written) {
+  const size_t hash = written.find('#');
+  if (hash == std::string::npos) return {written, std::nullopt};
+  return {written.substr(0, hash), written.substr(hash + 1)};
+}
+
 std::string ResolvePageName(const std::string& name, const std::string& serverRoot,
                             const std::string& folder) {
   std::string result = DecodeEscapes(Trim(name));

@@ -2,9 +2,18 @@
 // Windows-1250 names, portable so that the view and the disc checker resolve names alike.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kolomir::html {
+
+// A page name as written in the description or a link: the file part, and the anchor after its
+// first "#". Only what was written is split, never the folder it is joined to afterwards.
+struct PageName {
+  std::string file;
+  std::optional<std::string> anchor;
+};
+PageName SplitAnchor(const std::string& written);
 
 // Blanks trimmed, %XX decoded, "/" read as "\"; "\"-rooted names below serverRoot, names with a
 // drive letter or starting with "\\" kept, others appended to folder (which ends in "\" or is "").

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ShownPage;
 struct PageSettings;
 
 enum class THtmlBorderStyle { htNone, htSingle };
+
+// Page files larger than this are refused before they are read.
+constexpr int64_t kMaxPageFileSize = 64ll * 1024 * 1024;
 
 class ThtmlLite : public ui::Window {
  public:
@@ -46,8 +50,12 @@ class ThtmlLite : public ui::Window {
   std::string ResolveName(const std::string& name) const;
 
   // Loads a page file; text after the first "#" names an anchor. A missing file raises
-  // EHtmlViewError "Can't locate file: " + the file name and leaves the page shown.
+  // EHtmlViewError "Can't locate file: " + the file name and leaves the page shown; so does a
+  // file over kMaxPageFileSize, with the Polish "the page is too large" (PageTooLarge).
   void LoadPage(const std::string& fileName);
+  // The page name as written (in the description) joined to folder, which ends in "": the
+  // anchor is looked for only in name, so a "#" in the folder ("Numer #12") is part of the file.
+  void LoadPage(const std::string& folder, const std::string& name);
   // Loads the page shown again, keeping the scroll position; nothing when no page is shown.
   void ReloadPage();
   // What a link does when OnHotSpotClick leaves Handled false: "#name" scrolls, ".htm"/".html"
@@ -104,6 +112,7 @@ class ThtmlLite : public ui::Window {
   std::unique_ptr<State> state_;
 
   // Loading (htmlLite_load_win32.cpp).
+  void OpenPage(const std::string& file, const std::optional<std::string>& anchor);
   std::unique_ptr<ShownPage> ReadPage(const std::string& file);
   std::unique_ptr<ShownPage> PicturePage(const std::string& file);
   std::unique_ptr<ShownPage> Prepare(const std::string& file, std::string html);

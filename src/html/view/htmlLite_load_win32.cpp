@@ -13,8 +13,6 @@
 namespace kolomir::html {
 namespace {
 
-constexpr int64_t kMaxPageSize = 64ll * 1024 * 1024;
-
 EHtmlViewError CannotLocate(const std::string& file) {
   return EHtmlViewError("Can't locate file: " + file);
 }
@@ -24,7 +22,7 @@ std::string ReadPageBytes(const std::string& file) {
   InputFile input = InputFile::Open(file, InputFile::Sharing::Read);
   int64_t size = input.IsOpen() ? input.Size() : -1;
   if (size < 0) throw CannotLocate(file);
-  if (size > kMaxPageSize) throw OutOfMemory();
+  if (size > kMaxPageFileSize) throw PageTooLarge(file, kMaxPageFileSize);
   std::string bytes(static_cast<size_t>(size), '\0');
   int64_t got = size ? input.Read(bytes.data(), size) : 0;
   if (got < 0) throw CannotLocate(file);
@@ -162,15 +160,22 @@ void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
 }
 
 void ThtmlLite::LoadPage(const std::string& fileName) {
-  size_t hash = fileName.find('#');
-  std::string file = fileName.substr(0, hash);
+  LoadPage("", fileName);
+}
+
+void ThtmlLite::LoadPage(const std::string& folder, const std::string& name) {
+  PageName page = SplitAnchor(name);
+  OpenPage(folder + page.file, page.anchor);
+}
+
+void ThtmlLite::OpenPage(const std::string& file, const std::optional<std::string>& anchor) {
   bool same =
       state_->shown && !state_->shown->pictureOnly && SameFileName(file, state_->shown->file);
   int keep = state_->scrollY;
   std::unique_ptr<ShownPage> page = ReadPage(file);
   if (!same) state_->scrollX = 0;
   Show(std::move(page), same ? keep : 0);
-  if (hash != std::string::npos) ScrollToAnchor(fileName.substr(hash + 1));
+  if (anchor) ScrollToAnchor(*anchor);
   if (!same) RecordHistory(file);
 }
 
@@ -196,15 +201,16 @@ void ThtmlLite::FollowLink(const std::string& src) {
     ScrollToAnchor(src.substr(1));
     return;
   }
-  size_t hash = src.find('#');
-  std::string file = ResolveName(src.substr(0, hash));
+  // The anchor is the link's own: a "#" in the folder it resolves to is part of the file name.
+  PageName page = SplitAnchor(src);
+  std::string file = ResolveName(page.file);
   std::string ext = UpperExtension(file);
   if (ext == ".HTM" || ext == ".HTML") {
     if (state_->shown && !state_->shown->pictureOnly && SameFileName(file, state_->shown->file)) {
-      if (hash != std::string::npos) ScrollToAnchor(src.substr(hash + 1));
+      if (page.anchor) ScrollToAnchor(*page.anchor);
       return;
     }
-    LoadPage(hash == std::string::npos ? file : file + src.substr(hash));
+    OpenPage(file, page.anchor);
   } else if (IsPictureExtension(ext)) {
     Show(PicturePage(file), 0);
     RecordHistory(file);
