@@ -11,6 +11,7 @@
 
 #include "base/text1250.h"
 #include "disc_check.h"
+#include "html/html_support.h"
 #include "menu/menu_config.h"
 #include "support/temp_dir.h"
 
@@ -177,6 +178,37 @@ TEST(AuthoringGuide, EntryBlocksLoadAsItsTableSays) {
     EXPECT_EQ(e.Html, row.cells[4]);
     EXPECT_EQ(e.Run, row.cells[5]);
     EXPECT_EQ(e.Install, row.cells[6]);
+  }
+}
+
+// The style sheet beside the pages, read by name as the view reads it.
+class PagesFolder : public html::StyleSheetFiles {
+ public:
+  std::optional<std::string> Read(const std::string& href) override {
+    const std::string text =
+        ReadText(fs::path(KOLOMIR_EXAMPLES) / "first-disc/cdmenu/pages" / href);
+    if (text.empty()) return std::nullopt;
+    return text;
+  }
+};
+
+// Both pages are UTF-8 and take their colours from the linked sheet: its body background and
+// its heading colour, over the view's own pale yellow and black.
+TEST(AuthoringGuide, FirstDiscPagesDrawWithTheirStyleSheet) {
+  for (const char* name : {"about.htm", "photos.htm"}) {
+    html::testing::Laid laid;
+    laid.doc = html::Document::Parse(
+        ReadText(fs::path(KOLOMIR_EXAMPLES) / "first-disc/cdmenu/pages" / name));
+    PagesFolder sheets;
+    html::ReadLinkedStyleSheets(laid.doc, sheets);
+    laid.page = html::LayoutPage(laid.doc, html::PageSettings{}, laid.metrics, laid.pictures, 302);
+    EXPECT_EQ(laid.page.Background(), (html::Color{0xFF, 0xF8, 0xE7})) << name;
+    const std::u16string heading = name == std::string("about.htm") ? u"O płycie" : u"Zdjęcia";
+    bool found = false;
+    for (const html::DisplayItem& item : laid.page.Items())
+      if (item.kind == html::ItemKind::kText && laid.page.TextOf(item) == heading)
+        found = found || item.color == html::Color{0x2E, 0x6B, 0x4F};
+    EXPECT_TRUE(found) << name << ": no heading drawn in the sheet's colour";
   }
 }
 
