@@ -19,8 +19,12 @@ LineReader::LineReader(const std::string& path, size_t chunkSize)
   if (!file_.IsOpen()) throw EInOutError(file_.error());
 }
 
+LineReader::LineReader(std::string text, int readError)
+    : buffer_(text.begin(), text.end()), end_(buffer_.size()), readError_(readError) {}
+
 bool LineReader::Fill() {
   if (pos_ < end_) return true;
+  if (readError_) throw EInOutError(readError_);
   if (!file_.IsOpen()) return false;
   int64_t got = file_.Read(buffer_.data(), static_cast<int64_t>(buffer_.size()));
   if (got < 0) throw EInOutError(file_.error());
