@@ -15,12 +15,12 @@ constexpr char kCtrlZ = 26;
 
 LineReader::LineReader(const std::string& path, size_t chunkSize)
     : file_(InputFile::Open(path, InputFile::Sharing::Read)),
-      buffer_(std::max<size_t>(chunkSize, 1)) {
+      buffer_(std::max<size_t>(chunkSize, 1), '\0') {
   if (!file_.IsOpen()) throw EInOutError(file_.error());
 }
 
 LineReader::LineReader(std::string text, int readError)
-    : buffer_(text.begin(), text.end()), end_(buffer_.size()), readError_(readError) {}
+    : buffer_(std::move(text)), end_(buffer_.size()), readError_(readError) {}
 
 bool LineReader::Fill() {
   if (pos_ < end_) return true;

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "base/file.h"
 
@@ -37,7 +36,7 @@ class LineReader {
   bool Fill();
 
   InputFile file_;
-  std::vector<char> buffer_;
+  std::string buffer_;
   size_t pos_ = 0;
   size_t end_ = 0;
   int readError_ = 0;
