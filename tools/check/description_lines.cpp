@@ -75,19 +75,6 @@ void LocateForeign(std::string_view bytes, DetectedEncoding detected, Descriptio
   }
 }
 
-const char* EncodingName(TextEncoding encoding, size_t markSize) {
-  switch (encoding) {
-    case TextEncoding::kUtf8:
-      return markSize ? "UTF-8 with a byte-order mark" : "UTF-8";
-    case TextEncoding::kUtf16Le:
-      return "UTF-16 LE";
-    case TextEncoding::kUtf16Be:
-      return "UTF-16 BE";
-    default:
-      return "Windows-1250";
-  }
-}
-
 // The entry part with the loader's own reader and rules (see prefs.cpp).
 void LocateEntries(LineReader& reader, DescriptionLines& out) {
   int next = 1;
@@ -144,7 +131,6 @@ DescriptionLines LocateLines(const std::string& path) {
                                    file->bytes.size());
       const DetectedEncoding detected = DetectTextEncoding(bytes, true);
       converted = detected.encoding != TextEncoding::kWindows1250;
-      out.encoding = EncodingName(detected.encoding, detected.markSize);
       if (converted) LocateForeign(bytes, detected, out);
       text = TextToCp1250(bytes, detected);
       LocateInterface(text, out);

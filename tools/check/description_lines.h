@@ -29,7 +29,6 @@ struct ForeignCharacter {
 struct DescriptionLines {
   std::map<std::string, KeyLine> interfaceKeys;  // lower-case key -> its line in [interface]
   std::vector<EntryLines> entries;               // entries[0] is entry 1
-  const char* encoding = "Windows-1250";         // as the file was saved
   std::vector<ForeignCharacter> foreign;
 };
 

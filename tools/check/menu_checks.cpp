@@ -132,7 +132,7 @@ void CheckForeignCharacters(Disc& disc, const DescriptionLines& lines) {
   for (const ForeignCharacter& c : lines.foreign) {
     for (const UsedLine& u : used) {
       if (u.at.line != c.line) continue;
-      const std::string what = c.code == 0xFFFD ? "a byte that is no " + std::string(lines.encoding)
+      const std::string what = c.code == 0xFFFD ? std::string("a byte that is not valid UTF-8")
                                                 : "the character " + CodePoint(c.code);
       disc.problems.Error(
           u.at, "text-charset", u.value,
