@@ -12,9 +12,10 @@ size_t Utf8Sequence(std::string_view bytes, size_t i, uint32_t& code) {
     code = lead;
     return 1;
   }
-  const size_t extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 && lead < 0xF0 ? 2
-                       : lead >= 0xC2 && lead < 0xE0                                  ? 1
-                                                                                      : 0;
+  const size_t extra = lead >= 0xF0 && lead < 0xF5   ? 3
+                       : lead >= 0xE0 && lead < 0xF0 ? 2
+                       : lead >= 0xC2 && lead < 0xE0 ? 1
+                                                     : 0;
   if (extra == 0 || i + extra >= bytes.size()) return 0;
   code = lead & (0x3F >> extra);
   for (size_t k = 1; k <= extra; ++k) {
@@ -55,8 +56,12 @@ int Utf8Kind(std::string_view bytes) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) { return Utf8Kind(bytes) != 0; }
-bool IsMultibyteUtf8(std::string_view bytes) { return Utf8Kind(bytes) == 2; }
+bool IsValidUtf8(std::string_view bytes) {
+  return Utf8Kind(bytes) != 0;
+}
+bool IsMultibyteUtf8(std::string_view bytes) {
+  return Utf8Kind(bytes) == 2;
+}
 
 DetectedEncoding DetectTextEncoding(std::string_view bytes, bool utf8WithoutMark) {
   const DetectedEncoding mark = ByteOrderMark(bytes);

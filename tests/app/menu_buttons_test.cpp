@@ -131,8 +131,8 @@ TEST(MenuButtons, EveryEncodingOfTheDescriptionShowsTheSameButtonsAndNoBox) {
     disc.Write(L"cdmenu\\tło.bmp", MakeBmp(300, 300, kBack));
     disc.Write(L"cdmenu\\panel_ż.bmp", MakeBmp(320, 450, 0x303030));
     disc.Write(L"cdmenu\\dźwięk.wav", std::string("RIFF"));
-    for (const wchar_t* base : {L"cdmenu\\zamknij", L"cdmenu\\gry_łódź", L"cdmenu\\narzędzia",
-                                L"cdmenu\\wyjście"})
+    for (const wchar_t* base :
+         {L"cdmenu\\zamknij", L"cdmenu\\gry_łódź", L"cdmenu\\narzędzia", L"cdmenu\\wyjście"})
       WriteButtonFiles(disc, base, ButtonFiles{80, 40, kIdle, kLit, {{0, 0, 40, 40}}});
     MenuProcess menu(disc);
     BoxWatcher boxes(menu.id());

@@ -89,7 +89,9 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
        Charset::kUtf8, u"zażółć"},
       {"<META CHARSET='ISO-8859-2'>\xB1\xB6\xBC", Charset::kIso88592, u"ąśź"},
       {"<meta content=\"text/html; charset=windows-1252\">\x80\xE9", Charset::kWindows1252, u"€é"},
-      {"\xEF\xBB\xBF" "bad \xC3 byte", Charset::kUtf8, u"bad \uFFFD byte"},
+      {"\xEF\xBB\xBF"
+       "bad \xC3 byte",
+       Charset::kUtf8, u"bad \uFFFD byte"},
       {"\xEF\xBB\xBF\xED\xA0\x80", Charset::kUtf8, u"\uFFFD\uFFFD\uFFFD"},  // a surrogate
       // A meta saying UTF-8 over bytes that are not: the page was saved in Windows-1250.
       {"<meta charset=utf-8>bad \xC3 byte", Charset::kWindows1250, u"bad \u0102 byte"},
@@ -102,7 +104,8 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
       {"<meta charset=windows-1250>\xC5\xBC", Charset::kWindows1250, u"ĹĽ"},
       {"\xEF\xBB\xBF<meta charset=windows-1250>\xC5\xBC", Charset::kUtf8, u"ż"},
       {std::string("\xFF\xFE\x7C\x01\x42\x00", 6), Charset::kUtf16Le, u"żB"},
-      {std::string("\xFE\xFF\x01\x7C\x00\x42\x00", 7), Charset::kUtf16Be, u"żB"},  // an odd last byte is dropped
+      // An odd last byte is no character.
+      {std::string("\xFE\xFF\x01\x7C\x00\x42\x00", 7), Charset::kUtf16Be, u"żB"},
   };
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);
@@ -142,8 +145,7 @@ TEST(ParserTest, TheSamePageInEveryEncodingGivesTheSameTree) {
       "<a name=\"końcówka\">ĄĆĘŁŃÓŚŹŻ</a></body></html>");
   const Document reference = Document::Parse(page);
   ASSERT_EQ(reference.PageCharset(), Charset::kWindows1250);
-  ASSERT_NE(reference.Dump().find("Łódź"), std::string::npos)
-      << reference.Dump();
+  ASSERT_NE(reference.Dump().find("Łódź"), std::string::npos) << reference.Dump();
   std::vector<test::SavedText> saved = test::InEveryEncoding(page);
   saved.push_back({"Windows-1250 under a UTF-8 meta", "<meta charset=\"utf-8\">" + page});
   for (const test::SavedText& s : saved) {
@@ -164,10 +166,10 @@ TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
       {"<a href='a&amp;b%20c'>", "a&b%20c"},
       {"<a href=RUN!:x%20y.exe>", "RUN!:x%20y.exe"},
       {"<a href=1st.htm>", "1ST.HTM"},
-      {"<a href=-\xB9.htm>", "-\xA5.HTM"},     // upper-cased by the Windows-1250 rule
-      {"<a href=za\xBF\xF3\xB3w.htm>", "za\xBF\xF3\xB3w.htm"},  // a Windows-1250 page's bytes unchanged
+      {"<a href=-\xB9.htm>", "-\xA5.HTM"},  // upper-cased by the Windows-1250 rule
+      {"<a href=za\xBF\xF3\xB3w.htm>", "za\xBF\xF3\xB3w.htm"},  // Windows-1250 bytes unchanged
       {"<a href=zażółw.htm>", "za\xBF\xF3\xB3w.htm"},  // a UTF-8 page's names in Windows-1250
-      {"<a href=a&amp;b>", "a&amp;b"},         // unquoted: as written
+      {"<a href=a&amp;b>", "a&amp;b"},                 // unquoted: as written
   };
   for (const Case& c : cases) {
     Document doc = Document::Parse(c.tag);

@@ -89,14 +89,15 @@ TEST_F(EncodingsTest, LineEndsAndCtrlZCountInTheConvertedText) {
     std::string text;  // Windows-1250, saved in each encoding below
     std::vector<std::string> pictures;
   } cases[] = {
-      {"CR LF", WithInterface("PIC=1 2 \xB3\xF3""d\xBC\r\n\r\nPIC=3 4 b\r\n"), {"\xB3\xF3""d\xBC", "b"}},
-      {"CR only", WithInterface("PIC=1 2 \xB3\xF3""d\xBC\r\rPIC=3 4 b\r"), {"\xB3\xF3""d\xBC", "b"}},
+      {"CR LF", WithInterface("PIC=1 2 \xB3\xF3w\r\n\r\nPIC=3 4 b\r\n"), {"\xB3\xF3w", "b"}},
+      {"CR only", WithInterface("PIC=1 2 \xB3\xF3w\r\rPIC=3 4 b\r"), {"\xB3\xF3w", "b"}},
       {"Ctrl-Z ends the entries", WithInterface("PIC=1 2 \xB3\r\n\x1A\r\nPIC=3 4 b\r\n"), {"\xB3"}},
       {"LF only loads no entries",
        "[interface]\ninfo-close-image=1 2 c\ninfo-install-image=3 4 i\ninfo-run-image=5 6 "
        "\xB3\n[SECTIONS]\nPIC=1 2 a\n\nPIC=3 4 b\n",
        {}},
-      {"a NUL character stays one", WithInterface(std::string("PIC=1 2 a\0b\r\n", 12)),
+      {"a NUL character stays one",
+       WithInterface(std::string("PIC=1 2 a\0b\r\n", 12)),
        {std::string("a\0b", 3)}},
   };
   for (const auto& c : cases) {
@@ -117,11 +118,13 @@ TEST_F(EncodingsTest, LineEndsAndCtrlZCountInTheConvertedText) {
 TEST_F(EncodingsTest, CharactersOutsideWindows1250NameNoFile) {
   disc.Write(u8"cdmenu/✓.wav", "RIFF");
   const std::string body =
-      "PIC=1 2 gra_\xE2\x9C\x93\r\nHTML=\xF0\x9F\x98\x80" "abc.htm\r\nRUN=\xD0\x96.exe\r\n"
+      "PIC=1 2 gra_\xE2\x9C\x93\r\nHTML=\xF0\x9F\x98\x80"
+      "abc.htm\r\nRUN=\xD0\x96.exe\r\n"
       "SOUND=cdmenu\\\xE2\x9C\x93.wav\r\n";
   const std::string utf8 = WithInterface(body);
-  const std::u16string wide = u"PIC=1 2 gra_\u2713\r\nHTML=\U0001F600abc.htm\r\nRUN=\u0416.exe\r\n"
-                              u"SOUND=cdmenu\\\u2713.wav\r\n";
+  const std::u16string wide =
+      u"PIC=1 2 gra_\u2713\r\nHTML=\U0001F600abc.htm\r\nRUN=\u0416.exe\r\n"
+      u"SOUND=cdmenu\\\u2713.wav\r\n";
   const std::string utf16 = Utf16Bytes(Cp1250ToUtf16(WithInterface("")) + wide, false);
   for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, utf16}) {
     MenuConfig = TMenuConfig{};
@@ -148,8 +151,8 @@ TEST_F(EncodingsTest, OnlyWholeValidUtf8WithoutAMarkIsUtf8) {
     std::string picture;
   } cases[] = {
       {"Windows-1250 letters", WithInterface("PIC=1 2 \xBF\xF3\xB3w\r\n"), "\xBF\xF3\xB3w"},
-      {"UTF-8 pair then a Windows-1250 letter",
-       WithInterface("PIC=1 2 \xC5\xBC\r\nRUN=\xB3\r\n"), "\xC5\xBC"},
+      {"UTF-8 pair then a Windows-1250 letter", WithInterface("PIC=1 2 \xC5\xBC\r\nRUN=\xB3\r\n"),
+       "\xC5\xBC"},
       {"overlong form", WithInterface("PIC=1 2 \xC0\xAF\r\n"), "\xC0\xAF"},
       {"valid UTF-8", WithInterface("PIC=1 2 \xC5\xBC\r\n"), "\xBF"},
       {"mark over a bad byte", "\xEF\xBB\xBF" + WithInterface("PIC=1 2 a\xB3z\r\n"), "a?z"},

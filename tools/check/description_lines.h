@@ -22,8 +22,8 @@ struct EntryLines {
 // menu reads "?" in its place.
 struct ForeignCharacter {
   int line = 0;
-  int column = 0;      // in characters, from 1
-  char32_t code = 0;   // U+FFFD for a byte that is no UTF-8
+  int column = 0;     // in characters, from 1
+  char32_t code = 0;  // U+FFFD for a byte that is no UTF-8
 };
 
 struct DescriptionLines {

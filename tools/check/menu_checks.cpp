@@ -108,8 +108,8 @@ std::vector<UsedLine> UsedLines(const DescriptionLines& lines) {
                           "info-install-image", "info-run-image", "html-root"}) {
     auto it = lines.interfaceKeys.find(key);
     if (it != lines.interfaceKeys.end())
-      used.push_back({InterfaceAt(lines, key), key, it->second.value,
-                      std::string(key) != "mouse-hip-hop"});
+      used.push_back(
+          {InterfaceAt(lines, key), key, it->second.value, std::string(key) != "mouse-hip-hop"});
   }
   for (size_t i = 0; i < lines.entries.size(); ++i) {
     const EntryLines& e = lines.entries[i];

@@ -138,8 +138,8 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
                                file->bytes.size());
   const html::Document doc = html::Document::Parse(bytes);
-  const bool wide = doc.PageCharset() == html::Charset::kUtf16Le ||
-                    doc.PageCharset() == html::Charset::kUtf16Be;
+  const bool wide =
+      doc.PageCharset() == html::Charset::kUtf16Le || doc.PageCharset() == html::Charset::kUtf16Be;
   if (!wide && bytes.substr(0, 4096).find('\0') != std::string_view::npos)
     disc.problems.Warning(at, "not-html", relative, "the page does not look like HTML text");
   const std::string full = disc.root + relative;

@@ -49,7 +49,8 @@ std::optional<Charset> CharsetFromLabel(std::string_view label) {
   if (name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" || name == "iso8859-1" ||
       name == "latin1" || name == "us-ascii")
     return Charset::kWindows1252;
-  if (name == "windows-1250" || name == "cp1250" || name == "x-cp1250") return Charset::kWindows1250;
+  if (name == "windows-1250" || name == "cp1250" || name == "x-cp1250")
+    return Charset::kWindows1250;
   return std::nullopt;
 }
 
@@ -100,7 +101,9 @@ Charset Choose(std::string_view bytes, std::optional<Charset> declared) {
 
 }  // namespace
 
-Charset DetectCharset(std::string_view bytes) { return Choose(bytes, MetaCharset(bytes)); }
+Charset DetectCharset(std::string_view bytes) {
+  return Choose(bytes, MetaCharset(bytes));
+}
 
 Charset SheetCharset(std::string_view bytes, Charset page) {
   const bool wide = page == Charset::kUtf16Le || page == Charset::kUtf16Be;
@@ -109,7 +112,7 @@ Charset SheetCharset(std::string_view bytes, Charset page) {
 
 std::u16string DecodeBytes(std::string_view bytes, Charset charset) {
   if (charset == Charset::kUtf8 || charset == Charset::kUtf16Le || charset == Charset::kUtf16Be) {
-    const TextEncoding encoding = charset == Charset::kUtf8     ? TextEncoding::kUtf8
+    const TextEncoding encoding = charset == Charset::kUtf8      ? TextEncoding::kUtf8
                                   : charset == Charset::kUtf16Le ? TextEncoding::kUtf16Le
                                                                  : TextEncoding::kUtf16Be;
     const DetectedEncoding mark = ByteOrderMark(bytes);
