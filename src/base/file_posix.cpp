@@ -36,6 +36,8 @@ bool FindEntry(const std::string& folder, const std::string& name, std::string& 
   struct stat st;
   std::string exact = folder + name;
   if (lstat(exact.c_str(), &st) == 0) { found = name; return true; }
+  // No Windows name holds a "?", and a Linux name outside Windows-1250 reads as one here.
+  if (name.find('?') != std::string::npos) return false;
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return false;
   bool ok = false;

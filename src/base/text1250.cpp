@@ -102,7 +102,9 @@ std::string Utf16ToCp1250(std::u16string_view text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) ++i;  // a pair: outside the code page
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000)
+      ++i;  // a pair is one character, outside the code page
     int byte = UnicodeToCp1250(c);
     out += byte < 0 ? '?' : static_cast<char>(byte);
   }

@@ -7,6 +7,7 @@
 
 #include "base/file.h"
 #include "base/text1250.h"
+#include "base/text_encoding.h"
 
 namespace kolomir {
 namespace {
@@ -47,90 +48,16 @@ std::string CopyEntry(std::string_view value) {
   return out;
 }
 
-// The file's characters as Windows-1250 bytes, decoded after a byte-order mark if there is one.
+// The file's characters, one by one.
 class IniText {
  public:
-  explicit IniText(std::string_view bytes) : bytes_(bytes) { DetectEncoding(); }
-
-  // The next character, or -1 at the end (or when reading fails).
-  int Next() {
-    if (pendingSecondHalf_) {
-      pendingSecondHalf_ = false;
-      return '?';
-    }
-    switch (encoding_) {
-      case Encoding::kUtf8:
-        return NextUtf8();
-      case Encoding::kUtf16Le:
-        return NextUtf16(false);
-      case Encoding::kUtf16Be:
-        return NextUtf16(true);
-      default:
-        return NextByte();
-    }
-  }
+  explicit IniText(std::string_view text) : text_(text) {}
+  // The next character, or -1 at the end.
+  int Next() { return pos_ == text_.size() ? -1 : static_cast<unsigned char>(text_[pos_++]); }
 
  private:
-  enum class Encoding { kAnsi, kUtf8, kUtf16Le, kUtf16Be };
-
-  int NextByte() {
-    if (pos_ == bytes_.size()) return -1;
-    return static_cast<unsigned char>(bytes_[pos_++]);
-  }
-  int PeekByte() {
-    int b = NextByte();
-    if (b >= 0) --pos_;
-    return b;
-  }
-
-  void DetectEncoding() {
-    int b0 = NextByte(), b1 = NextByte(), b2 = NextByte();
-    if (b0 == 0xEF && b1 == 0xBB && b2 == 0xBF) {
-      encoding_ = Encoding::kUtf8;
-      return;
-    }
-    size_t keep = b0 == 0xFF && b1 == 0xFE ? 2 : b0 == 0xFE && b1 == 0xFF ? 2 : 0;
-    if (keep) encoding_ = b0 == 0xFF ? Encoding::kUtf16Le : Encoding::kUtf16Be;
-    // Give back what is not part of a mark (at most 3 bytes).
-    size_t read = (b0 >= 0) + (b1 >= 0) + (b2 >= 0);
-    pos_ -= read - keep;
-  }
-
-  static int ToCp1250(char32_t c) {
-    int byte = UnicodeToCp1250(c);
-    return byte < 0 ? '?' : byte;
-  }
-
-  int NextUtf8() {
-    int lead = NextByte();
-    if (lead < 0x80) return lead;  // ASCII, or -1 at the end
-    int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (extra < 0 || lead >= 0xF8) return '?';
-    char32_t c = static_cast<char32_t>(lead & (0x3F >> extra));
-    for (int k = 0; k < extra; ++k) {
-      int next = PeekByte();
-      if (next < 0 || (next & 0xC0) != 0x80) return '?';
-      NextByte();
-      c = (c << 6) | static_cast<char32_t>(next & 0x3F);
-    }
-    if (c < 0x10000) return ToCp1250(c);
-    pendingSecondHalf_ = true;  // a pair of UTF-16 units: two characters
-    return '?';
-  }
-
-  int NextUtf16(bool bigEndian) {
-    int a = NextByte();
-    int b = NextByte();
-    if (a < 0 || b < 0) return -1;  // an odd last byte is no character
-    char32_t unit =
-        bigEndian ? static_cast<char32_t>(a << 8 | b) : static_cast<char32_t>(b << 8 | a);
-    return ToCp1250(unit);
-  }
-
-  std::string_view bytes_;
+  std::string_view text_;
   size_t pos_ = 0;
-  Encoding encoding_ = Encoding::kAnsi;
-  bool pendingSecondHalf_ = false;
 };
 
 // Searches the open file; the value found, or nothing when the default applies.
@@ -163,7 +90,7 @@ std::optional<std::string> FindValue(IniText& text, std::string_view section,
 
 }  // namespace
 
-IniFile::IniFile(const std::string& path) {
+IniFile::IniFile(const std::string& path, Unmarked unmarked) {
   InputFile file = InputFile::Open(path, InputFile::Sharing::Read);
   if (!file.IsOpen()) {
     readable_ = file.error() == kFileNotFound;
@@ -172,11 +99,20 @@ IniFile::IniFile(const std::string& path) {
   readable_ = true;
   try {
     std::vector<char> chunk(64 * 1024);
-    for (int64_t got; (got = file.Read(chunk.data(), int64_t(chunk.size()))) > 0;)
-      bytes_.append(chunk.data(), size_t(got));  // a read that fails ends the text there
+    int64_t got;
+    while ((got = file.Read(chunk.data(), int64_t(chunk.size()))) > 0)
+      text_.append(chunk.data(), size_t(got));
+    if (got < 0) readError_ = file.error();  // a read that fails ends the text there
+    const DetectedEncoding detected =
+        DetectTextEncoding(text_, unmarked == Unmarked::kUtf8WhenValid);
+    if (detected.encoding != TextEncoding::kWindows1250) {
+      converted_ = true;
+      text_ = TextToCp1250(text_, detected);
+    }
   } catch (const std::bad_alloc&) {
-    bytes_.clear();  // a file too big to hold reads as an empty one
-    bytes_.shrink_to_fit();
+    text_.clear();  // a file too big to hold reads as an empty one
+    text_.shrink_to_fit();
+    converted_ = false;
   }
 }
 
@@ -189,7 +125,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   if (!readable_) return std::string(def.substr(0, kBufferSize - 1));
   std::optional<std::string> value;
   try {
-    IniText text(bytes_);
+    IniText text(text_);
     value = FindValue(text, UpToNul(TrimIni(section)), UpToNul(TrimIni(key)));
   } catch (const std::bad_alloc&) {
     value.reset();  // a line too long to hold gives the default

@@ -14,6 +14,8 @@
 // - the value is cut to 2047 characters;
 // - a UTF-8 or UTF-16 byte-order mark makes the file text in that encoding (returned as
 //   Windows-1250, "?" for characters outside it); otherwise the bytes are Windows-1250 text.
+//   The menu's description also reads a file without a mark as UTF-8 when it is valid UTF-8
+//   with a multi-byte sequence, as editors save it today (the platform reader would not).
 // A missing file, section or key gives the default (with trailing spaces and quotes removed).
 #pragma once
 
@@ -24,13 +26,23 @@ namespace kolomir {
 // An INI file read once, for reading several values: each value is what ReadIniString gives.
 class IniFile {
  public:
-  explicit IniFile(const std::string& path);
+  // How a file without a byte-order mark is read.
+  enum class Unmarked { kWindows1250, kUtf8WhenValid };
+  explicit IniFile(const std::string& path, Unmarked unmarked = Unmarked::kWindows1250);
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
 
+  // The file's text as Windows-1250; converted when it was saved in UTF-8 or UTF-16.
+  const std::string& Text() const { return text_; }
+  bool Converted() const { return converted_; }
+  // The error of the read that ended the text early, else 0.
+  int ReadError() const { return readError_; }
+
  private:
-  std::string bytes_;
+  std::string text_;
   bool readable_ = false;  // opened, or missing (read as an empty file)
+  bool converted_ = false;
+  int readError_ = 0;
 };
 
 std::string ReadIniString(const std::string& path, const std::string& section,

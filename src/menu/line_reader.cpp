@@ -15,12 +15,16 @@ constexpr char kCtrlZ = 26;
 
 LineReader::LineReader(const std::string& path, size_t chunkSize)
     : file_(InputFile::Open(path, InputFile::Sharing::Read)),
-      buffer_(std::max<size_t>(chunkSize, 1)) {
+      buffer_(std::max<size_t>(chunkSize, 1), '\0') {
   if (!file_.IsOpen()) throw EInOutError(file_.error());
 }
 
+LineReader::LineReader(std::string text, int readError)
+    : buffer_(std::move(text)), end_(buffer_.size()), readError_(readError) {}
+
 bool LineReader::Fill() {
   if (pos_ < end_) return true;
+  if (readError_) throw EInOutError(readError_);
   if (!file_.IsOpen()) return false;
   int64_t got = file_.Read(buffer_.data(), static_cast<int64_t>(buffer_.size()));
   if (got < 0) throw EInOutError(file_.error());

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "base/file.h"
 
@@ -18,6 +17,10 @@ class LineReader {
  public:
   // Opens path for reading while others may read it too; raises EInOutError when it cannot.
   explicit LineReader(const std::string& path, size_t chunkSize = 64 * 1024);
+  // Reads a text already read and converted (a description saved in UTF-8 or UTF-16) by the same
+  // rules; readError, when not 0, is raised as EInOutError where the text ends, as the read that
+  // ended it would have been.
+  LineReader(std::string text, int readError);
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
@@ -33,9 +36,10 @@ class LineReader {
   bool Fill();
 
   InputFile file_;
-  std::vector<char> buffer_;
+  std::string buffer_;
   size_t pos_ = 0;
   size_t end_ = 0;
+  int readError_ = 0;
 };
 
 }  // namespace kolomir

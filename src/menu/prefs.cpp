@@ -42,8 +42,7 @@ void ReadPlacement(const IniFile& ini, const std::string& key, ButtonPlacement& 
 
 // The file is read once for all the keys: each opening of a file costs a start-up more than
 // reading it.
-void ReadInterface(const std::string& path, InterfaceSettings& settings) {
-  const IniFile ini(path);
+void ReadInterface(const IniFile& ini, InterfaceSettings& settings) {
   settings.BackImage = ini.ReadString(kInterface, "back-image", "");
   settings.BackInfoImage = ini.ReadString(kInterface, "back-info-image", "");
   int32_t hipHop = 0;
@@ -100,10 +99,18 @@ void ReadEntries(LineReader& reader, TMenuConfig& config) {
     --config.EntryCount;
 }
 
+// A file saved in UTF-8 or UTF-16 is converted once, and both parts read that text, so that
+// every rule sees Windows-1250 characters; a Windows-1250 file is read again line by line.
+LineReader EntryReader(const std::string& path, const IniFile& ini) {
+  if (ini.Converted()) return LineReader(ini.Text(), ini.ReadError());
+  return LineReader(path);
+}
+
 void Load(const std::string& path, TMenuConfig& config) {
   ResetTables(config);
-  ReadInterface(path, config.Interface);
-  LineReader reader(path);
+  const IniFile ini(path, IniFile::Unmarked::kUtf8WhenValid);
+  ReadInterface(ini, config.Interface);
+  LineReader reader = EntryReader(path, ini);
   if (FindMarker(reader)) ReadEntries(reader, config);
   reader.Close();
 }

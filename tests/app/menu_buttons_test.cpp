@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/text1250.h"
 #include "support/button_files_win32.h"
+#include "support/encodings.h"
 #include "support/menu_process_win32.h"
 #include "support/message_boxes_win32.h"
 #include "support/picture_files_win32.h"
@@ -110,6 +112,49 @@ TEST(MenuButtons, OneHandCursorButtonPerEntryAtItsPosition) {
   }
   EXPECT_TRUE(boxes.Boxes().empty());
   Close(menu);
+}
+
+// A description with Polish names in values and file names, saved as editors save it: each
+// encoding shows the buttons of the Windows-1250 file and no box.
+TEST(MenuButtons, EveryEncodingOfTheDescriptionShowsTheSameButtonsAndNoBox) {
+  const std::string description = Utf8ToCp1250(
+      "; Menu płyty\r\n[interface]\r\nback-image=cdmenu\\tło.bmp\r\n"
+      "back-info-image=cdmenu\\panel_ż.bmp\r\ninfo-close-image=236 404 cdmenu\\zamknij\r\n"
+      "info-install-image=16 404 cdmenu\\zamknij\r\ninfo-run-image=126 404 cdmenu\\zamknij\r\n"
+      "\r\n[SECTIONS]\r\nPIC=40 20 cdmenu\\gry_łódź\r\nRUN=gry\\żółw.exe\r\n"
+      "SOUND=cdmenu\\dźwięk.wav\r\n\r\nPIC=50 70 cdmenu\\narzędzia\r\n"
+      "SOUND=cdmenu\\DŹWIĘK.WAV\r\n\r\nPIC=60 120 cdmenu\\wyjście\r\nRUN=EXIT\r\n");
+  for (const SavedText& saved : InEveryEncoding(description)) {
+    SCOPED_TRACE(saved.encoding);
+    DiscFolder disc;
+    disc.Write(L"cdmenu\\menu.ini", saved.bytes);
+    disc.Write(L"cdmenu\\tło.bmp", MakeBmp(300, 300, kBack));
+    disc.Write(L"cdmenu\\panel_ż.bmp", MakeBmp(320, 450, 0x303030));
+    disc.Write(L"cdmenu\\dźwięk.wav", std::string("RIFF"));
+    for (const wchar_t* base :
+         {L"cdmenu\\zamknij", L"cdmenu\\gry_łódź", L"cdmenu\\narzędzia", L"cdmenu\\wyjście"})
+      WriteButtonFiles(disc, base, ButtonFiles{80, 40, kIdle, kLit, {{0, 0, 40, 40}}});
+    MenuProcess menu(disc);
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    ASSERT_NE(main, nullptr);
+    std::vector<POINT> corners;
+    for (HWND button : Buttons(main))
+      corners.push_back({WindowRect(button).left, WindowRect(button).top});
+    const std::vector<POINT> expected = {At(main, {40, 20}), At(main, {50, 70}),
+                                         At(main, {60, 120})};
+    ASSERT_EQ(corners.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(corners[i].x, expected[i].x) << i;
+      EXPECT_EQ(corners[i].y, expected[i].y) << i;
+    }
+    POINT onShape = At(main, {50, 40});
+    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));  // its pictures were found
+    EXPECT_EQ(ScreenPixel(At(main, {5, 290}).x, At(main, {5, 290}).y), Colour(kBack));
+    Close(menu);
+    const std::vector<BoxInfo> shown = boxes.Boxes();
+    EXPECT_TRUE(shown.empty()) << (shown.empty() ? std::wstring() : shown[0].text);
+  }
 }
 
 TEST(MenuButtons, TheFaceBetweenShapesDragsTheWindowTheShapesDoNot) {

@@ -2,7 +2,8 @@
 # The real kolomir.exe on a copy of the sample disc, driven with xdotool on the test display:
 # hover an entry, click it, the panel opens beside the menu with its page, Run starts the sample
 # program, the right-hand entry's panel opens on the left, Tab moves the keyboard focus with its
-# outline, EXIT ends the menu with status 0.
+# outline, EXIT ends the menu with status 0; then menu.ini re-saved in UTF-8 and UTF-16 gives
+# the same menu.
 # Screenshots go to ARTIFACTS.
 # Usage: sample_disc_e2e.sh KOLOMIR_EXE SAMPLEAPP_EXE SAMPLE_DISC ARTIFACTS
 set -euo pipefail
@@ -53,6 +54,9 @@ sleep 1
 # The first entry "Gry" (button at 40,120, 200 x 44 on the sample disc): idle, then hovered.
 bx=$((MX + 60)) by=$((MY + 142))
 shot e2e-1-menu.png
+# Error boxes have the title "Kolomir", so has the taskbar button's window: count them now.
+titled() { xdotool search --onlyvisible --name '^Kolomir$' 2>/dev/null | wc -l; }
+kolomir_windows=$(titled)
 idle=$(pixel e2e-1-menu.png $bx $by)
 xdotool mousemove $bx $by
 sleep 0.6
@@ -118,4 +122,35 @@ kill -0 "$menu_pid" 2>/dev/null && fail "EXIT did not end the menu"
 wait "$menu_pid" || status=$?
 menu_pid=""
 [ "$status" -eq 0 ] || fail "the menu ended with status $status"
+
+# menu.ini re-saved as editors save it today (UTF-8 with a Polish comment, UTF-8 with a mark,
+# UTF-16 LE with a mark): the same menu as the Windows-1250 file, and no box.
+original="$sample/cdmenu/menu.ini"
+for saved in utf-8 utf-8-mark utf-16le; do
+  case $saved in
+    utf-8) { printf '; Menu p\xc5\x82yty: za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\n'
+             iconv -f WINDOWS-1250 -t UTF-8 "$original"; } >"$disc/cdmenu/menu.ini" ;;
+    utf-8-mark) { printf '\xef\xbb\xbf'; iconv -f WINDOWS-1250 -t UTF-8 "$original"; } \
+                  >"$disc/cdmenu/menu.ini" ;;
+    utf-16le) { printf '\xff\xfe'; iconv -f WINDOWS-1250 -t UTF-16LE "$original"; } \
+                >"$disc/cdmenu/menu.ini" ;;
+  esac
+  xdotool mousemove 1 1
+  (cd "$disc" && exec "$WINE" ./kolomir.exe </dev/null >/dev/null 2>&1) &
+  menu_pid=$!
+  menu=$(window '^frmMain$')
+  [ -n "$menu" ] || fail "$saved: the menu did not appear"
+  sleep 1
+  shot "e2e-8-$saved.png"
+  [ "$(titled)" = "$kolomir_windows" ] || fail "$saved: an error box appeared"
+  crop="${MWIDTH}x${MHEIGHT}+$MX+$MY"
+  convert "$artifacts/e2e-1-menu.png" -crop "$crop" +repage "$disc/menu-1250.png"
+  convert "$artifacts/e2e-8-$saved.png" -crop "$crop" +repage "$disc/menu-$saved.png"
+  differ=$(compare -metric AE "$disc/menu-1250.png" "$disc/menu-$saved.png" null: 2>&1 || true)
+  [ "$differ" = 0 ] || fail "$saved: the menu differs from the Windows-1250 one in $differ pixels"
+  xdotool mousemove $((MX + 60)) $((MY + 422)) click 1
+  for _ in $(seq 75); do kill -0 "$menu_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$menu_pid" 2>/dev/null && fail "$saved: EXIT did not end the menu"
+  menu_pid=""
+done
 echo "sample disc end to end: ok"

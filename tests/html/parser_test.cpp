@@ -1,7 +1,9 @@
 // Tag soup into trees: the cases old hand-written pages are full of.
 #include <gtest/gtest.h>
 
+#include "base/text1250.h"
 #include "html/parse/document.h"
+#include "support/encodings.h"
 
 namespace kolomir::html {
 namespace {
@@ -74,7 +76,7 @@ TEST(ParserTest, BodyAttributesTitleAndBase) {
 }
 
 struct CharsetCase {
-  const char* page;
+  std::string page;
   Charset charset;
   std::u16string text;
 };
@@ -87,8 +89,23 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
        Charset::kUtf8, u"zażółć"},
       {"<META CHARSET='ISO-8859-2'>\xB1\xB6\xBC", Charset::kIso88592, u"ąśź"},
       {"<meta content=\"text/html; charset=windows-1252\">\x80\xE9", Charset::kWindows1252, u"€é"},
-      {"<meta charset=utf-8>bad \xC3 byte", Charset::kUtf8, u"bad \uFFFD byte"},
-      {"<meta charset=utf-8>\xED\xA0\x80", Charset::kUtf8, u"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xEF\xBB\xBF"
+       "bad \xC3 byte",
+       Charset::kUtf8, u"bad \uFFFD byte"},
+      {"\xEF\xBB\xBF\xED\xA0\x80", Charset::kUtf8, u"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      // A meta saying UTF-8 over bytes that are not: the page was saved in Windows-1250.
+      {"<meta charset=utf-8>bad \xC3 byte", Charset::kWindows1250, u"bad \u0102 byte"},
+      {"<meta charset=utf-8>za\xBF\xF3\xB3\xE6", Charset::kWindows1250, u"zażółć"},
+      // Without a usable meta, valid UTF-8 with a multi-byte sequence is UTF-8.
+      {"za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", Charset::kUtf8, u"zażółć"},
+      {"<meta charset=x-unknown>\xC5\xBC", Charset::kUtf8, u"ż"},
+      {"plain ASCII", Charset::kWindows1250, u"plain ASCII"},
+      // A declared Windows-1250 holds, and a mark wins over any meta.
+      {"<meta charset=windows-1250>\xC5\xBC", Charset::kWindows1250, u"ĹĽ"},
+      {"\xEF\xBB\xBF<meta charset=windows-1250>\xC5\xBC", Charset::kUtf8, u"ż"},
+      {std::string("\xFF\xFE\x7C\x01\x42\x00", 6), Charset::kUtf16Le, u"żB"},
+      // An odd last byte is no character.
+      {std::string("\xFE\xFF\x01\x7C\x00\x42\x00", 7), Charset::kUtf16Be, u"żB"},
   };
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);
@@ -97,6 +114,44 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
     while (text != kNoNode && doc.At(text).next != kNoNode) text = doc.At(text).next;
     ASSERT_NE(text, kNoNode);
     EXPECT_EQ(doc.TextOf(text), c.text) << c.page;
+  }
+}
+
+TEST(ParserTest, LinkedSheetsFollowTheirMarkElseThePage) {
+  const struct {
+    const char* sheet;
+    Charset page;
+    Charset sheetCharset;
+  } cases[] = {
+      {"p{font-family:\xA3\xF3d\x9F}", Charset::kWindows1250, Charset::kWindows1250},
+      {"p{font-family:\xC5\x81}", Charset::kWindows1250, Charset::kWindows1250},
+      {"p{font-family:\xC5\x81}", Charset::kIso88592, Charset::kIso88592},
+      {"\xEF\xBB\xBFp{}", Charset::kWindows1250, Charset::kUtf8},
+      {"p{font-family:\xC5\x81}", Charset::kUtf8, Charset::kUtf8},
+      {"p{font-family:\xA3\xF3d\x9F}", Charset::kUtf8, Charset::kWindows1250},  // not UTF-8
+      {"p{font-family:\xC5\x81}", Charset::kUtf16Le, Charset::kUtf8},  // no sheet is UTF-16
+      {"p{font-family:\xA3\xF3d\x9F}", Charset::kUtf16Be, Charset::kWindows1250},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SheetCharset(c.sheet, c.page), c.sheetCharset) << c.sheet << " " << int(c.page);
+}
+
+// The page of an old disc, re-saved by today's editors: the same tree, text and links whatever
+// the encoding, and a meta that says UTF-8 over Windows-1250 bytes changes nothing.
+TEST(ParserTest, TheSamePageInEveryEncodingGivesTheSameTree) {
+  const std::string page = Utf8ToCp1250(
+      "<html><head><title>Gęślą jaźń</title></head><body><h1>Zażółć</h1>"
+      "<p>Łódź, <a href=\"strony/źródła.htm#śródtytuł\">Źródła</a> "
+      "<a name=\"końcówka\">ĄĆĘŁŃÓŚŹŻ</a></body></html>");
+  const Document reference = Document::Parse(page);
+  ASSERT_EQ(reference.PageCharset(), Charset::kWindows1250);
+  ASSERT_NE(reference.Dump().find("Łódź"), std::string::npos) << reference.Dump();
+  std::vector<test::SavedText> saved = test::InEveryEncoding(page);
+  saved.push_back({"Windows-1250 under a UTF-8 meta", "<meta charset=\"utf-8\">" + page});
+  for (const test::SavedText& s : saved) {
+    const Document doc = Document::Parse(s.bytes);
+    EXPECT_EQ(doc.Dump(), reference.Dump()) << s.encoding;
+    EXPECT_EQ(doc.Title(), u"Gęślą jaźń") << s.encoding;
   }
 }
 
@@ -111,9 +166,10 @@ TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
       {"<a href='a&amp;b%20c'>", "a&b%20c"},
       {"<a href=RUN!:x%20y.exe>", "RUN!:x%20y.exe"},
       {"<a href=1st.htm>", "1ST.HTM"},
-      {"<a href=-\xB9.htm>", "-\xA5.HTM"},     // upper-cased by the Windows-1250 rule
-      {"<a href=zaż.htm>", "za\xC5\xBC.htm"},  // bytes of a Windows-1250 page come back unchanged
-      {"<a href=a&amp;b>", "a&amp;b"},         // unquoted: as written
+      {"<a href=-\xB9.htm>", "-\xA5.HTM"},  // upper-cased by the Windows-1250 rule
+      {"<a href=za\xBF\xF3\xB3w.htm>", "za\xBF\xF3\xB3w.htm"},  // Windows-1250 bytes unchanged
+      {"<a href=zażółw.htm>", "za\xBF\xF3\xB3w.htm"},  // a UTF-8 page's names in Windows-1250
+      {"<a href=a&amp;b>", "a&amp;b"},                 // unquoted: as written
   };
   for (const Case& c : cases) {
     Document doc = Document::Parse(c.tag);

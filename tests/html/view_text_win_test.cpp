@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/text1250.h"
+#include "support/encodings.h"
 #include "view_fixture_win32.h"
 
 namespace kolomir::test {
@@ -83,6 +85,26 @@ int Advance(const ABC& abc) {
 // "fifty" in italics, then a blank and "x" upright: the blank columns between the last ink of the
 // y and the first ink of the x are the space's advance, less what the y reaches past its own
 // advance, plus the x's left bearing.
+// A Polish page saved in Windows-1250, in UTF-8 without a charset, with a UTF-8 mark, in UTF-16,
+// or in Windows-1250 under a meta saying UTF-8: the view draws the same letters for each, and
+// not what the bytes would give read the wrong way.
+TEST_F(ViewTest, APageDrawsTheSameLettersInEveryEncoding) {
+  const std::string page = Utf8ToCp1250(
+      "<body bgcolor=#ffffff text=#000000><p style=\"font-size:20px\">Zażółć gęślą jaźń</p>"
+      "<p>ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż</p>");
+  view_->LoadPage(Write("ref.htm", page));
+  const Bitmap32 reference = Shot();
+  std::vector<SavedText> saved = InEveryEncoding(page);
+  saved.push_back({"Windows-1250 under a UTF-8 meta", "<meta charset=utf-8>" + page});
+  for (size_t i = 0; i < saved.size(); ++i) {
+    view_->LoadPage(Write("page" + std::to_string(i) + ".htm", saved[i].bytes));
+    EXPECT_TRUE(Shot().pixels == reference.pixels) << saved[i].encoding;
+  }
+  // The UTF-8 bytes read as Windows-1250 are other letters: the comparison can tell.
+  view_->LoadPage(Write("wrong.htm", "<meta charset=windows-1250>" + Cp1250ToUtf8(page)));
+  EXPECT_FALSE(Shot().pixels == reference.pixels);
+}
+
 TEST_F(ViewTest, ABlankAfterAnItalicRunIsOneSpaceWide) {
   for (int px : {16, 40}) {
     std::string size = std::to_string(px);

@@ -11,7 +11,9 @@
 #include <regex>
 #include <sstream>
 
+#include "base/text1250.h"
 #include "disc_maker.h"
+#include "support/encodings.h"
 
 namespace kolomir::test {
 namespace {
@@ -403,6 +405,65 @@ TEST(CheckDisc, PagesReachedThroughLinksAreCheckedOnceEach) {
   EXPECT_EQ(run.rows[0].code, "name-case");  // THIRD.HTM against third.htm
   EXPECT_EQ(run.rows[1].code + " " + run.rows[1].file + " " + run.rows[1].entryOrPage,
             R"(missing-file gone.bmp cdmenu\pages\third.htm)");
+}
+
+std::string Swapped(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// The good disc with Polish names, its description and pages saved in each encoding: the links,
+// anchors and names the view and the menu resolve are found in every one, and nothing is reported.
+TEST(CheckDisc, ADescriptionAndPagesInEveryEncodingCheckClean) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  WriteButton(disc, "cdmenu/gry_łódź");
+  disc.Write("cdmenu/dźwięk.wav", Wave());
+  disc.Write("cdmenu/pages/obraz_ż.bmp", Bmp(16, 16));
+  disc.Write("gry/żółw.exe", "MZ");
+  const std::string menu = Utf8ToCp1250(Swapped(
+      Swapped(Swapped(kGoodMenu, "cdmenu\\games", "cdmenu\\gry_łódź"), "click.wav", "dźwięk.wav"),
+      "games\\play.exe", "gry\\żółw.exe"));
+  const std::string page = Utf8ToCp1250(
+      Swapped(Swapped(kGoodPage, "more.htm#top", "więcej.htm#góra"), "pic.bmp", "obraz_ż.bmp") +
+      "<p>Zażółć gęślą jaźń</p>\r\n");
+  const std::string more =
+      Utf8ToCp1250("<p><a name=\"góra\">Góra</a> <a href=\"\\games.htm\">Wróć</a></p>\r\n");
+  const std::vector<SavedText> menus = InEveryEncoding(menu), pages = InEveryEncoding(page),
+                               mores = InEveryEncoding(more);
+  for (size_t i = 0; i < menus.size(); ++i) {
+    SCOPED_TRACE(menus[i].encoding);
+    disc.Write(kMenu, menus[i].bytes);
+    disc.Write(kPage, pages[i].bytes);
+    disc.Write("cdmenu/pages/więcej.htm", mores[i].bytes);
+    const CheckRun run = RunCheck("--json --strict " + disc.dir());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.rows.empty()) << Dump(run.rows);
+    EXPECT_NE(run.out.find("gry_łódź"), std::string::npos) << run.out;  // what the menu loaded
+  }
+}
+
+// A character Windows-1250 has no form for is named with its key, line and column, in UTF-8
+// and in UTF-16 alike; the name it spoils is then missing, as the menu finds it.
+TEST(CheckDisc, ACharacterOutsideWindows1250IsNamedWithItsKeyAndLine) {
+  TempDir disc;
+  MakeGoodDisc(disc);
+  disc.Write("games/pl✓y.exe", "MZ");
+  const std::string menu = Swapped(kGoodMenu, "play.exe", "pl\u2713y.exe");  // UTF-8
+  std::u16string wide = Cp1250ToUtf16(kGoodMenu);
+  wide.replace(wide.find(u"play.exe"), 8, u"pl\u2713y.exe");
+  for (const std::string& bytes : {menu, Utf16Bytes(wide, false)}) {
+    disc.Write(kMenu, bytes);
+    const CheckRun run = RunCheck("--json " + disc.dir());
+    EXPECT_EQ(run.status, 1);
+    ASSERT_EQ(run.rows.size(), 2u) << Dump(run.rows);
+    EXPECT_EQ(Dump(run.rows),
+              "error text-charset games\\pl?y.exe line 13 entry 1\n"
+              "error missing-file games\\pl?y.exe line 13 entry 1\n");
+    EXPECT_NE(run.out.find("RUN holds the character U+2713 at column 13"), std::string::npos)
+        << run.out;
+  }
 }
 
 TEST(CheckDisc, NothingOnTheDiscIsWritten) {

@@ -30,6 +30,9 @@ class PageCrawl {
   std::unique_ptr<State> state_;
 };
 
+// Characters of a description saved in UTF-8 or UTF-16 that the menu reads as "?", on the lines
+// whose values it uses.
+void CheckForeignCharacters(Disc& disc, const DescriptionLines& lines);
 // Background pictures, the panel's three buttons and html-root.
 void CheckInterface(Disc& disc, const InterfaceSettings& settings, const DescriptionLines& lines);
 // Every entry's button, page, Run and Install files and sound.

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/text1250.h"
+#include "base/text_encoding.h"
 #include "file_bytes.h"
 #include "menu/line_reader.h"
 #include "menu/text_rules.h"
@@ -30,15 +31,14 @@ std::string LowerAscii(std::string text) {
 
 // The interface keys as the INI reader sees them: the first "[interface]" section, the first line
 // of each key. Lines are counted as an editor counts them.
-void LocateInterface(const std::vector<unsigned char>& bytes, DescriptionLines& out) {
+void LocateInterface(std::string_view bytes, DescriptionLines& out) {
   enum { Before, Inside, After } state = Before;
   int line = 1;
   size_t start = 0;
   for (size_t i = 0; i <= bytes.size(); ++i) {
     const bool end = i == bytes.size() || bytes[i] == '\r' || bytes[i] == '\n';
     if (!end) continue;
-    const std::string text = TrimBlanks(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()) + start, i - start));
+    const std::string text = TrimBlanks(bytes.substr(start, i - start));
     if (text.starts_with("[") && text.find(']') != std::string::npos) {
       const std::string name = LowerAscii(TrimBlanks(text.substr(1, text.rfind(']') - 1)));
       if (state == Inside) state = After;
@@ -55,9 +55,28 @@ void LocateInterface(const std::vector<unsigned char>& bytes, DescriptionLines& 
   }
 }
 
+// The characters outside Windows-1250, with lines counted as LocateInterface counts them.
+void LocateForeign(std::string_view bytes, DetectedEncoding detected, DescriptionLines& out) {
+  const std::u16string text = DecodeText(bytes.substr(detected.markSize), detected.encoding);
+  int line = 1, column = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      ++line;
+      column = 0;
+      continue;
+    }
+    ++column;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (UnicodeToCp1250(c) < 0) out.foreign.push_back({line, column, c});
+  }
+}
+
 // The entry part with the loader's own reader and rules (see prefs.cpp).
-void LocateEntries(const std::string& path, DescriptionLines& out) {
-  LineReader reader(path);
+void LocateEntries(LineReader& reader, DescriptionLines& out) {
   int next = 1;
   auto read = [&](int& line) {
     std::string text = reader.ReadLine();
@@ -104,10 +123,26 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
 
 DescriptionLines LocateLines(const std::string& path) {
   DescriptionLines out;
-  if (std::optional<FileBytes> file = ReadFileBytes(path, kMaxDescriptionBytes))
-    LocateInterface(file->bytes, out);
+  std::string text;
+  bool converted = false;
   try {
-    LocateEntries(path, out);
+    if (std::optional<FileBytes> file = ReadFileBytes(path, kMaxDescriptionBytes)) {
+      const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
+                                   file->bytes.size());
+      const DetectedEncoding detected = DetectTextEncoding(bytes, true);
+      converted = detected.encoding != TextEncoding::kWindows1250;
+      if (converted) LocateForeign(bytes, detected, out);
+      text = TextToCp1250(bytes, detected);
+      LocateInterface(text, out);
+    }
+    // The loader reads a converted file from the text it was converted to (see prefs.cpp).
+    if (converted) {
+      LineReader reader(std::move(text), 0);
+      LocateEntries(reader, out);
+    } else {
+      LineReader reader(path);
+      LocateEntries(reader, out);
+    }
   } catch (const std::exception&) {
     // What was found before the failure stays; the loader reports the failure itself.
   }

@@ -18,9 +18,18 @@ struct EntryLines {
   int first = 0;                           // the block's first line
 };
 
+// A character of a description saved in UTF-8 or UTF-16 that Windows-1250 has no form for; the
+// menu reads "?" in its place.
+struct ForeignCharacter {
+  int line = 0;
+  int column = 0;     // in characters, from 1
+  char32_t code = 0;  // U+FFFD for a byte that is no UTF-8
+};
+
 struct DescriptionLines {
   std::map<std::string, KeyLine> interfaceKeys;  // lower-case key -> its line in [interface]
   std::vector<EntryLines> entries;               // entries[0] is entry 1
+  std::vector<ForeignCharacter> foreign;
 };
 
 // Never throws: a file that cannot be read gives what was found so far.

@@ -66,6 +66,7 @@ int LoadErrorLine(const LoadError& error, const DescriptionLines& lines,
 }
 
 void CheckDescribedFiles(Disc& disc, const DescriptionLines& lines) {
+  CheckForeignCharacters(disc, lines);
   CheckInterface(disc, MenuConfig.Interface, lines);
   PageCrawl pages(disc, disc.root + MenuConfig.Interface.HtmlRoot);
   CheckEntries(disc, MenuConfig, lines, pages);

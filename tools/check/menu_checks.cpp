@@ -84,6 +84,69 @@ void CheckBackground(Disc& disc, const Place& at, const std::string& name, const
 
 }  // namespace
 
+namespace {
+
+std::string CodePoint(char32_t c) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string digits;
+  for (; c || digits.size() < 4; c >>= 4) digits.insert(digits.begin(), kHex[c & 15]);
+  return "U+" + digits;
+}
+
+struct UsedLine {
+  Place at;
+  std::string key;
+  std::string value;  // as the menu reads it
+  bool names = true;  // the value is (or ends in) a file name
+};
+
+// The lines whose values the menu uses: the interface keys it reads, and per entry the line that
+// set each field last.
+std::vector<UsedLine> UsedLines(const DescriptionLines& lines) {
+  std::vector<UsedLine> used;
+  for (const char* key : {"back-image", "back-info-image", "mouse-hip-hop", "info-close-image",
+                          "info-install-image", "info-run-image", "html-root"}) {
+    auto it = lines.interfaceKeys.find(key);
+    if (it != lines.interfaceKeys.end())
+      used.push_back(
+          {InterfaceAt(lines, key), key, it->second.value, std::string(key) != "mouse-hip-hop"});
+  }
+  for (size_t i = 0; i < lines.entries.size(); ++i) {
+    const EntryLines& e = lines.entries[i];
+    const Place entry{Scope::Entry, static_cast<int>(i) + 1, "", 0};
+    for (const auto& [key, found] : {std::pair<const char*, const KeyLine*>{"PIC", &e.pic},
+                                     {"HTML", &e.html},
+                                     {"RUN", &e.run},
+                                     {"INSTALL", &e.install},
+                                     {"SOUND", &e.sound}})
+      if (found->line) used.push_back({entry.AtLine(found->line), key, found->value, true});
+  }
+  return used;
+}
+
+}  // namespace
+
+void CheckForeignCharacters(Disc& disc, const DescriptionLines& lines) {
+  if (lines.foreign.empty()) return;
+  const std::vector<UsedLine> used = UsedLines(lines);
+  for (const ForeignCharacter& c : lines.foreign) {
+    for (const UsedLine& u : used) {
+      if (u.at.line != c.line) continue;
+      const std::string what = c.code == 0xFFFD ? std::string("a byte that is not valid UTF-8")
+                                                : "the character " + CodePoint(c.code);
+      disc.problems.Error(
+          u.at, "text-charset", u.value,
+          u.key + " holds " + what + " at column " + std::to_string(c.column) +
+              ", which Windows-1250 has no form for: the menu reads \"?\" in its place (" +
+              u.value + ")" +
+              (u.names ? ", and no file name holds \"?\", so the menu does not find the file; "
+                         "write the name with letters Windows-1250 has and name the file to match"
+                       : "; write the value with characters Windows-1250 has"));
+      break;
+    }
+  }
+}
+
 void CheckInterface(Disc& disc, const InterfaceSettings& s, const DescriptionLines& lines) {
   CheckBackground(disc, InterfaceAt(lines, "back-image"), s.BackImage, "the menu's background");
   CheckBackground(disc, InterfaceAt(lines, "back-info-image"), s.BackInfoImage,

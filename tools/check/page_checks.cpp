@@ -139,16 +139,22 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   }
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
                                file->bytes.size());
-  if (bytes.substr(0, 4096).find('\0') != std::string_view::npos)
-    disc.problems.Warning(at, "not-html", relative, "the page does not look like HTML text");
   const html::Document doc = html::Document::Parse(bytes);
+  const bool wide =
+      doc.PageCharset() == html::Charset::kUtf16Le || doc.PageCharset() == html::Charset::kUtf16Be;
+  if (!wide && bytes.substr(0, 4096).find('\0') != std::string_view::npos)
+    disc.problems.Warning(at, "not-html", relative, "the page does not look like HTML text");
   const std::string full = disc.root + relative;
   const std::string folder = html::PageFolder(full, doc.BaseHref(), serverRoot);
   CheckedSizes sizes(*this, folder);
   auto page = std::make_unique<html::Page>(
       html::LayoutPage(doc, html::PageSettings{}, fonts, sizes, kViewWidth));
   const bool foreign = doc.PageCharset() != html::Charset::kWindows1250;
-  PageLines lines(bytes);
+  // Names are looked up in the page's text as the view reads it, in Windows-1250 like the names.
+  const std::string text = doc.PageCharset() == html::Charset::kWindows1250
+                               ? std::string()
+                               : Utf16ToCp1250(html::DecodeBytes(bytes, doc.PageCharset()));
+  PageLines lines(text.empty() ? bytes : std::string_view(text));
   std::set<std::string> seen;
   std::vector<std::string> pictureNames = page->Pictures();
   if (!page->BackgroundPicture().empty())

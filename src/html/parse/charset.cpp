@@ -41,55 +41,7 @@ char16_t DecodeSingle(unsigned char byte, Charset charset) {
 
 }  // namespace
 
-void AppendUtf16(uint32_t code, std::u16string& out) {
-  if (code < 0x10000) {
-    out.push_back(static_cast<char16_t>(code));
-  } else {
-    code -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-  }
-}
-
-namespace {
-
-// Malformed sequences become U+FFFD, one per bad byte.
-void DecodeUtf8(std::string_view bytes, std::u16string& out) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    unsigned char lead = bytes[i];
-    int extra = lead < 0x80                   ? 0
-                : lead >= 0xF0 && lead < 0xF5 ? 3
-                : lead >= 0xE0                ? 2
-                : lead >= 0xC2                ? 1
-                                              : -1;
-    if (lead >= 0xF5) extra = -1;
-    uint32_t code = extra == 0   ? lead
-                    : extra == 1 ? lead & 0x1F
-                    : extra == 2 ? lead & 0x0F
-                                 : lead & 7;
-    bool ok = extra >= 0 && i + extra < bytes.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      unsigned char next = bytes[i + k];
-      ok = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (ok && (code > 0x10FFFF || (extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) ||
-               (code >= 0xD800 && code <= 0xDFFF)))
-      ok = false;  // overlong forms and encoded surrogates are malformed too
-    if (!ok) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    i += extra + 1;
-    AppendUtf16(code, out);
-  }
-}
-
-}  // namespace
-
-Charset CharsetFromLabel(std::string_view label) {
+std::optional<Charset> CharsetFromLabel(std::string_view label) {
   std::string name = Lower(label);
   if (name == "utf-8" || name == "utf8") return Charset::kUtf8;
   if (name == "iso-8859-2" || name == "iso8859-2" || name == "latin2" || name == "l2")
@@ -97,10 +49,15 @@ Charset CharsetFromLabel(std::string_view label) {
   if (name == "windows-1252" || name == "cp1252" || name == "iso-8859-1" || name == "iso8859-1" ||
       name == "latin1" || name == "us-ascii")
     return Charset::kWindows1252;
-  return Charset::kWindows1250;
+  if (name == "windows-1250" || name == "cp1250" || name == "x-cp1250")
+    return Charset::kWindows1250;
+  return std::nullopt;
 }
 
-Charset DetectCharset(std::string_view bytes) {
+namespace {
+
+// The charset a meta element names ("charset=" inside it), if it names one we know.
+std::optional<Charset> MetaCharset(std::string_view bytes) {
   std::string head = Lower(bytes.substr(0, std::min(bytes.size(), kPrescanLimit)));
   size_t meta = 0;
   while ((meta = head.find("<meta", meta)) != std::string::npos) {
@@ -118,17 +75,51 @@ Charset DetectCharset(std::string_view bytes) {
       ++end;
     if (end > i) return CharsetFromLabel(std::string_view(head).substr(i, end - i));
   }
-  return Charset::kWindows1250;
+  return std::nullopt;
+}
+
+std::optional<Charset> MarkCharset(std::string_view bytes) {
+  switch (ByteOrderMark(bytes).encoding) {
+    case TextEncoding::kUtf8:
+      return Charset::kUtf8;
+    case TextEncoding::kUtf16Le:
+      return Charset::kUtf16Le;
+    case TextEncoding::kUtf16Be:
+      return Charset::kUtf16Be;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The mark wins; a declared charset holds unless it is UTF-8 that the bytes contradict; else the
+// bytes decide.
+Charset Choose(std::string_view bytes, std::optional<Charset> declared) {
+  if (std::optional<Charset> mark = MarkCharset(bytes)) return *mark;
+  if (declared && (*declared != Charset::kUtf8 || IsValidUtf8(bytes))) return *declared;
+  return IsMultibyteUtf8(bytes) ? Charset::kUtf8 : Charset::kWindows1250;
+}
+
+}  // namespace
+
+Charset DetectCharset(std::string_view bytes) {
+  return Choose(bytes, MetaCharset(bytes));
+}
+
+Charset SheetCharset(std::string_view bytes, Charset page) {
+  const bool wide = page == Charset::kUtf16Le || page == Charset::kUtf16Be;
+  return Choose(bytes, wide ? std::nullopt : std::optional<Charset>(page));
 }
 
 std::u16string DecodeBytes(std::string_view bytes, Charset charset) {
-  std::u16string out;
-  out.reserve(bytes.size());
-  if (charset == Charset::kUtf8) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    DecodeUtf8(bytes, out);
-    return out;
+  if (charset == Charset::kUtf8 || charset == Charset::kUtf16Le || charset == Charset::kUtf16Be) {
+    const TextEncoding encoding = charset == Charset::kUtf8      ? TextEncoding::kUtf8
+                                  : charset == Charset::kUtf16Le ? TextEncoding::kUtf16Le
+                                                                 : TextEncoding::kUtf16Be;
+    const DetectedEncoding mark = ByteOrderMark(bytes);
+    if (mark.encoding == encoding) bytes.remove_prefix(mark.markSize);
+    return DecodeText(bytes, encoding);
   }
+  std::u16string out;
   std::array<char16_t, 256> table;
   for (int byte = 0; byte < 256; ++byte) table[byte] = DecodeSingle(byte, charset);
   out.resize(bytes.size());

@@ -16,8 +16,8 @@ void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files) {
     std::optional<std::string> bytes = files.Read(source.href);
     if (!bytes) continue;
     std::string_view text(*bytes);
-    doc.SetLinkedSheet(
-        i, DecodeBytes(text.substr(0, std::min(text.size(), kMaxSheetBytes)), doc.PageCharset()));
+    text = text.substr(0, std::min(text.size(), kMaxSheetBytes));
+    doc.SetLinkedSheet(i, DecodeBytes(text, SheetCharset(text, doc.PageCharset())));
   }
 }
 

@@ -17,7 +17,7 @@ class StyleSheetFiles {
   virtual std::optional<std::string> Read(const std::string& href) = 0;
 };
 
-// Reads every linked sheet of the document into it, decoded with the page's character set.
+// Reads every linked sheet of the document into it, decoded by SheetCharset (charset.h).
 void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files);
 
 }  // namespace kolomir::html
