@@ -113,7 +113,8 @@ ArtRun RunArt(std::vector<std::string> args) {
 uint32_t Expected(uint32_t colour, int alpha, uint32_t under) {
   uint32_t out = 0;
   for (int c = 0; c < 3; ++c) {
-    const double a = alpha / 255.0, top = (colour >> (8 * c)) & 0xFF, low = (under >> (8 * c)) & 0xFF;
+    const double a = alpha / 255.0, top = (colour >> (8 * c)) & 0xFF,
+                 low = (under >> (8 * c)) & 0xFF;
     out |= static_cast<uint32_t>(std::lround(top * a + low * (1 - a))) << (8 * c);
   }
   return out;
@@ -121,7 +122,8 @@ uint32_t Expected(uint32_t colour, int alpha, uint32_t under) {
 
 bool Near(uint32_t a, uint32_t b) {
   for (int c = 0; c < 3; ++c)
-    if (std::abs(static_cast<int>((a >> (8 * c)) & 0xFF) - static_cast<int>((b >> (8 * c)) & 0xFF)) > 1)
+    if (std::abs(static_cast<int>((a >> (8 * c)) & 0xFF) -
+                 static_cast<int>((b >> (8 * c)) & 0xFF)) > 1)
       return false;
   return true;
 }
@@ -134,7 +136,8 @@ TEST(ArtTool, SoftEdgesAreBlendedOverTheBackgroundAndTheShapeIsTheHalfOpaquePart
   const Bitmap32 bg = Background();
   EXPECT_EQ(ReadBmp(disc / "cdmenu/back.bmp").pixels, bg.pixels);
   const std::vector<button::Rect> shape = ReadShape(disc / "cdmenu/b_1.msk");
-  for (const auto& [file, colour] : {std::pair{"cdmenu/b_0.bmp", kIdle}, {"cdmenu/b_1.bmp", kLit}}) {
+  for (const auto& [file, colour] :
+       {std::pair{"cdmenu/b_0.bmp", kIdle}, {"cdmenu/b_1.bmp", kLit}}) {
     const Bitmap32 face = ReadBmp(disc / file);
     ASSERT_EQ(face.width, kW);
     for (int y : {0, kH / 2, kH - 1})
@@ -155,8 +158,8 @@ TEST(ArtTool, PanelButtonsStandOnThePanelAndTheAuthorsOwnBackgroundStays) {
   ASSERT_EQ(RunArt({disc.dir.dir()}).status, 0);
   EXPECT_EQ(FileBytes(disc / "cdmenu/panel.bmp"), panel);
   const Bitmap32 close = ReadBmp(disc / "cdmenu/close_0.bmp");
-  EXPECT_EQ(close.At(0, 0), 0x404040u);                     // transparent: the panel itself
-  EXPECT_EQ(close.At(kW - 1, 0), 0xFFFFFFu);                // opaque: the art
+  EXPECT_EQ(close.At(0, 0), 0x404040u);       // transparent: the panel itself
+  EXPECT_EQ(close.At(kW - 1, 0), 0xFFFFFFu);  // opaque: the art
 }
 
 TEST(ArtTool, TwiceSizeArtGivesBothSizesAndTheBiggerOneStandsOnTheBackgroundAsScaled) {
@@ -184,7 +187,8 @@ TEST(ArtTool, AnAuthorsOwnButtonFilesAreLeftAloneUnlessForcedAndItsOwnAreReplace
     bool force;
     bool replaced;
   };
-  for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
+  for (const Case c :
+       {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
     ArtDisc disc;
     disc.WriteArt(1);
     if (c.authorsOwn) {
@@ -253,7 +257,8 @@ TEST(ArtTool, ThePreviewShowsTheButtonsFilesWithinTheirShapesOnTheBackground) {
     const std::vector<button::Rect> shape = ReadShape(disc / (std::string(s.stem) + "_1.msk"));
     for (int y = 0; y < face.height; ++y)
       for (int x = 0; x < face.width; ++x) {
-        const uint32_t want = Inside(shape, x, y) ? face.At(x, y) : s.background.At(k * kX + x, k * kY + y);
+        const uint32_t want =
+            Inside(shape, x, y) ? face.At(x, y) : s.background.At(k * kX + x, k * kY + y);
         ASSERT_EQ(sheet->At(mx + k * kX + x, my + k * kY + y) & 0xFFFFFF, want)
             << s.dpi << " dpi at " << x << ", " << y;
       }

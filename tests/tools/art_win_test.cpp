@@ -143,8 +143,7 @@ Count Compare(const Bitmap32& shot, const Bitmap32& preview, POINT at, const art
       const uint32_t seen = shot.At(sx, sy) & 0xFFFFFF;
       n.keyLike += KeyLike(seen);
       const bool inside = x >= 0 && y >= 0 && InShape(b, x, y);
-      const uint32_t want =
-          inside ? face.At(x, y) : preview.At(at.x + sx, at.y + sy) & 0xFFFFFF;
+      const uint32_t want = inside ? face.At(x, y) : preview.At(at.x + sx, at.y + sy) & 0xFFFFFF;
       ++n.compared;
       n.differing += seen != want;
     }

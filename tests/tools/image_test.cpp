@@ -41,7 +41,9 @@ void SampleDisc(const TempDir& disc) {
   fs::copy(KOLOMIR_SAMPLE_DISC, disc.path(), fs::copy_options::recursive);
   const fs::path app = disc.Write("../kolomir-stand-in-" + disc.path().filename().string(), "MZ");
   ASSERT_EQ(Shell(std::string("'") + KOLOMIR_INSTALL_SAMPLE_APP + "' " + Quoted(disc.path()) + " " +
-                  Quoted(app)).status, 0);
+                  Quoted(app))
+                .status,
+            0);
   fs::remove(app);
   disc.Write("kolomir.exe", "MZ");
 }
@@ -69,22 +71,39 @@ TEST(ImageTool, TheSampleDiscsImageChecksCleanKeepsItsNamesAndStartsWithWhatTheM
   TempDir disc, work;
   SampleDisc(disc);
   const fs::path iso = work.path() / "bitownik.iso";
-  const Output run = Shell(std::string(KOLOMIR_IMAGE_EXE) + " " + Quoted(disc.path()) + " " +
-                           Quoted(iso));
+  const Output run =
+      Shell(std::string(KOLOMIR_IMAGE_EXE) + " " + Quoted(disc.path()) + " " + Quoted(iso));
   ASSERT_EQ(run.status, 0) << run.text;
   const std::map<std::string, long> lba = BlockAddresses(iso);
   std::string names;
   for (const auto& [name, start] : lba) names += name + "\n";
-  EXPECT_TRUE(lba.count("/filmy/Zach\xC3\xB3" "d nad Wis\xC5\x82\xC4\x85 - opis.txt")) << names;  // UTF-8
+  EXPECT_TRUE(
+      lba.count("/filmy/Zach\xC3\xB3"
+                "d nad Wis\xC5\x82\xC4\x85 - opis.txt"))
+      << names;                                      // UTF-8
   EXPECT_FALSE(lba.count("/cdmenu/btn/gry_0.png"));  // art stays off the disc
-  const std::vector<std::string> startup = {
-      "/kolomir.exe", "/cdmenu/menu.ini", "/cdmenu/dzwieki/klik.wav", "/cdmenu/dzwieki/szum.wav",
-      "/cdmenu/dzwieki/koniec.wav", "/cdmenu/tlo.bmp", "/cdmenu/panel.bmp",
-      "/cdmenu/btn/zamknij_1.msk", "/cdmenu/btn/zamknij_0.bmp", "/cdmenu/btn/zamknij_1.bmp",
-      "/cdmenu/btn/instaluj_1.msk", "/cdmenu/btn/instaluj_0.bmp", "/cdmenu/btn/instaluj_1.bmp",
-      "/cdmenu/btn/uruchom_1.msk", "/cdmenu/btn/uruchom_0.bmp", "/cdmenu/btn/uruchom_1.bmp",
-      "/cdmenu/btn/gry_1.msk", "/cdmenu/btn/gry_0.bmp", "/cdmenu/btn/gry_1.bmp",
-      "/cdmenu/btn/wyjscie_1.msk", "/cdmenu/btn/wyjscie_0.bmp", "/cdmenu/btn/wyjscie_1.bmp"};
+  const std::vector<std::string> startup = {"/kolomir.exe",
+                                            "/cdmenu/menu.ini",
+                                            "/cdmenu/dzwieki/klik.wav",
+                                            "/cdmenu/dzwieki/szum.wav",
+                                            "/cdmenu/dzwieki/koniec.wav",
+                                            "/cdmenu/tlo.bmp",
+                                            "/cdmenu/panel.bmp",
+                                            "/cdmenu/btn/zamknij_1.msk",
+                                            "/cdmenu/btn/zamknij_0.bmp",
+                                            "/cdmenu/btn/zamknij_1.bmp",
+                                            "/cdmenu/btn/instaluj_1.msk",
+                                            "/cdmenu/btn/instaluj_0.bmp",
+                                            "/cdmenu/btn/instaluj_1.bmp",
+                                            "/cdmenu/btn/uruchom_1.msk",
+                                            "/cdmenu/btn/uruchom_0.bmp",
+                                            "/cdmenu/btn/uruchom_1.bmp",
+                                            "/cdmenu/btn/gry_1.msk",
+                                            "/cdmenu/btn/gry_0.bmp",
+                                            "/cdmenu/btn/gry_1.bmp",
+                                            "/cdmenu/btn/wyjscie_1.msk",
+                                            "/cdmenu/btn/wyjscie_0.bmp",
+                                            "/cdmenu/btn/wyjscie_1.bmp"};
   long last = -1;
   for (const std::string& name : startup) {
     ASSERT_TRUE(lba.count(name)) << name;

@@ -98,8 +98,8 @@ int RunArtTool(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::string root = RootOf(o.names[0]);
   if (!Load(root, err)) return kFailed;
   try {
-    const int failures = o.preview ? WritePreview(root, o.names[1], out, err)
-                                   : MakeArt(root, o.force, out, err);
+    const int failures =
+        o.preview ? WritePreview(root, o.names[1], out, err) : MakeArt(root, o.force, out, err);
     return failures == 0 ? kOk : kFailed;
   } catch (const std::bad_alloc&) {
     err << "kolomir-art: out of memory\n";

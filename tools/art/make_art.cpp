@@ -52,7 +52,9 @@ class ArtRun {
     err_ << "kolomir-art: " << Cp1250ToUtf8(text) << "\n";
     ++failures_;
   }
-  void Warn(const std::string& text) { err_ << "kolomir-art: warning: " << Cp1250ToUtf8(text) << "\n"; }
+  void Warn(const std::string& text) {
+    err_ << "kolomir-art: warning: " << Cp1250ToUtf8(text) << "\n";
+  }
 
   std::string root_;
   bool force_;
@@ -179,14 +181,14 @@ void ArtRun::MakeButton(const PlacedButton& b, const Bitmap32& background) {
            "_1.png (or " + b.name + "@2x_0.png and @2x_1.png at twice the size)");
     return;
   }
-  if (doubled && single && (single->idle.width * 2 != doubled->idle.width ||
-                            single->idle.height * 2 != doubled->idle.height))
+  if (doubled && single &&
+      (single->idle.width * 2 != doubled->idle.width ||
+       single->idle.height * 2 != doubled->idle.height))
     Warn(b.name + ": the 2x art is not twice the size of the 1x art");
   if (doubled && !single) single = Faces{Halved(doubled->idle), Halved(doubled->lit)};
   std::vector<Output> outputs;
   AddFaces(outputs, b.name, *single, background, b.x, b.y);
-  if (doubled)
-    AddFaces(outputs, b.name + "@2x", *doubled, Doubled(background), 2 * b.x, 2 * b.y);
+  if (doubled) AddFaces(outputs, b.name + "@2x", *doubled, Doubled(background), 2 * b.x, 2 * b.y);
   if (!MayReplace(outputs)) return;
   WriteAll(outputs, place + ", " + std::to_string(single->idle.width) + " x " +
                         std::to_string(single->idle.height) + (doubled ? ", from 2x art" : ""));
@@ -206,7 +208,8 @@ bool ArtRun::MayReplace(const std::vector<Output>& outputs) {
       ours.insert(o.name);
       continue;
     }
-    Fail(o.name + " is not a file kolomir-art made, so it is left alone (give --force to replace it)");
+    Fail(o.name +
+         " is not a file kolomir-art made, so it is left alone (give --force to replace it)");
     return false;
   }
   return true;
@@ -220,7 +223,8 @@ void ArtRun::WriteAll(const std::vector<Output>& outputs, const std::string& wha
       return;
     }
     const size_t slash = o.name.find_last_of('\\');
-    names += names.empty() ? o.name : ", " + o.name.substr(slash == std::string::npos ? 0 : slash + 1);
+    names +=
+        names.empty() ? o.name : ", " + o.name.substr(slash == std::string::npos ? 0 : slash + 1);
   }
   out_ << "kolomir-art: wrote " << Cp1250ToUtf8(names) << " (" << Cp1250ToUtf8(what) << ")\n";
 }

@@ -11,8 +11,8 @@
 #include "button/picture_choice.h"
 #include "button_art.h"
 #include "disc_io.h"
-#include "menu/menu_config.h"
 #include "font.h"
+#include "menu/menu_config.h"
 #include "paint.h"
 #include "picture_io.h"
 
@@ -29,7 +29,7 @@ constexpr int kLabelHeight = 26;
 constexpr uint32_t kSheet = 0x2B2F36, kInk = 0xE8ECF2, kViewFrame = 0xFF3070;
 constexpr uint32_t kButtonFace = 0xF0F0F0;  // the system's colour where no picture covers a window
 constexpr int kPanelWidth = 320, kPanelHeight = 450;
-constexpr int kView[4] = {9, 12, 302, 387};  // the page view: left, top, width, height
+constexpr int kView[4] = {9, 12, 302, 387};         // the page view: left, top, width, height
 constexpr int kMenuWidth = 678, kMenuHeight = 490;  // the menu without its picture
 
 // A picture the way the menu loads it: BMP with its own reader, JPEG decoded; nothing else.
@@ -41,9 +41,12 @@ std::optional<Bitmap32> ReadPicture(const std::string& path, std::string* proble
   }
   const std::string ext = ExtensionOf(path);
   std::optional<Bitmap32> picture;
-  if (ext == "bmp") picture = DecodeBmp(*bytes, problem);
-  else if (ext == "jpg" || ext == "jpeg") picture = DecodePicture(*bytes, problem);
-  else *problem = "the preview draws BMP and JPEG pictures only";
+  if (ext == "bmp")
+    picture = DecodeBmp(*bytes, problem);
+  else if (ext == "jpg" || ext == "jpeg")
+    picture = DecodePicture(*bytes, problem);
+  else
+    *problem = "the preview draws BMP and JPEG pictures only";
   if (picture)
     for (uint32_t& p : picture->pixels) p &= 0xFFFFFF;
   return picture;
@@ -119,7 +122,8 @@ Bitmap32 PreviewRun::Background(const std::string& name, int dpi, int width, int
       name.empty() ? std::nullopt : ReadPicture(root_ + name, &problem);
   if (!picture && !name.empty()) Problem(name + ": " + problem);
   if (width <= 0) {  // the menu takes its picture's size
-    if (!picture) return Bitmap32(ScaleToDpi(kMenuWidth, dpi), ScaleToDpi(kMenuHeight, dpi), kButtonFace);
+    if (!picture)
+      return Bitmap32(ScaleToDpi(kMenuWidth, dpi), ScaleToDpi(kMenuHeight, dpi), kButtonFace);
     return ForDpi(*picture, dpi, kDefaultDpi);
   }
   Bitmap32 face(width, height, kButtonFace);
@@ -172,16 +176,16 @@ struct Row {
   int litWidth = 0, litHeight = 0;
   int Width() const { return menu.picture.width + litWidth + panel.picture.width + 4 * kMargin; }
   int Height() const {
-    return kLabelHeight + std::max({menu.picture.height, litHeight,
-                                    panel.picture.height + kLabelHeight * 4});
+    return kLabelHeight +
+           std::max({menu.picture.height, litHeight, panel.picture.height + kLabelHeight * 4});
   }
 };
 
 Row MakeRow(PreviewRun& run, int dpi) {
   Row row{run.Menu(dpi), run.Panel(dpi)};
   for (const auto& [label, b] : row.menu.buttons) {
-    row.litWidth = std::max({row.litWidth, b.lit.width,
-                             sampledisc::TextCells(Cp1250ToUtf16(label)) * kLabelScale + 2});
+    row.litWidth = std::max(
+        {row.litWidth, b.lit.width, sampledisc::TextCells(Cp1250ToUtf16(label)) * kLabelScale + 2});
     row.litHeight += kLabelHeight + b.lit.height + kMargin / 2;
   }
   return row;
@@ -217,8 +221,9 @@ std::pair<int, int> DrawRow(Bitmap32& sheet, const Row& row, int top, int dpi) {
     Label(sheet, label, panelX, labelY);
     labelY += kLabelHeight;
   }
-  Label(sheet, "page view " + At(kView[0], kView[1]) + " " + std::to_string(kView[2]) + " x " +
-                   std::to_string(kView[3]),
+  Label(sheet,
+        "page view " + At(kView[0], kView[1]) + " " + std::to_string(kView[2]) + " x " +
+            std::to_string(kView[3]),
         panelX, labelY);
   return {menuX, y};
 }

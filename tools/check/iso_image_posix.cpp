@@ -50,7 +50,8 @@ int RunXorriso(const std::vector<std::string>& args, std::string* output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::optional<ExtractedImage> ExtractedImage::Extract(const std::string& iso, std::string* problem) {
+std::optional<ExtractedImage> ExtractedImage::Extract(const std::string& iso,
+                                                      std::string* problem) {
   std::error_code ec;
   if (!fs::is_regular_file(iso, ec)) {
     *problem = iso + " is not a file";
@@ -64,10 +65,10 @@ std::optional<ExtractedImage> ExtractedImage::Extract(const std::string& iso, st
   ExtractedImage image(std::string(pattern) + "/");
   std::string log;
   // norock: the Joliet tree, as Windows reads the disc.
-  const int status = RunXorriso({"-report_about", "FAILURE", "-read_fs", "norock", "-local_charset",
-                                 "UTF-8", "-indev", iso, "-osirrox", "on", "-extract", "/",
-                                 image.folder_ + "disc"},
-                                &log);
+  const int status =
+      RunXorriso({"-report_about", "FAILURE", "-read_fs", "norock", "-local_charset", "UTF-8",
+                  "-indev", iso, "-osirrox", "on", "-extract", "/", image.folder_ + "disc"},
+                 &log);
   if (status == -1) {
     *problem = "xorriso could not be run (install it: apt-get install xorriso)";
     return std::nullopt;
@@ -86,7 +87,8 @@ ExtractedImage::~ExtractedImage() {
   if (top.filename() == "disc") top = top.parent_path();
   std::error_code ec;
   // Extracted folders may be read-only: give them back their write permission first.
-  for (auto it = fs::recursive_directory_iterator(top, ec); !ec && it != fs::end(it); it.increment(ec))
+  for (auto it = fs::recursive_directory_iterator(top, ec); !ec && it != fs::end(it);
+       it.increment(ec))
     fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
   fs::permissions(top, fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(top, ec);

@@ -16,8 +16,9 @@ int RunXorriso(const std::vector<std::string>&, std::string* output) {
 }
 
 std::optional<ExtractedImage> ExtractedImage::Extract(const std::string&, std::string* problem) {
-  *problem = "this build cannot open ISO images: check the image with the Linux kolomir-check, "
-             "or check the folder it was made from";
+  *problem =
+      "this build cannot open ISO images: check the image with the Linux kolomir-check, "
+      "or check the folder it was made from";
   return std::nullopt;
 }
 

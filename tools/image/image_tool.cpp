@@ -65,7 +65,8 @@ int Errors(const check::CheckResult& result) {
 check::CheckResult Check(const std::string& folder, std::ostream& out) {
   check::CheckResult result = check::CheckDisc(Utf8ToCp1250(folder));
   // The summary and the problems; what the menu loaded is kolomir-check's to show.
-  const std::string report = check::TextReport(MenuConfig, result.loadError, result.problems, false);
+  const std::string report =
+      check::TextReport(MenuConfig, result.loadError, result.problems, false);
   out << report.substr(0, report.find("\nDisc folder: ") + 1);
   return result;
 }
@@ -74,16 +75,31 @@ std::vector<std::string> XorrisoArguments(const std::string& disc, const std::st
                                           const std::string& label,
                                           const std::vector<std::string>& order,
                                           const std::vector<std::string>& leftOut) {
-  std::vector<std::string> args = {"-report_about", "SORRY", "-local_charset", "UTF-8",
-                                   "-iso_rr_pattern", "off", "-disk_pattern", "off",
-                                   "-outdev", iso, "-joliet", "on", "-rockridge", "on",
-                                   "-volid", label, "-map", disc, "/"};
+  std::vector<std::string> args = {"-report_about",
+                                   "SORRY",
+                                   "-local_charset",
+                                   "UTF-8",
+                                   "-iso_rr_pattern",
+                                   "off",
+                                   "-disk_pattern",
+                                   "off",
+                                   "-outdev",
+                                   iso,
+                                   "-joliet",
+                                   "on",
+                                   "-rockridge",
+                                   "on",
+                                   "-volid",
+                                   label,
+                                   "-map",
+                                   disc,
+                                   "/"};
   for (const std::string& name : leftOut) args.insert(args.end(), {"-rm", "/" + name, "--"});
   // The higher the weight, the lower the block address.
   int weight = static_cast<int>(order.size());
   for (const std::string& name : order)
-    args.insert(args.end(), {"-find", "/" + name, "-exec", "sort_weight", std::to_string(weight--),
-                             "--"});
+    args.insert(args.end(),
+                {"-find", "/" + name, "-exec", "sort_weight", std::to_string(weight--), "--"});
   args.insert(args.end(), {"-commit", "-end"});
   return args;
 }
@@ -134,9 +150,12 @@ bool Inside(const std::string& file, const std::string& folder) {
 
 bool ParseArgs(const std::vector<std::string>& args, Options& o) {
   for (const std::string& a : args) {
-    if (a == "--force") o.force = true;
-    else if (a.size() > 1 && a[0] == '-') return false;
-    else o.names.push_back(a);
+    if (a == "--force")
+      o.force = true;
+    else if (a.size() > 1 && a[0] == '-')
+      return false;
+    else
+      o.names.push_back(a);
   }
   return o.names.size() == 2 && !o.names[0].empty() && !o.names[1].empty();
 }
@@ -162,7 +181,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
       if (p.severity == check::Severity::Error) err << "  " << Cp1250ToUtf8(p.message) << "\n";
   }
   std::vector<std::string> order, leftOut;
-  for (const std::string& name : StartupReadOrder(root)) order.push_back(NativeRelative(root, name));
+  for (const std::string& name : StartupReadOrder(root))
+    order.push_back(NativeRelative(root, name));
   std::set<std::string> art;
   for (const std::string& name : ArtFiles(root)) art.insert(NativeRelative(root, name));
   leftOut.assign(art.begin(), art.end());
@@ -179,7 +199,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (status != 0) {
     err << "kolomir-image: xorriso "
         << (status < 0 ? "could not be run (install it: apt-get install xorriso)" : "failed")
-        << "\n" << log;
+        << "\n"
+        << log;
     return kFailed;
   }
   out << "kolomir-image: wrote " << iso << " (label \"" << label << "\"); " << order.size()

@@ -85,7 +85,8 @@ void WritePictures(DiscWriter& disc) {
 
 void WritePanel(DiscWriter& disc) {
   disc.Write("cdmenu\\panel.png", art::EncodePng(PanelBackground(), false));
-  const Label buttons[] = {{"instaluj", "Instaluj"}, {"uruchom", "Uruchom"}, {"zamknij", "Zamknij"}};
+  const Label buttons[] = {
+      {"instaluj", "Instaluj"}, {"uruchom", "Uruchom"}, {"zamknij", "Zamknij"}};
   for (const Label& b : buttons) {
     disc.WriteButtonArt(std::string("cdmenu\\btn\\") + b.base, PanelButton(b.label, false),
                         PanelButton(b.label, true));

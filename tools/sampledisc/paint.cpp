@@ -120,7 +120,8 @@ Bitmap32 Straight(const Layer& layer) {
     if (alpha == 0) continue;
     uint32_t q = alpha << 24;
     for (int c = 0; c < 3; ++c)
-      q |= static_cast<uint32_t>(std::lround(std::clamp(p[c] / a, 0.0f, 1.0f) * 255)) << (16 - 8 * c);
+      q |= static_cast<uint32_t>(std::lround(std::clamp(p[c] / a, 0.0f, 1.0f) * 255))
+           << (16 - 8 * c);
     out.pixels[i] = q;
   }
   return out;
