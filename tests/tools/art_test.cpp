@@ -204,7 +204,9 @@ TEST(ArtTool, AnAuthorsOwnButtonFilesAreLeftAloneUnlessForcedAndItsOwnAreReplace
     EXPECT_EQ(run.status, c.replaced ? 0 : 1) << run.err;
     EXPECT_EQ(FileBytes(disc / "cdmenu/b_0.bmp") != before, c.replaced);
     EXPECT_EQ(fs::exists(disc / "cdmenu/b_1.msk"), c.replaced || !c.authorsOwn);
-    if (!c.replaced) EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
+    if (!c.replaced) {
+      EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
+    }
   }
 }
 

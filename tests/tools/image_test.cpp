@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "image_tool.h"
 #include "support/temp_dir.h"
 
 namespace kolomir::test {
@@ -145,6 +146,32 @@ TEST(ImageTool, ErrorsStopItUnlessForcedAndANameJolietCutsIsFound) {
   EXPECT_NE(forced.text.find(std::string(70, 'n') + ".txt is not on the image under that name"),
             std::string::npos)
       << forced.text;
+}
+
+}  // namespace
+}  // namespace kolomir::test
+
+namespace kolomir::test {
+namespace {
+
+TEST(ImageTool, TheLabelKeepsWhatJolietKeeps) {
+  struct Case {
+    const char* label;   // Windows-1250, as autorun.inf holds it
+    const char* volume;  // UTF-8
+    bool cut;
+  } cases[] = {
+      {"Bitownik 12/2026", "Bitownik 12/2026", false},
+      {"", "", false},
+      {"P\xB3yta \xBF\xF3\xB3ta 2026 grudzie\xF1", "P\xC5\x82yta \xC5\xBC\xC3\xB3\xC5\x82ta 2026",
+       true},  // "Płyta żółta 2026 grudzień": 16 characters, not bytes
+      {"Gry i programy  2026", "Gry i programy", true},  // no blank left at the cut
+      {"Sixteen chars ok", "Sixteen chars ok", false},
+  };
+  for (const Case& c : cases) {
+    bool cut = false;
+    EXPECT_EQ(image::VolumeLabel(c.label, &cut), c.volume) << c.label;
+    EXPECT_EQ(cut, c.cut) << c.label;
+  }
 }
 
 }  // namespace

@@ -176,7 +176,10 @@ void ArtRun::MakeButton(const PlacedButton& b, const Bitmap32& background) {
   std::optional<Faces> doubled = ReadFaces(b.name + "@2x", b.role);
   std::optional<Faces> single = ReadFaces(b.name, b.role);
   if (!doubled && !single) {
-    if (!FileExists(root_ + b.name + "_0.bmp"))
+    if (FileExists(root_ + b.name + "_0.bmp"))
+      out_ << "kolomir-art: " << Cp1250ToUtf8(b.name) << " (" << b.role
+           << ") has no art; its files stay as they are\n";
+    else
       Fail(b.name + " (" + b.role + ") has no art: draw " + b.name + "_0.png and " + b.name +
            "_1.png (or " + b.name + "@2x_0.png and @2x_1.png at twice the size)");
     return;

@@ -75,25 +75,13 @@ std::vector<std::string> XorrisoArguments(const std::string& disc, const std::st
                                           const std::string& label,
                                           const std::vector<std::string>& order,
                                           const std::vector<std::string>& leftOut) {
-  std::vector<std::string> args = {"-report_about",
-                                   "SORRY",
-                                   "-local_charset",
-                                   "UTF-8",
-                                   "-iso_rr_pattern",
-                                   "off",
-                                   "-disk_pattern",
-                                   "off",
-                                   "-outdev",
-                                   iso,
-                                   "-joliet",
-                                   "on",
-                                   "-rockridge",
-                                   "on",
-                                   "-volid",
-                                   label,
-                                   "-map",
-                                   disc,
-                                   "/"};
+  // Patterns off: names are taken as written, whatever characters they hold.
+  std::vector<std::string> args = {"-report_about",   "SORRY", "-local_charset", "UTF-8",
+                                   "-iso_rr_pattern", "off",   "-disk_pattern",  "off",
+                                   "-outdev",         iso,     "-joliet",        "on",
+                                   "-rockridge",      "on"};
+  if (!label.empty()) args.insert(args.end(), {"-volid", label});
+  args.insert(args.end(), {"-map", disc, "/"});
   for (const std::string& name : leftOut) args.insert(args.end(), {"-rm", "/" + name, "--"});
   // The higher the weight, the lower the block address.
   int weight = static_cast<int>(order.size());
@@ -192,6 +180,8 @@ int Build(const Options& o, std::ostream& out, std::ostream& err) {
   if (cut)
     err << "kolomir-image: warning: the label is cut to " << kJolietLabel
         << " characters, as Joliet keeps no more: \"" << label << "\"\n";
+  if (label.empty())
+    err << "kolomir-image: warning: autorun.inf has no label=: the disc is labelled ISOIMAGE\n";
   std::error_code ec;
   fs::remove(PathOf(iso), ec);  // xorriso would add a session to an image that is there
   std::string log;
