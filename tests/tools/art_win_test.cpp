@@ -12,6 +12,7 @@
 
 #include "art_tool.h"
 #include "base/wide.h"
+#include "menu/menu_config.h"
 #include "picture_io.h"
 #include "preview.h"
 #include "support/menu_process_win32.h"
@@ -71,12 +72,6 @@ Bitmap32 Gradient(int w, int h) {
       bg.At(x, y) = static_cast<uint32_t>(x) << 16 | static_cast<uint32_t>(y) << 8 | 0x70;
   return bg;
 }
-
-struct Placed {
-  const char* name;
-  int x, y;
-};
-constexpr Placed kButtons[] = {{"cdmenu\\a", 20, 30}, {"cdmenu\\b", 130, 30}};
 
 void WriteDisc(const DiscFolder& disc) {
   disc.Write(L"cdmenu\\menu.ini",
@@ -157,53 +152,81 @@ void ExpectSame(const Count& n, const char* what, int dpi) {
   EXPECT_EQ(n.keyLike, 0) << what << " at " << dpi << ": pixels of a key colour round the button";
 }
 
+// The menu on the disc at a DPI, idle and with each entry lit, against kolomir-art's preview.
+void ExpectMenuAsPreviewed(const DiscFolder& disc, int dpi) {
+  SCOPED_TRACE(dpi);
+  ScreenDpi screen(dpi);
+  const std::string root = Narrow(disc.path());
+  std::string out;
+  ASSERT_EQ(RunArt({"--preview", root, root + "preview.png"}, &out), 0) << out;
+  std::ifstream file(std::filesystem::path(disc.path() + L"preview.png"), std::ios::binary);
+  const std::vector<unsigned char> png((std::istreambuf_iterator<char>(file)), {});
+  const std::optional<Bitmap32> preview = art::DecodePicture(png, nullptr);
+  ASSERT_TRUE(preview);
+  const POINT at = MenuInPreview(out, dpi);
+  ASSERT_GE(at.x, 0) << out;
+
+  MenuProcess process(disc);
+  HWND main = process.WaitForWindow(L"frmMain");
+  ASSERT_TRUE(main);
+  SetCursorPos(1000, 700);
+  SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Sleep(600);
+  const Bitmap32 idle = CaptureWindow(main);
+  const std::filesystem::path artifacts(KOLOMIR_ARTIFACTS_DIR);
+  std::filesystem::create_directories(artifacts);
+  const std::wstring name = L"art-" + std::to_wstring(dpi);
+  SaveBmp(idle, artifacts / (name + L"-idle.bmp"));
+  ASSERT_GT(MenuConfig.EntryCount, 0);  // loaded by the preview
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i) {
+    const MenuEntry& e = MenuConfig.Entries[i];
+    std::string problem;
+    const std::optional<art::DrawnButton> b =
+        art::DrawButtonFiles(root, e.PicName, e.X, e.Y, dpi, &problem);
+    ASSERT_TRUE(b) << problem;
+    ExpectSame(Compare(idle, *preview, at, *b, b->idle), e.PicName.c_str(), dpi);
+    // Lit: the pointer on the button's middle.
+    const RECT menu = WindowRect(main);
+    SetCursorPos(menu.left + b->left + b->idle.width / 2, menu.top + b->top + b->idle.height / 2);
+    Sleep(600);
+    const Bitmap32 lit = CaptureWindow(main);
+    SaveBmp(lit, artifacts / (name + L"-lit-" + std::to_wstring(i) + L".bmp"));
+    ExpectSame(Compare(lit, *preview, at, *b, b->lit), e.PicName.c_str(), dpi);
+    SetCursorPos(1000, 700);
+    Sleep(300);
+  }
+  PostMessageW(process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  process.WaitForExit();
+}
+
 TEST(ArtInMenu, SoftEdgedButtonsShowNoKeyColourAndLookAsThePreviewShowsThem) {
   for (const int dpi : {96, 192}) {
-    SCOPED_TRACE(dpi);
-    ScreenDpi screen(dpi);
     DiscFolder disc;
     WriteDisc(disc);
-    const std::string root = Narrow(disc.path());
     std::string out;
-    ASSERT_EQ(RunArt({root}, &out), 0) << out;
-    ASSERT_EQ(RunArt({"--preview", root, root + "preview.png"}, &out), 0) << out;
-    std::ifstream file(std::filesystem::path(disc.path() + L"preview.png"), std::ios::binary);
-    const std::vector<unsigned char> png((std::istreambuf_iterator<char>(file)), {});
-    const std::optional<Bitmap32> preview = art::DecodePicture(png, nullptr);
-    ASSERT_TRUE(preview);
-    const POINT at = MenuInPreview(out, dpi);
-    ASSERT_GE(at.x, 0) << out;
-
-    MenuProcess process(disc);
-    HWND main = process.WaitForWindow(L"frmMain");
-    ASSERT_TRUE(main);
-    SetCursorPos(1000, 700);
-    SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Sleep(600);
-    const Bitmap32 idle = CaptureWindow(main);
-    std::filesystem::create_directories(KOLOMIR_ARTIFACTS_DIR);
-    const std::wstring name = L"art-" + std::to_wstring(dpi);
-    SaveBmp(idle, std::filesystem::path(KOLOMIR_ARTIFACTS_DIR) / (name + L"-idle.bmp"));
-    for (const Placed& p : kButtons) {
-      std::string problem;
-      const std::optional<art::DrawnButton> b =
-          art::DrawButtonFiles(root, p.name, p.x, p.y, dpi, &problem);
-      ASSERT_TRUE(b) << problem;
-      ExpectSame(Compare(idle, *preview, at, *b, b->idle), p.name, dpi);
-      // Lit: the pointer on the button's middle.
-      const RECT menu = WindowRect(main);
-      SetCursorPos(menu.left + b->left + b->idle.width / 2, menu.top + b->top + b->idle.height / 2);
-      Sleep(600);
-      const Bitmap32 lit = CaptureWindow(main);
-      SaveBmp(lit, std::filesystem::path(KOLOMIR_ARTIFACTS_DIR) /
-                       (name + L"-lit-" + std::to_wstring(&p - kButtons) + L".bmp"));
-      ExpectSame(Compare(lit, *preview, at, *b, b->lit), p.name, dpi);
-      SetCursorPos(1000, 700);
-      Sleep(300);
-    }
-    PostMessageW(process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    process.WaitForExit();
+    ASSERT_EQ(RunArt({Narrow(disc.path())}, &out), 0) << out;
+    ExpectMenuAsPreviewed(disc, dpi);
   }
+}
+
+// The sample disc, made from its art by the native build (1280 x 960 at 192 dpi would not fit
+// the test screen, so at 96 only).
+TEST(ArtInMenu, TheSampleDiscLooksAsItsPreviewShowsIt) {
+  std::wstring sample = L"Z:" + Widen(KOLOMIR_SAMPLE_DISC);
+  for (wchar_t& c : sample)
+    if (c == L'/') c = L'\\';
+  if (!std::filesystem::exists(sample + L"\\cdmenu\\menu.ini")) GTEST_SKIP() << "no sample disc";
+  DiscFolder disc;
+  // File by file: std::filesystem::copy of a folder into an existing one copied nothing here.
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sample)) {
+    const fs::path to = fs::path(disc.path()) / fs::relative(entry.path(), sample);
+    if (entry.is_directory())
+      fs::create_directories(to);
+    else
+      fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing);
+  }
+  ExpectMenuAsPreviewed(disc, 96);
 }
 
 }  // namespace
