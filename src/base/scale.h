@@ -18,6 +18,12 @@ inline int ScaleToDpi(int32_t value, int dpi) {
   return ScaleLength(value, dpi, kDefaultDpi);
 }
 
+// A side of a picture drawn for `from` dots per inch, shown at `to`: never below one pixel.
+inline int ScaledSide(int32_t side, int to, int from) {
+  const int scaled = ScaleLength(side, to, from);
+  return scaled < 1 ? 1 : scaled;
+}
+
 // The picture at width x height: a Catmull-Rom filter when enlarging, averaging over the source
 // pixels each target pixel covers when shrinking; colour channels only (0x00RRGGBB).
 Bitmap32 Resample(const Bitmap32& source, int width, int height);

@@ -8,21 +8,19 @@
 #include "base/scale.h"
 #include "button/actBtn.h"
 #include "button/mask_file.h"
+#include "button/picture_choice.h"
 #include "menu/menu_config.h"
 #include "ui/dpi_win32.h"
 
 namespace kolomir::button {
 namespace {
 
-constexpr int kDoubleDpi = 2 * kDefaultDpi;
-
-// The picture file, resampled for the screen. From 150 % on an "@2x" picture beside it is the
-// better source: it is drawn for 200 % and needs less enlarging or none.
-ui::TPicture LoadForDpi(const std::string& base, const std::string& suffix, int dpi, bool doubled) {
+// The picture file, resampled for the screen from the DPI it was drawn for.
+ui::TPicture LoadForDpi(const std::string& name, int dpi, int drawnFor) {
   ui::TPicture picture;
-  picture.LoadFromFile(base + (doubled ? "@2x" : "") + suffix);
-  if (dpi == kDefaultDpi) return picture;
-  return ui::ScaledPicture(picture, dpi, doubled ? kDoubleDpi : kDefaultDpi);
+  picture.LoadFromFile(name);
+  if (dpi == drawnFor) return picture;
+  return ui::ScaledPicture(picture, dpi, drawnFor);
 }
 
 // A mask that gives no region (N = 0, or data that cannot form one) leaves the shape as it is.
@@ -58,16 +56,10 @@ void Dress(TEzRgnBtn& button, ButtonFiles&& files) {
 void ReadButtonFiles(ButtonFiles& files, int x, int y, const std::string& N, int dpi) {
   files.left = ScaleToDpi(x, dpi);
   files.top = ScaleToDpi(y, dpi);
-  const std::string base = MenuConfig.AppDir + N;
-  const bool doubled = dpi >= 3 * kDefaultDpi / 2 && FileExists(base + "@2x_0.bmp") &&
-                       FileExists(base + "@2x_1.bmp");
-  const bool doubledMask = doubled && FileExists(base + "@2x_1.msk");
-  if (doubledMask)
-    files.shape = ShapeOf(base + "@2x_1.msk", dpi, kDoubleDpi);
-  else
-    files.shape = ShapeOf(base + "_1.msk", dpi, kDefaultDpi);
-  files.idle = LoadForDpi(base, "_0.bmp", dpi, doubled);
-  files.up = LoadForDpi(base, "_1.bmp", dpi, doubled);
+  const ButtonSources sources = ChooseButtonSources(MenuConfig.AppDir + N, dpi);
+  files.shape = ShapeOf(sources.mask, dpi, sources.maskDpi);
+  files.idle = LoadForDpi(sources.idle, dpi, sources.pictureDpi);
+  files.up = LoadForDpi(sources.up, dpi, sources.pictureDpi);
   files.whole = true;
 }
 

@@ -1,5 +1,7 @@
 #include "button/picture_choice.h"
 
+#include "base/file.h"
+
 namespace kolomir::button {
 namespace {
 
@@ -32,6 +34,20 @@ ButtonPicture ChoosePicture(const ButtonState& state, const PicturesHeld& held) 
   const ButtonPicture own = OwnPicture(state);
   if (Holds(held, own)) return own;
   return held.idle ? ButtonPicture::PicIdle : ButtonPicture::None;
+}
+
+ButtonSources ChooseButtonSources(const std::string& base, int dpi) {
+  constexpr int kDoubleDpi = 2 * kDefaultDpi;
+  const bool doubled = dpi >= 3 * kDefaultDpi / 2 && FileExists(base + "@2x_0.bmp") &&
+                       FileExists(base + "@2x_1.bmp");
+  const std::string pictures = doubled ? base + "@2x" : base;
+  ButtonSources sources{pictures + "_0.bmp", pictures + "_1.bmp", base + "_1.msk"};
+  sources.pictureDpi = doubled ? kDoubleDpi : kDefaultDpi;
+  if (doubled && FileExists(base + "@2x_1.msk")) {
+    sources.mask = base + "@2x_1.msk";
+    sources.maskDpi = kDoubleDpi;
+  }
+  return sources;
 }
 
 }  // namespace kolomir::button

@@ -1,6 +1,5 @@
 #include "ui/dpi_win32.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "base/scale.h"
@@ -37,8 +36,8 @@ TPicture ScaledPicture(const TPicture& picture, int to, int from) {
   }
   Bitmap32 source(picture.Width(), picture.Height());
   source.pixels = picture.Pixels();
-  const int width = std::max(1, ScaleLength(picture.Width(), to, from));
-  const int height = std::max(1, ScaleLength(picture.Height(), to, from));
+  const int width = ScaledSide(picture.Width(), to, from);
+  const int height = ScaledSide(picture.Height(), to, from);
   CheckPictureSize(width, height, "Bitmap");
   Bitmap32 out = Resample(source, width, height);
   uint32_t* bits = nullptr;

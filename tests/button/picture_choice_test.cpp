@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
 namespace kolomir::button {
 namespace {
 
@@ -35,6 +40,38 @@ TEST(ChoosePicture, FollowsTheStateTableWithIdleStandingIn) {
     EXPECT_EQ(ChoosePicture(c.state, c.held), c.expected)
         << "enabled " << c.state.enabled << " inside " << c.state.mouseInside << " pressed "
         << c.state.pressed;
+  }
+}
+
+// Which files a button is drawn from: the "@2x" pictures from 150 % on, when both are there, and
+// their mask only when it is there too.
+TEST(ChooseButtonSources, TwiceSizeFilesFrom150PercentWhenBothPicturesAreThere) {
+  struct Case {
+    int dpi;
+    std::vector<const char*> files;
+    const char* idle;
+    const char* mask;
+    int pictureDpi, maskDpi;
+  } cases[] = {
+      {96, {"b@2x_0.bmp", "b@2x_1.bmp", "b@2x_1.msk"}, "b_0.bmp", "b_1.msk", 96, 96},
+      {120, {"b@2x_0.bmp", "b@2x_1.bmp", "b@2x_1.msk"}, "b_0.bmp", "b_1.msk", 96, 96},
+      {144, {"b@2x_0.bmp", "b@2x_1.bmp", "b@2x_1.msk"}, "b@2x_0.bmp", "b@2x_1.msk", 192, 192},
+      {192, {"b@2x_0.bmp", "b@2x_1.bmp"}, "b@2x_0.bmp", "b_1.msk", 192, 96},
+      {192, {"b@2x_0.bmp", "b@2x_1.msk"}, "b_0.bmp", "b_1.msk", 96, 96},  // no lit 2x picture
+      {192, {}, "b_0.bmp", "b_1.msk", 96, 96},
+  };
+  for (const Case& c : cases) {
+    test::TempDir disc;
+    for (const char* name : c.files) disc.Write(name, "x");
+    const std::string base = disc.dir() + "b";
+    const ButtonSources s = ChooseButtonSources(base, c.dpi);
+    SCOPED_TRACE(std::to_string(c.dpi) + " dpi, " + std::to_string(c.files.size()) + " 2x files");
+    EXPECT_EQ(s.idle, disc.dir() + c.idle);
+    EXPECT_EQ(s.up.substr(s.up.size() - 6), "_1.bmp");
+    EXPECT_EQ(s.up.substr(0, s.up.size() - 6), s.idle.substr(0, s.idle.size() - 6));
+    EXPECT_EQ(s.mask, disc.dir() + c.mask);
+    EXPECT_EQ(s.pictureDpi, c.pictureDpi);
+    EXPECT_EQ(s.maskDpi, c.maskDpi);
   }
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text1250.h"
 #include "console.h"
 #include "disc_check.h"
+#include "iso_image.h"
 #include "menu/prefs.h"
 #include "report.h"
 
@@ -16,7 +18,8 @@ constexpr const char* kUsage =
     "usage: kolomir-check [--json] [--strict] DISC\n"
     "  Checks the disc folder DISC as the menu will use it: DISC/cdmenu/menu.ini, every picture,\n"
     "  mask, sound, page, link and Run or Install file it names, names that may fail on the\n"
-    "  burnt disc, and autorun.inf.\n"
+    "  burnt disc, and autorun.inf. DISC may be an ISO image: its files are checked with the\n"
+    "  names Windows reads from it (Linux build, with xorriso).\n"
     "  --json    print one JSON object (UTF-8)\n"
     "  --strict  warnings fail the check too\n"
     "Exit status: 0 no errors, 1 errors (or warnings with --strict), 2 bad usage.\n";
@@ -56,7 +59,18 @@ int Run(int argc, char** argv) {
     Write(stderr, kUsage);
     return 2;
   }
-  std::string appDir = options.disc;
+  std::optional<ExtractedImage> image;
+  if (IsIsoName(options.disc)) {
+    std::string problem;
+    image = ExtractedImage::Extract(Cp1250ToUtf8(options.disc), &problem);
+    if (!image) {
+      Write(stderr, "kolomir-check: " + Cp1250ToUtf8(problem) + "\n");
+      return 1;
+    }
+    Write(stderr, "kolomir-check: the files of " + Cp1250ToUtf8(options.disc) +
+                      " as Windows reads them, extracted to " + image->folder() + "\n");
+  }
+  std::string appDir = image ? Utf8ToCp1250(image->folder()) : options.disc;
   char last = appDir.back();
   if (last != FolderSeparator() && last != '\\' && last != '/') appDir += FolderSeparator();
 

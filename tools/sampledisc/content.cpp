@@ -157,6 +157,9 @@ std::vector<std::pair<std::string, std::string>> TextFiles() {
       {"programy\\czytaj.txt", Disc("Notatnik Bitownika: lekki edytor tekstu.\n")},
       {"filmy\\lista.txt", Disc("Lista filmów:\n1. Zachód nad Wisłą\n2. Kosmiczne klocki\n"
                                 "3. Poradnik: nagrania z kamery\n")},
+      // A name with Polish letters, which the disc's image must keep.
+      {"filmy\\Zachód nad Wisłą - opis.txt",
+       Disc("Zachód nad Wisłą: film przyrodniczy, 12 minut.\n")},
       {"sterowniki\\czytaj.txt", Disc("Sterowniki: zajrzyj na stronę producenta sprzętu.\n")},
   };
 }

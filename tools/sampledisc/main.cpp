@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/bmp.h"
-#include "button/mask_maker.h"
 #include "content.h"
 #include "icon.h"
+#include "picture_io.h"
 #include "pictures.h"
 #include "shots.h"
 #include "sounds.h"
@@ -39,41 +39,35 @@ class DiscWriter {
     Write(name, std::string(bytes.begin(), bytes.end()));
   }
 
-  // name_0.bmp, name_1.bmp and the mask made from the idle picture, as kolomir-mask makes it.
-  void WriteButton(const std::string& base, const Bitmap32& idle, const Bitmap32& lit) {
-    const button::MaskOfPicture mask = button::MakeMask(idle, idle.At(0, 0));
-    if (button::MakeMask(lit, lit.At(0, 0)).rects != mask.rects)
-      throw std::runtime_error(base + ": the lit picture's outline differs from the idle one");
-    Write(base + "_0.bmp", EncodeBmp24(idle));
-    Write(base + "_1.bmp", EncodeBmp24(lit));
-    Write(base + "_1.msk", mask.file);
+  // The art of a button, name_0.png and name_1.png, as an author draws it: kolomir-art makes
+  // the files the menu reads from them.
+  void WriteButtonArt(const std::string& base, const Bitmap32& idle, const Bitmap32& lit) {
+    Write(base + "_0.png", art::EncodePng(idle, true));
+    Write(base + "_1.png", art::EncodePng(lit, true));
   }
 
  private:
   fs::path root_;
 };
 
-struct Entry {
+struct Label {
   const char* base;
   const char* label;
-  int x, y;
 };
 
-// The entries where menu.ini places them; Sterowniki stands on the right half, so its panel opens
-// on the left.
+// The entries' art (menu.ini places them). The background is art too: kolomir-art makes tlo.bmp
+// from tlo.png.
 void WriteMenu(DiscWriter& disc) {
-  const Bitmap32 background = MenuBackground();
-  disc.Write("cdmenu\\tlo.bmp", EncodeBmp24(background));
-  const Entry entries[] = {{"gry", "Gry", 40, 120},
-                           {"programy", "Programy", 40, 176},
-                           {"filmy", "Filmy", 40, 232},
-                           {"sterowniki", "Sterowniki", 340, 400},
-                           {"minimalizuj", "Minimalizuj", 40, 344},
-                           {"wyjscie", "Wyjście", 40, 400}};
-  for (const Entry& e : entries) {
-    disc.WriteButton(std::string("cdmenu\\btn\\") + e.base,
-                     MenuButton(background, e.x, e.y, e.label, false),
-                     MenuButton(background, e.x, e.y, e.label, true));
+  disc.Write("cdmenu\\tlo.png", art::EncodePng(MenuBackground(), false));
+  const Label entries[] = {{"gry", "Gry"},
+                           {"programy", "Programy"},
+                           {"filmy", "Filmy"},
+                           {"sterowniki", "Sterowniki"},
+                           {"minimalizuj", "Minimalizuj"},
+                           {"wyjscie", "Wyjście"}};
+  for (const Label& e : entries) {
+    disc.WriteButtonArt(std::string("cdmenu\\btn\\") + e.base, MenuButton(e.label, false),
+                        MenuButton(e.label, true));
   }
 }
 
@@ -90,14 +84,12 @@ void WritePictures(DiscWriter& disc) {
 }
 
 void WritePanel(DiscWriter& disc) {
-  const Bitmap32 panel = PanelBackground();
-  disc.Write("cdmenu\\panel.bmp", EncodeBmp24(panel));
-  const Entry buttons[] = {
-      {"instaluj", "Instaluj", 6}, {"uruchom", "Uruchom", 110}, {"zamknij", "Zamknij", 214}};
-  for (const Entry& b : buttons) {  // y holds the left edge here; all sit at y = 404
-    disc.WriteButton(std::string("cdmenu\\btn\\") + b.base,
-                     PanelButton(panel, b.y, 404, b.label, false),
-                     PanelButton(panel, b.y, 404, b.label, true));
+  disc.Write("cdmenu\\panel.png", art::EncodePng(PanelBackground(), false));
+  const Label buttons[] = {
+      {"instaluj", "Instaluj"}, {"uruchom", "Uruchom"}, {"zamknij", "Zamknij"}};
+  for (const Label& b : buttons) {
+    disc.WriteButtonArt(std::string("cdmenu\\btn\\") + b.base, PanelButton(b.label, false),
+                        PanelButton(b.label, true));
   }
 }
 

@@ -95,6 +95,38 @@ void Paint(Bitmap32& picture, const Coverage& cover, int ox, int oy, const Colou
   }
 }
 
+void Paint(Layer& layer, const Coverage& cover, int ox, int oy, const ColourAt& colour,
+           float opacity) {
+  for (int y = 0; y < cover.height; ++y) {
+    for (int x = 0; x < cover.width; ++x) {
+      const int px = ox + x, py = oy + y;
+      const float a = cover.At(x, y) * opacity;
+      if (a <= 0 || px < 0 || py < 0 || px >= layer.width || py >= layer.height) continue;
+      float* p = &layer.rgba[(static_cast<size_t>(py) * layer.width + px) * 4];
+      const uint32_t c = colour(px, py);
+      for (int i = 0; i < 3; ++i)
+        p[i] = p[i] * (1 - a) + a * static_cast<float>((c >> (16 - 8 * i)) & 0xFF) / 255;
+      p[3] = p[3] * (1 - a) + a;
+    }
+  }
+}
+
+Bitmap32 Straight(const Layer& layer) {
+  Bitmap32 out(layer.width, layer.height);
+  for (size_t i = 0; i < out.pixels.size(); ++i) {
+    const float* p = &layer.rgba[i * 4];
+    const float a = std::clamp(p[3], 0.0f, 1.0f);
+    const uint32_t alpha = static_cast<uint32_t>(std::lround(a * 255));
+    if (alpha == 0) continue;
+    uint32_t q = alpha << 24;
+    for (int c = 0; c < 3; ++c)
+      q |= static_cast<uint32_t>(std::lround(std::clamp(p[c] / a, 0.0f, 1.0f) * 255))
+           << (16 - 8 * c);
+    out.pixels[i] = q;
+  }
+  return out;
+}
+
 std::u16string Utf16(const std::string& utf8) {
   return Cp1250ToUtf16(Utf8ToCp1250(utf8));
 }

@@ -39,6 +39,21 @@ Coverage Text(const std::u16string& text, int scale);
 void Paint(Bitmap32& picture, const Coverage& cover, int ox, int oy, const ColourAt& colour,
            float opacity = 1.0f);
 
+// Art drawn on nothing: premultiplied colour and alpha per pixel, 0 to 1 each.
+struct Layer {
+  int width = 0;
+  int height = 0;
+  std::vector<float> rgba;  // four values per pixel
+
+  Layer(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0.0f) {}
+};
+
+// Paints over the layer as over a picture: what lay there shows through by 1 - coverage.
+void Paint(Layer& layer, const Coverage& cover, int ox, int oy, const ColourAt& colour,
+           float opacity = 1.0f);
+// The layer as 0xAARRGGBB pixels with straight colours, as a PNG file holds them.
+Bitmap32 Straight(const Layer& layer);
+
 // UTF-8 to UTF-16 for the labels (the source files are UTF-8).
 std::u16string Utf16(const std::string& utf8);
 

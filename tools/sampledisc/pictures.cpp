@@ -16,7 +16,8 @@ struct ButtonStyle {
   bool bullet;
 };
 
-void DrawLabel(Bitmap32& picture, const std::string& label, int x, int centreY, int scale,
+template <typename Canvas>
+void DrawLabel(Canvas& picture, const std::string& label, int x, int centreY, int scale,
                uint32_t colour, uint32_t shadow) {
   const Coverage text = Text(Utf16(label), scale);
   const int y = centreY - (kBaseRow * scale + 7 * scale / 2) - 1;
@@ -24,13 +25,11 @@ void DrawLabel(Bitmap32& picture, const std::string& label, int x, int centreY, 
   Paint(picture, text, x, y, Solid(colour));
 }
 
-Bitmap32 DrawButton(const Bitmap32& under, int x, int y, const std::string& label,
-                    const ButtonStyle& s) {
-  Bitmap32 out(s.width, s.height, kKeyColour);
+// The button on nothing: its soft outline is the art's alpha, which kolomir-art blends with the
+// background beneath.
+Bitmap32 DrawButton(const std::string& label, const ButtonStyle& s) {
+  Layer out(s.width, s.height);
   const Coverage shape = RoundedRect(s.width, s.height, s.radius);
-  for (int py = 0; py < s.height; ++py)
-    for (int px = 0; px < s.width; ++px)
-      if (shape.At(px, py) > 0) out.At(px, py) = under.At(x + px, y + py);
   Paint(out, shape, 0, 0, Solid(s.border));
   Paint(out, RoundedRect(s.width, s.height, s.radius - 2, 2), 0, 0,
         VerticalGradient(s.top, s.bottom, 2, s.height - 4));
@@ -47,10 +46,7 @@ Bitmap32 DrawButton(const Bitmap32& under, int x, int y, const std::string& labe
     textX = static_cast<int>(2 * r) + 8;
   }
   DrawLabel(out, label, textX, s.height / 2, s.scale, s.text, s.shadow);
-  for (int py = 0; py < s.height; ++py)  // outside the outline stays the key colour
-    for (int px = 0; px < s.width; ++px)
-      if (shape.At(px, py) <= 0) out.At(px, py) = kKeyColour;
-  return out;
+  return Straight(out);
 }
 
 }  // namespace
@@ -94,16 +90,16 @@ Bitmap32 PanelBackground() {
   return panel;
 }
 
-Bitmap32 MenuButton(const Bitmap32& background, int x, int y, const std::string& label, bool lit) {
+Bitmap32 MenuButton(const std::string& label, bool lit) {
   const ButtonStyle idle{260, 44, 3, 22, 0x2C5A8C, 0x17355C, 0x8FC0EA, 0xEAF4FF, 0x050F20, true};
   const ButtonStyle hover{260, 44, 3, 22, 0xFFC15E, 0xE27A0C, 0xFFF1C8, 0x2A1400, 0xFFE3A8, true};
-  return DrawButton(background, x, y, label, lit ? hover : idle);
+  return DrawButton(label, lit ? hover : idle);
 }
 
-Bitmap32 PanelButton(const Bitmap32& panel, int x, int y, const std::string& label, bool lit) {
+Bitmap32 PanelButton(const std::string& label, bool lit) {
   const ButtonStyle idle{100, 34, 2, 8, 0x3A6EA5, 0x1B3F69, 0x9FCDF2, 0xFFFFFF, 0x050F20, false};
   const ButtonStyle hover{100, 34, 2, 8, 0xFFC15E, 0xE27A0C, 0xFFF1C8, 0x2A1400, 0xFFE3A8, false};
-  return DrawButton(panel, x, y, label, lit ? hover : idle);
+  return DrawButton(label, lit ? hover : idle);
 }
 
 }  // namespace kolomir::sampledisc
