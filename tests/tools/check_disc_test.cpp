@@ -190,7 +190,7 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        1},
       {"RUN in another letter case",
        [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=Games\\PLAY.exe"); },
-       {"warning", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"},
+       {"note", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"},
        0},
       {"entry's page missing",
        [](auto& d) { Remove(d, kPage); },

@@ -10,6 +10,7 @@
 #include "description_lines.h"
 #include "disc.h"
 #include "menu/menu_config.h"
+#include "report.h"
 
 namespace kolomir::check {
 
@@ -37,5 +38,20 @@ void CheckEntries(Disc& disc, const TMenuConfig& config, const DescriptionLines&
                   PageCrawl& pages);
 // autorun.inf at the disc root.
 void CheckAutorun(Disc& disc);
+
+// The lines of menu.ini that the loader reads otherwise than they look: keys it does not match,
+// entries that merge, line ends it does not see, values it reads as something else.
+// stopLine: the line of the loader's error, after which the menu reads nothing (0: none).
+void CheckDescriptionLines(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
+                           int stopLine);
+
+struct LoadErrorText {
+  int line = 0;
+  std::string message;
+};
+// The loader's error with its cause, what the menu shows and what to write instead. shown: the
+// disc folder as the menu's messages spell it.
+LoadErrorText DescribeLoadError(const LoadError& error, const DescriptionLines& lines,
+                                const std::string& shown);
 
 }  // namespace kolomir::check

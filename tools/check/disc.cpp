@@ -21,14 +21,21 @@ std::string Join(const std::vector<std::string>& parts) {
   return out;
 }
 
+// Windows finds a name whatever its letter case (CD, DVD and USB file systems alike) and drops the
+// blanks and dots that end it: only readers with exact names care, so this is a note.
 void CheckCase(Disc& disc, const Place& at, const std::string& relative) {
-  const std::vector<std::string> written = NameParts(relative);
+  std::vector<std::string> written = NameParts(relative);
+  if (!written.empty() && written.back() != "." && written.back() != "..") {
+    std::string& last = written.back();
+    while (!last.empty() && (last.back() == ' ' || last.back() == '.')) last.pop_back();
+  }
   const std::vector<std::string> onDisc = SpellingOnDisc(disc.root, relative);
   if (onDisc.size() != written.size() || onDisc == written) return;
-  disc.problems.Warning(at, "name-case", relative,
-                        "written \"" + relative + "\", but the disc spells it \"" + Join(onDisc) +
-                            "\": a disc read with exact names (ISO 9660 or Joliet on Linux, a "
-                            "case-sensitive folder on Windows) will not find it");
+  disc.problems.Note(at, "name-case", relative,
+                     "written \"" + relative + "\", the disc spells it \"" + Join(onDisc) +
+                         "\": Windows finds it all the same; only a reader with exact names "
+                         "(Linux, a case-sensitive folder) would not. To be safe, write it as "
+                         "the disc spells it");
 }
 
 }  // namespace
