@@ -242,8 +242,8 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        0},
       {"page that is binary garbage",
        [](auto& d) { d.Write("cdmenu/pages/more.htm", std::string("\0\x01\x02<a name=top>", 16)); },
-       {"warning", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"},
-       0},
+       {"error", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"},
+       1},
       {"name longer than Joliet's 64 characters",
        [](auto& d) {
          const std::string name = std::string(70, 'a') + ".exe";

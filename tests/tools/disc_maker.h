@@ -79,7 +79,7 @@ inline const char* kGoodPage =
 
 inline void MakeGoodDisc(const TempDir& disc) {
   disc.Write("cdmenu/menu.ini", kGoodMenu);
-  disc.Write("cdmenu/back.bmp", Bmp(64, 48));
+  disc.Write("cdmenu/back.bmp", Bmp(320, 240));  // holds both buttons
   disc.Write("cdmenu/panel.bmp", Bmp(32, 45));
   for (const char* b : {"cdmenu/close", "cdmenu/inst", "cdmenu/run", "cdmenu/games", "cdmenu/quit"})
     WriteButton(disc, b);

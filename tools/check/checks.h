@@ -9,6 +9,7 @@
 
 #include "description_lines.h"
 #include "disc.h"
+#include "layout_checks.h"
 #include "menu/menu_config.h"
 #include "report.h"
 
@@ -32,10 +33,11 @@ class PageCrawl {
 };
 
 // Background pictures, the panel's three buttons and html-root.
-void CheckInterface(Disc& disc, const InterfaceSettings& settings, const DescriptionLines& lines);
+void CheckInterface(Disc& disc, const InterfaceSettings& settings, const DescriptionLines& lines,
+                    Layout& layout);
 // Every entry's button, page, Run and Install files and sound.
 void CheckEntries(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
-                  PageCrawl& pages);
+                  PageCrawl& pages, Layout& layout);
 // autorun.inf at the disc root.
 void CheckAutorun(Disc& disc);
 

@@ -47,6 +47,29 @@ std::optional<std::string> Disc::Relative(const std::string& full) const {
   return full.substr(root.size());
 }
 
+Disc::Presence Disc::Lookup(const std::string& relative) {
+  auto [it, fresh] = presence_.try_emplace(relative);
+  if (fresh) {
+    const std::string full = root + relative;
+    it->second.file = FileExists(full);
+    it->second.folder = !it->second.file && FolderExists(full);
+  }
+  return it->second;
+}
+
+const PictureCheck& Disc::FrameworkPicture(const std::string& relative, bool wantPixels) {
+  auto [it, fresh] = frameworkPictures_.try_emplace(UpperCaseLocale(relative));
+  if (fresh || (wantPixels && !it->second.pixels && it->second.ok()))
+    it->second = CheckFrameworkPicture(root + relative, wantPixels);
+  return it->second;
+}
+
+const PictureCheck& Disc::PagePicture(const std::string& relative) {
+  auto [it, fresh] = pagePictures_.try_emplace(UpperCaseLocale(relative));
+  if (fresh) it->second = CheckPagePicture(root + relative);
+  return it->second;
+}
+
 bool Disc::FirstLook(const std::string& relative) {
   return filesChecked.insert(UpperCaseLocale(relative)).second;
 }
@@ -81,10 +104,9 @@ void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
 }
 
 bool CheckExists(Disc& disc, const Place& at, const std::string& relative, Want want) {
-  const std::string full = disc.root + relative;
-  const bool exists = want == Want::File ? FileExists(full) : FolderExists(full);
-  if (exists || (want == Want::File ? FolderExists(full) : FileExists(full)))
-    CheckSpelling(disc, at, relative);
+  const Disc::Presence found = disc.Lookup(relative);
+  const bool exists = want == Want::File ? found.file : found.folder;
+  if (found.file || found.folder) CheckSpelling(disc, at, relative);
   return exists;
 }
 

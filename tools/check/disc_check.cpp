@@ -35,9 +35,11 @@ std::string WithBackslashes(std::string path) {
 }
 
 void CheckDescribedFiles(Disc& disc, const DescriptionLines& lines) {
-  CheckInterface(disc, MenuConfig.Interface, lines);
+  Layout layout;
+  CheckInterface(disc, MenuConfig.Interface, lines, layout);
   PageCrawl pages(disc, disc.root + MenuConfig.Interface.HtmlRoot);
-  CheckEntries(disc, MenuConfig, lines, pages);
+  CheckEntries(disc, MenuConfig, lines, pages, layout);
+  CheckLayout(disc, layout);
   pages.Run();
 }
 

@@ -26,6 +26,20 @@ constexpr int kViewWidth = 300;
 bool IsPageExtension(const std::string& ext) {
   return ext == ".HTM" || ext == ".HTML";
 }
+// What a file that is no HTML page is, by its first bytes: "" for text.
+std::string NotHtml(std::string_view b) {
+  const auto starts = [&](std::string_view magic) { return b.starts_with(magic); };
+  if (starts("%PDF")) return "a PDF document";
+  if (starts("PK\x03\x04")) return "a ZIP archive (or a Word or OpenDocument file)";
+  if (starts("\xD0\xCF\x11\xE0")) return "a Word or Excel document";
+  if (starts("{\\rtf")) return "an RTF document";
+  if (starts("MZ")) return "a program";
+  if (starts("BM") || starts("\xFF\xD8\xFF") || starts("\x89PNG") || starts("GIF8"))
+    return "a picture";
+  if (b.substr(0, 4096).find('\0') != std::string_view::npos) return "binary data";
+  return "";
+}
+
 bool IsPictureExtension(const std::string& ext) {
   return ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == ".JPEG" || ext == ".PNG";
 }
@@ -45,7 +59,6 @@ struct PageCrawl::State {
   std::deque<std::string> queue;
   std::map<std::string, std::unique_ptr<html::Page>> pages;  // upper-cased name -> laid out
   std::vector<AnchorCheck> anchors;
-  std::map<std::string, PictureCheck> pictures;  // upper-cased name -> result
   html::FakeFontMetrics fonts;
 
   State(Disc& d, std::string root) : disc(d), serverRoot(std::move(root)) {}
@@ -56,10 +69,15 @@ struct PageCrawl::State {
     if (pages.try_emplace(Key(relative)).second) queue.push_back(relative);
   }
 
-  const PictureCheck& Picture(const std::string& relative) {
-    auto [it, fresh] = pictures.try_emplace(Key(relative));
-    if (fresh) it->second = CheckPagePicture(disc.root + relative);
-    return it->second;
+  const PictureCheck& Picture(const std::string& relative) { return disc.PagePicture(relative); }
+
+  // Why a page picture does not show, with what the file really is when that is the cause.
+  std::string PictureProblem(const std::string& relative, const PictureCheck& picture) {
+    const std::string foreign = ForeignPictureKind(disc.root + relative);
+    if (!foreign.empty())
+      return "the file is " + foreign +
+             ", which the page view does not read; convert it to PNG, JPEG or GIF";
+    return picture.problem + "; save it again as PNG, JPEG or GIF in a picture editor";
   }
 
   std::string CantLocate(const std::string& relative) const {
@@ -67,6 +85,8 @@ struct PageCrawl::State {
   }
 
   void CheckPage(const std::string& relative);
+  void CheckStyleSheets(const Place& at, const html::Document& doc, std::string_view bytes,
+                        const std::string& folder);
   void CheckPictureName(const Place& at, const std::string& written, const std::string& folder,
                         bool foreignCharset);
   void CheckLink(const Place& at, const std::string& src, const std::string& folder,
@@ -84,7 +104,7 @@ class CheckedSizes : public html::PictureSizes {
   std::optional<html::PictureSize> SizeOf(const std::string& src) override {
     std::optional<std::string> relative =
         s_.disc.Relative(html::ResolvePageName(src, s_.serverRoot, folder_));
-    if (!relative || !FileExists(s_.disc.root + *relative)) return std::nullopt;
+    if (!relative || !s_.disc.Lookup(*relative).file) return std::nullopt;
     const PictureCheck& picture = s_.Picture(*relative);
     if (!picture.ok()) return std::nullopt;
     return html::PictureSize{picture.width, picture.height};
@@ -103,9 +123,18 @@ void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
   const size_t hash = html.find('#');
   const std::string file = html.substr(0, hash);
   if (!CheckExists(state_->disc, at, file, Want::File)) {
-    state_->disc.problems.Error(at, "missing-page", file,
-                                "the entry's page is missing: the menu shows " +
-                                    state_->CantLocate(file) + " and opens no panel");
+    if (hash != std::string::npos && state_->disc.Lookup(html).file)
+      state_->disc.problems.Error(
+          at, "name-hash", html,
+          "the page's name holds \"#\": the panel takes what follows it as an anchor and "
+          "looks for " + file + ", so the menu shows " + state_->CantLocate(file) +
+              " and opens no panel. Rename the file or folder without \"#\"");
+    else
+      state_->disc.problems.Error(at, "missing-page", file,
+                                  "the entry's page is missing: the menu shows " +
+                                      state_->CantLocate(file) +
+                                      " and opens no panel. Put the page on the disc or "
+                                      "correct HTML (a name from the disc's root)");
     return;
   }
   state_->Enqueue(file);
@@ -137,8 +166,13 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   }
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
                                file->bytes.size());
-  if (bytes.substr(0, 4096).find('\0') != std::string_view::npos)
-    disc.problems.Warning(at, "not-html", relative, "the page does not look like HTML text");
+  if (const std::string kind = NotHtml(bytes); !kind.empty()) {
+    disc.problems.Error(at, "not-html", relative,
+                        "the file is " + kind +
+                            ", not an HTML page: the panel draws its bytes as text. Save the "
+                            "page as HTML (.htm); a document opens with a RUN!: link");
+    return;
+  }
   const html::Document doc = html::Document::Parse(bytes);
   const std::string full = disc.root + relative;
   const std::string folder = html::PageFolder(full, doc.BaseHref(), serverRoot);
@@ -146,6 +180,7 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   auto page = std::make_unique<html::Page>(
       html::LayoutPage(doc, html::PageSettings{}, fonts, sizes, kViewWidth));
   const bool foreign = doc.PageCharset() != html::Charset::kWindows1250;
+  CheckStyleSheets(at, doc, bytes, folder);
   PageLines lines(bytes);
   std::set<std::string> seen;
   std::vector<std::string> pictureNames = page->Pictures();
@@ -159,6 +194,23 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
     if (seen.insert("l" + src).second)
       CheckLink(at.AtLine(lines.Find(src)), src, folder, *page, foreign);
   pages[Key(relative)] = std::move(page);
+}
+
+void PageCrawl::State::CheckStyleSheets(const Place& at, const html::Document& doc,
+                                        std::string_view bytes, const std::string& folder) {
+  PageLines lines(bytes);
+  for (const html::StyleSource& source : doc.StyleSources()) {
+    if (!source.linked) continue;
+    std::optional<std::string> relative =
+        disc.Relative(html::ResolvePageName(source.href, serverRoot, folder));
+    if (!relative || disc.Lookup(*relative).file) continue;
+    CheckSpelling(disc, at, *relative);
+    disc.problems.Error(at.AtLine(lines.Find(source.href)), "missing-file", source.href,
+                        "the page's style sheet " + *relative +
+                            " is missing: the panel shows the page without it (plain fonts, "
+                            "colours and layout). Put the .css file on the disc or correct the "
+                            "LINK's HREF (from the page's folder)");
+  }
 }
 
 void PageCrawl::State::CheckPictureName(const Place& at, const std::string& written,
@@ -178,14 +230,23 @@ void PageCrawl::State::CheckPictureName(const Place& at, const std::string& writ
   }
   if (!CheckExists(disc, at, *relative, Want::File)) {
     disc.problems.Error(at, "missing-file", written,
-                        "the picture " + *relative + " is missing: the page shows a placeholder");
+                        "the picture " + *relative +
+                            " is missing: the page shows a placeholder in its place. Put the "
+                            "file on the disc or correct the name (from the page's folder, or "
+                            "from html-root when it begins with \"\\\")");
     return;
   }
   const PictureCheck& picture = Picture(*relative);
   if (!picture.ok())
     disc.problems.Error(at, "bad-picture", written,
-                        "the picture " + *relative + " does not decode (" + picture.problem +
-                            "): the page shows a placeholder");
+                        "the picture " + *relative +
+                            " does not load: the page shows a placeholder in its place. " +
+                            PictureProblem(*relative, picture));
+  else if (picture.cutOff)
+    disc.problems.Error(at, "bad-picture", written,
+                        "the picture " + *relative +
+                            " is cut off: its data end before its last row, so the page shows "
+                            "the rest of it grey; save it again in a picture editor");
 }
 
 // A link runs the panel's command first, then the view follows it, as the panel does.
@@ -218,20 +279,34 @@ bool PageCrawl::State::CheckCommand(const Place& at, const std::string& src,
   if (command.kind == LinkCommand::Kind::Run) {
     const std::string relative = command.path.substr(disc.root.size());
     if (relative.empty() || !CheckExists(disc, at, relative, Want::File)) {
-      const bool folder = !relative.empty() && FolderExists(command.path);
+      const bool folder = !relative.empty() && disc.Lookup(relative).folder;
       const std::string what = relative.empty() ? "names no file"
                                : folder         ? relative + " is a folder"
                                                 : relative + " is missing";
-      disc.problems.Error(
-          at, folder ? "not-a-file" : "missing-file", src,
-          "RUN!: " + what + ": the menu will say \"Brak pliku \"" + disc.shown + relative + "\"\"");
+      disc.problems.Error(at, folder ? "not-a-file" : "missing-file", src,
+                          "RUN!: " + what + ": a click on the link gives a beep and the box "
+                          "\"Brak pliku \"" + disc.shown + relative +
+                              "\"\". Name a file of the disc, from its root");
     }
   } else if (command.kind == LinkCommand::Kind::Explore) {
     const std::string relative = command.path.substr(disc.root.size());
-    if (!relative.empty() && !CheckExists(disc, at, relative, Want::Folder))
-      disc.problems.Error(
-          at, "missing-folder", src,
-          "E!: the folder " + relative + " is missing: the shell shows its own error");
+    const std::string argument = ExtractWord(2, decoded, ":");
+    const bool named = !argument.empty() && argument.back() != '\\';
+    if (named && disc.Lookup(argument).folder) {
+      disc.problems.Error(at, "explore-parent", src,
+                          "E!:" + argument + " opens " +
+                              (relative.empty() ? std::string("the disc's root")
+                                                : "the folder " + relative) +
+                              " in Explorer, not " + argument +
+                              "\\: E! opens the folder a name lies in, so a folder needs a "
+                              "\"\\\" at its end. Write E!:" +
+                              argument + "\\");
+    } else if (!relative.empty() && !CheckExists(disc, at, relative, Want::Folder)) {
+      disc.problems.Error(at, "missing-folder", src,
+                          "E!: the folder " + relative +
+                              " is missing: Explorer shows its own error or nothing. Put the "
+                              "folder on the disc or correct the name (from the disc's root)");
+    }
   }
   return command.kind != LinkCommand::Kind::None;
 }
@@ -271,9 +346,10 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
   if (IsPictureExtension(ext)) {
     const PictureCheck& picture = Picture(*relative);
     if (!picture.ok())
-      disc.problems.Error(
-          at, "bad-picture", src,
-          "the picture " + *relative + " does not decode (" + picture.problem + ")");
+      disc.problems.Error(at, "bad-picture", src,
+                          "the link shows the picture " + *relative +
+                              ", which does not load: the panel shows a placeholder. " +
+                              PictureProblem(*relative, picture));
     return;
   }
   Enqueue(*relative);
