@@ -49,12 +49,27 @@ std::optional<std::string> Disc::Relative(const std::string& full) const {
 
 Disc::Presence Disc::Lookup(const std::string& relative) {
   auto [it, fresh] = presence_.try_emplace(relative);
+  if (fresh && !MayExist(relative)) return it->second;
   if (fresh) {
     const std::string full = root + relative;
     it->second.file = FileExists(full);
     it->second.folder = !it->second.file && FolderExists(full);
   }
   return it->second;
+}
+
+// False when the folder's names, read once, do not hold the name's last part: most names looked
+// up and absent are the optional files beside the ones named.
+bool Disc::MayExist(const std::string& relative) {
+  const size_t cut = relative.find_last_of("\\/");
+  const std::string folder = cut == std::string::npos ? "" : relative.substr(0, cut + 1);
+  std::string last = relative.substr(cut == std::string::npos ? 0 : cut + 1);
+  if (last.empty() || last == "." || last == ".." || folder.find('.') != std::string::npos)
+    return true;
+  while (!last.empty() && (last.back() == ' ' || last.back() == '.')) last.pop_back();
+  auto [it, fresh] = folderNames_.try_emplace(UpperCaseLocale(folder));
+  if (fresh) it->second = FolderNames(root + folder);
+  return !it->second || it->second->count(UpperCaseLocale(last)) > 0;
 }
 
 const PictureCheck& Disc::FrameworkPicture(const std::string& relative, bool wantPixels) {

@@ -37,7 +37,10 @@ struct Disc {
   bool FirstLook(const std::string& relative);
 
  private:
+  bool MayExist(const std::string& relative);
+
   std::map<std::string, Presence> presence_;
+  std::map<std::string, std::optional<std::set<std::string>>> folderNames_;  // upper-cased folder
   std::map<std::string, PictureCheck> frameworkPictures_, pagePictures_;
 };
 

@@ -198,14 +198,15 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
 
 void PageCrawl::State::CheckStyleSheets(const Place& at, const html::Document& doc,
                                         std::string_view bytes, const std::string& folder) {
-  PageLines lines(bytes);
+  std::optional<PageLines> lines;
   for (const html::StyleSource& source : doc.StyleSources()) {
     if (!source.linked) continue;
     std::optional<std::string> relative =
         disc.Relative(html::ResolvePageName(source.href, serverRoot, folder));
-    if (!relative || disc.Lookup(*relative).file) continue;
-    CheckSpelling(disc, at, *relative);
-    disc.problems.Error(at.AtLine(lines.Find(source.href)), "missing-file", source.href,
+    if (!relative) continue;
+    if (CheckExists(disc, at, *relative, Want::File)) continue;
+    if (!lines) lines.emplace(bytes);
+    disc.problems.Error(at.AtLine(lines->Find(source.href)), "missing-file", source.href,
                         "the page's style sheet " + *relative +
                             " is missing: the panel shows the page without it (plain fonts, "
                             "colours and layout). Put the .css file on the disc or correct the "
