@@ -93,7 +93,7 @@ inline void MakeGoodDisc(const TempDir& disc) {
   disc.Write("games/readme.txt", "read me");
   disc.Write("autorun.inf", "[autorun]\r\nopen=kolomir.exe\r\nicon=kolomir.ico\r\nlabel=TEST\r\n");
   disc.Write("kolomir.exe", "MZ");
-  disc.Write("kolomir.ico", "icon");
+  disc.Write("kolomir.ico", std::string("\0\0\1\0\1\0", 6));  // an icon directory
 }
 
 }  // namespace kolomir::test

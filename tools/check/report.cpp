@@ -284,12 +284,17 @@ std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>
   out += "\nEntries: " + std::to_string(config.EntryCount) + "\n";
   for (int32_t i = 1; i <= config.EntryCount; ++i) out += EntryText(i, config.Entries[i]);
   out += "\nSounds: " + std::to_string(config.SoundCount) + "\n";
+  // Said on every disc: no check can tell where it will be started from.
+  const std::string autorun =
+      "\nNote: Windows 10 and 11 never start a disc's program by themselves: AutoPlay offers "
+      "autorun.inf's open= program, and on a USB stick Windows ignores open= altogether. Tell "
+      "users to start kolomir.exe from the disc's root.\n";
   for (int32_t i = 1; i <= config.SoundCount; ++i) {
     const SoundSlot& slot = config.Sounds[i];
     out += "  " + std::to_string(i) + ". " + Cp1250ToUtf8(slot.Name) + " (" +
            std::to_string(slot.Size) + " bytes)\n";
   }
-  return out;
+  return out + autorun;
 }
 
 }  // namespace kolomir::check
