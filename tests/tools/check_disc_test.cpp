@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "disc_maker.h"
+#include "picture_maker.h"
 
 namespace kolomir::test {
 namespace {
@@ -289,6 +290,206 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico\r\n", ""); },
        {"warning", "autorun-icon", "autorun.inf", "disc", 0, ""},
        0},
+      // What the loader reads otherwise than it looks.
+      {"LF-only line ends: no buttons at all",
+       [](auto& d) {
+         std::string menu = kGoodMenu;
+         for (size_t at; (at = menu.find("\r\n")) != std::string::npos;) menu.replace(at, 2, "\n");
+         d.Write(kMenu, menu);
+       },
+       {"error", "line-ends", R"(cdmenu\menu.ini)", "disc", 1, ""},
+       1},
+      {"LF-only line ends in the entries: they merge",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm\r\n", "HTML=cdmenu\\pages\\games.htm\n"); },
+       {"error", "line-ends", R"(cdmenu\menu.ini)", "disc", 12, ""},
+       1},
+      {"no [SECTIONS] line",
+       [](auto& d) { Replace(d, kMenu, "[SECTIONS]\r\n", ""); },
+       {"error", "no-entries", R"(cdmenu\menu.ini)", "disc", 0, ""},
+       1},
+      {"PIC key with a blank: the last entry is lost",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC =40 200"); },
+       {"error", "ignored-line", R"(cdmenu\menu.ini)", "disc", 17, ""},
+       1},
+      {"indented HTML: the entry opens no page",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "  HTML=cdmenu"); },
+       {"error", "ignored-line", R"(cdmenu\menu.ini)", "entry", 12, "1"},
+       1},
+      {"misspelt HTML key",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
+       {"error", "unknown-key", R"(cdmenu\menu.ini)", "entry", 12, "1"},
+       1},
+      {"no blank line between two entries",
+       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\nPIC"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 16, "1"},
+       1},
+      {"a comment line used as a separator",
+       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n; ----\r\nPIC"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 17, "1"},
+       1},
+      {"a block without a picture merges into the next entry",
+       [](auto& d) { Replace(d, kMenu, "[SECTIONS]\r\n", "[SECTIONS]\r\nHTML=cdmenu\\pages\\more.htm\r\n\r\n"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 11, "1"},
+       1},
+      {"PIC without a name as the last block",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200 cdmenu\\quit", "PIC=40 200"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "disc", 17, ""},
+       1},
+      {"mouse-hip-hop=true, read as off",
+       [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=true"); },
+       {"warning", "bad-value", R"(cdmenu\menu.ini)", "interface", 4, ""},
+       0},
+      {"RUN=EXIT with a trailing blank",
+       [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
+       {"error", "bad-value", R"(cdmenu\menu.ini)", "entry", 18, "2"},
+       1},
+      {"info-run-image missing: the loader's error names the key",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400 cdmenu\\run\r\n", ""); },
+       {"error", "load-error", R"(cdmenu\menu.ini)", "disc", 0, ""},
+       1},
+      {"back-image misspelt",
+       [](auto& d) { Replace(d, kMenu, "back-image=", "back-imgae="); },
+       {"error", "missing-key", R"(cdmenu\menu.ini)", "interface", 0, ""},
+       1},
+      {"a wrong button name: one problem for its three files",
+       [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\qiut"); },
+       {"error", "missing-file", R"(cdmenu\qiut_1.msk)", "entry", 17, "2"},
+       1},
+      // Pictures the menu refuses, or shows damaged.
+      {"WebP background",
+       [](auto& d) { d.Write("cdmenu/back.bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x')); },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"truncated JPEG background",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         const std::string j = Jpeg(320, 240);
+         d.Write("cdmenu/back.jpg", j.substr(0, j.size() / 3));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
+       1},
+      {"JPEG whose header says 65500 x 65500",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", JpegSaying(65500, 65500));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
+       1},
+      {"BMP with an RLE8 header on 24-bit data",
+       [](auto& d) {
+         std::string b = Bmp(320, 240);
+         b[30] = 1;
+         d.Write("cdmenu/back.bmp", b);
+       },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"BMP with a palette count of 0xFFFFFFFF",
+       [](auto& d) {
+         std::string b = Bmp(320, 240);
+         Put32(b, 46, 0xFFFFFFFF);
+         d.Write("cdmenu/back.bmp", b);
+       },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"metafile that is not placeable",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.wmf");
+         d.Write("cdmenu/back.wmf", std::string("\1\0\x09\0\0\x03", 6) + std::string(40, '\0'));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.wmf)", "interface", 2, ""},
+       1},
+      {"truncated PNG in a page",
+       [](auto& d) {
+         Replace(d, kPage, "pic.bmp", "pic.png");
+         const std::string p = Png(64, 64);
+         d.Write("cdmenu/pages/pic.png", p.substr(0, p.size() / 2));
+       },
+       {"error", "bad-picture", "pic.png", "page", 2, kPageName},
+       1},
+      // Where the buttons stand.
+      {"button off the background",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=400 200"); },
+       {"error", "off-window", R"(cdmenu\quit)", "entry", 17, "2"},
+       1},
+      {"button partly off the background",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=310 200"); },
+       {"warning", "off-window", R"(cdmenu\quit)", "entry", 17, "2"},
+       0},
+      {"two buttons overlapping",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=45 105"); },
+       {"warning", "overlap", R"(cdmenu\games)", "entry", 11, "1"},
+       0},
+      {"two buttons at one place",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=40 100"); },
+       {"error", "overlap", R"(cdmenu\games)", "entry", 11, "1"},
+       1},
+      {"panel button outside the panel",
+       [](auto& d) { Replace(d, kMenu, "info-close-image=10 400", "info-close-image=10 460"); },
+       {"error", "off-window", R"(cdmenu\close)", "interface", 5, ""},
+       1},
+      {"background larger than 800 x 600",
+       [](auto& d) { d.Write("cdmenu/back.bmp", Bmp(900, 500)); },
+       {"warning", "large-background", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       0},
+      {"background larger than 1024 x 768",
+       [](auto& d) { d.Write("cdmenu/back.bmp", Bmp(1100, 700)); },
+       {"error", "large-background", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"@2x art of the wrong size",
+       [](auto& d) {
+         d.Write("cdmenu/games@2x_0.bmp", Bmp(20, 10));
+         d.Write("cdmenu/games@2x_1.bmp", Bmp(20, 10));
+       },
+       {"warning", "bad-2x", R"(cdmenu\games@2x_0.bmp)", "entry", 11, "1"},
+       0},
+      {"mask made with the wrong key colour",
+       [](auto& d) {
+         d.Write("cdmenu/quit_0.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.msk", Mask(0, 0, 20, 2));
+       },
+       {"warning", "mask-key", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       0},
+      // Pages and links.
+      {"missing style sheet",
+       [](auto& d) { Replace(d, kPage, "<html><body>", "<html><link rel=stylesheet href=\"style.css\"><body>"); },
+       {"error", "missing-file", "style.css", "page", 1, kPageName},
+       1},
+      {"HTML naming a PDF",
+       [](auto& d) {
+         Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=cdmenu\\manual.pdf");
+         d.Write("cdmenu/manual.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+       },
+       {"error", "not-html", R"(cdmenu\manual.pdf)", "page", 0, R"(cdmenu\manual.pdf)"},
+       1},
+      {"E! naming a folder without its \\",
+       [](auto& d) { Replace(d, kPage, "E!:games\\", "E!:games"); },
+       {"error", "explore-parent", "E!:games", "page", 5, kPageName},
+       1},
+      {"page name holding #",
+       [](auto& d) {
+         d.Write("cdmenu/pages/nr#1.htm", "<p>x</p>");
+         Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=cdmenu\\pages\\nr#1.htm");
+       },
+       {"error", "name-hash", R"(cdmenu\pages\nr#1.htm)", "entry", 12, "1"},
+       1},
+      // autorun.inf as Windows reads it.
+      {"autorun.inf starting the menu from a subfolder",
+       [](auto& d) {
+         Remove(d, "kolomir.exe");
+         d.Write("bin/kolomir.exe", "MZ");
+         Replace(d, "autorun.inf", "open=kolomir.exe\r\nicon=kolomir.ico", "open=bin\\kolomir.exe\r\nicon=kolomir.ico");
+       },
+       {"error", "autorun-open", R"(bin\kolomir.exe)", "disc", 0, ""},
+       1},
+      {"autorun.inf icon that is a PNG",
+       [](auto& d) { d.Write("kolomir.ico", Png(16, 16)); },
+       {"warning", "autorun-icon", "kolomir.ico", "disc", 0, ""},
+       0},
+      {"autorun.inf label in UTF-8",
+       [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry i programy \xC5\x82\xC3\xB3"); },
+       {"warning", "autorun-label", "autorun.inf", "disc", 0, ""},
+       0},
   };
   return cases;
 }
@@ -301,7 +502,10 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
     c.breakIt(disc);
     const CheckRun run = RunCheck("--json " + disc.dir());
     EXPECT_EQ(run.status, c.status) << run.out;
-    ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
+    if (run.rows.size() != 1) {
+      ADD_FAILURE() << "not one problem row:\n" << Dump(run.rows);
+      continue;
+    }
     const Row& r = run.rows[0];
     const Row& e = c.expected;
     EXPECT_EQ(r.severity + " " + r.code + " " + r.file + " " + r.where + " " + r.entryOrPage,

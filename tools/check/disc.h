@@ -18,6 +18,7 @@ struct Disc {
   std::string root;   // the disc folder, "\" between parts, ending in "\"; AppDir for every name
   std::string shown;  // the disc folder as the author wrote it, for quoting the menu's messages
   Problems problems;
+  bool loadFailed = false;  // the loader raised an error: it is the problem of what it left
   std::set<std::string> namesChecked;  // disc-relative names whose spelling was checked
   std::set<std::string> filesChecked;  // upper-cased names of files whose contents were checked
 

@@ -66,6 +66,7 @@ CheckResult CheckDisc(const std::string& appDir) {
                                        "\" and a grey 678 x 490 window without buttons"};
     disc.problems.Error(description.AtLine(text.line), "load-error", kDescription, text.message);
     stopLine = text.line > 0 ? text.line : 1;
+    disc.loadFailed = true;
   }
   try {
     if (present) {

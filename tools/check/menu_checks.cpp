@@ -171,6 +171,14 @@ void CheckInterface(Disc& disc, const InterfaceSettings& s, const DescriptionLin
         (i < 2 ? "s" : "") +
         (i == 0 ? ": an entry's page then gives the box \"Panel informacji jest niekompletny.\""
                 : "");
+    if (placements[i]->Name.empty()) {
+      if (!disc.loadFailed)
+        disc.problems.Error(InterfaceAt(lines, keys[i]), "missing-key", "cdmenu\\menu.ini",
+                            std::string(keys[i]) + " gives no base name: the menu shows " +
+                                CannotOpen(disc, "_1.msk") + stops +
+                                ". Write X Y NAME, NAME the base of the button's files");
+      continue;
+    }
     if (!disc.FirstLook(placements[i]->Name + "_1.msk")) continue;
     layout.panel[i] =
         CheckButton(disc, InterfaceAt(lines, keys[i]), placements[i]->Name, stops);
@@ -271,9 +279,18 @@ void CheckRunWord(Disc& disc, const Place& at, const MenuEntry& e, bool& reserve
   }
 }
 
-void CheckEntry(Disc& disc, int index, const MenuEntry& e, const EntryLines& lines,
+// A value holding a LF comes from lines the loader read as one: that is the problem, reported
+// once with the line ends.
+MenuEntry WithoutMergedLines(MenuEntry e) {
+  for (std::string* value : {&e.Html, &e.Run, &e.Install})
+    if (value->find('\n') != std::string::npos) e.Html = e.Run = e.Install = "";
+  return e;
+}
+
+void CheckEntry(Disc& disc, int index, const MenuEntry& loaded, const EntryLines& lines,
                 const TMenuConfig& config, PageCrawl& pages, Layout& layout,
                 int32_t lastEntry) {
+  const MenuEntry e = WithoutMergedLines(loaded);
   const Place entry{Scope::Entry, index, "", lines.first};
   CheckCut(disc, entry.AtLine(lines.pic.line), "PIC's name", ExtractWord(3, lines.pic.value, " "),
            kNameLength);
