@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -511,6 +512,91 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
     EXPECT_EQ(r.severity + " " + r.code + " " + r.file + " " + r.where + " " + r.entryOrPage,
               e.severity + " " + e.code + " " + e.file + " " + e.where + " " + e.entryOrPage);
     EXPECT_EQ(r.line, e.line);
+  }
+}
+
+struct FineDisc {
+  const char* name;
+  std::function<void(const TempDir&)> change;
+};
+
+// Discs the menu handles as meant: the check finds nothing to warn of (notes aside).
+const std::vector<FineDisc>& FineDiscs() {
+  static const std::vector<FineDisc> cases = {
+      {"trailing blanks on HTML, RUN, INSTALL and SOUND, which Windows drops from names",
+       [](auto& d) {
+         Replace(d, kMenu, "games.htm\r\n", "games.htm \r\n");
+         Replace(d, kMenu, "play.exe\r\n", "play.exe  \r\n");
+         Replace(d, kMenu, "setup.exe\r\n", "setup.exe.\r\n");
+         Replace(d, kMenu, "click.wav\r\n", "click.wav \r\n");
+       }},
+      {"shellexecute= instead of open=",
+       [](auto& d) { Replace(d, "autorun.inf", "open=", "shellexecute="); }},
+      {"the menu's exe as the icon", [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico", "icon=kolomir.exe"); }},
+      {"a Windows-1250 label", [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry \xB3\xF3\xBF"); }},
+      {"16-bit BMP button pictures, which GDI draws",
+       [](auto& d) {
+         d.Write("cdmenu/games_0.bmp", Bmp16(20, 10));
+         d.Write("cdmenu/games_1.bmp", Bmp16(20, 10));
+       }},
+      {"a JPEG background", [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", Jpeg(320, 240));
+       }},
+      {"a PNG picture in a page", [](auto& d) {
+         Replace(d, kPage, "pic.bmp", "pic.png");
+         d.Write("cdmenu/pages/pic.png", Png(40, 30));
+       }},
+      {"lower-case keys, CR-only line ends, blank lines around the blocks",
+       [](auto& d) {
+         std::string menu = kGoodMenu;
+         for (size_t at; (at = menu.find("\r\n")) != std::string::npos;) menu.replace(at, 2, "\r");
+         for (const char* key : {"PIC=", "HTML=", "RUN=", "INSTALL=", "SOUND="}) {
+           const std::string lower = [&] { std::string k = key; for (char& c : k) c = static_cast<char>(std::tolower(c)); return k; }();
+           for (size_t at; (at = menu.find(key)) != std::string::npos;) menu.replace(at, lower.size(), lower);
+         }
+         const size_t sections = menu.find("[SECTIONS]\r") + 11;
+         menu.insert(sections, "\r\r");
+         menu.replace(menu.find("\r\rpic=40 200"), 2, "\r \r\t\r");
+         d.Write(kMenu, menu + "\r\r");
+       }},
+      {"a comment line inside a block",
+       [](auto& d) { Replace(d, kMenu, "RUN=games", "; the game\r\nRUN=games"); }},
+      {"mouse-hip-hop as a hexadecimal number", [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=$1"); }},
+      {"@2x art of twice the size",
+       [](auto& d) {
+         d.Write("cdmenu/games@2x_0.bmp", Bmp(40, 20));
+         d.Write("cdmenu/games@2x_1.bmp", Bmp(40, 20));
+       }},
+      {"a mask made from its picture's key colour",
+       [](auto& d) {
+         d.Write("cdmenu/quit_0.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.msk", Mask(5, 3, 15, 9));
+       }},
+      {"an 800 x 600 background with a button at its edge",
+       [](auto& d) {
+         d.Write("cdmenu/back.bmp", Bmp(800, 600));
+         Replace(d, kMenu, "PIC=40 200", "PIC=780 590");
+       }},
+      {"names in another letter case, found by Windows",
+       [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=GAMES\\Play.EXE"); }},
+  };
+  return cases;
+}
+
+TEST(CheckDisc, DiscsTheMenuHandlesGiveNoProblem) {
+  for (const FineDisc& c : FineDiscs()) {
+    SCOPED_TRACE(c.name);
+    TempDir disc;
+    MakeGoodDisc(disc);
+    c.change(disc);
+    const CheckRun run = RunCheck("--json --strict " + disc.dir());
+    std::vector<Row> problems;
+    for (const Row& r : run.rows)
+      if (r.severity != "note") problems.push_back(r);
+    EXPECT_TRUE(problems.empty()) << Dump(problems);
+    EXPECT_EQ(run.status, 0);
   }
 }
 
