@@ -100,7 +100,8 @@ void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
     if (part.size() > kJolietNameLength) {
       disc.problems.Warning(at, "name-too-long", relative,
                             "the name \"" + part + "\" has " + std::to_string(part.size()) +
-                                " characters: Joliet discs keep at most 64");
+                                " characters: a Joliet disc keeps at most 64, so the burnt disc names it "
+                                "otherwise and the menu cannot find it. Shorten the name");
       break;
     }
   }
@@ -108,11 +109,14 @@ void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
     disc.problems.Warning(at, "path-too-long", relative,
                           "the full path on the disc (D:\\" + relative + ") has " +
                               std::to_string(PathLengthOnDisc(relative)) +
-                              " characters: Windows opens at most 259");
+                              " characters: Windows opens at most 259, so the menu cannot open it. Use "
+                              "shorter folder names");
   for (char c : relative) {
     if (OutsideCodePage(static_cast<unsigned char>(c))) {
       disc.problems.Warning(at, "name-charset", relative,
-                            "the name holds characters outside Windows-1250");
+                            "the name holds characters outside Windows-1250: the menu, which "
+                            "names files in Windows-1250, may not find it. Rename it with "
+                            "letters of Windows-1250");
       break;
     }
   }

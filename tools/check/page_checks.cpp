@@ -155,13 +155,15 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
   std::optional<FileBytes> file = ReadFileBytes(disc.root + relative, kMaxPageBytes);
   if (!file) {
     disc.problems.Error(at, "missing-page", relative,
-                        "the page cannot be read: the panel shows " + CantLocate(relative));
+                        "the page cannot be read: the panel shows " + CantLocate(relative) +
+                            ". Put the page on the disc or correct the name");
     return;
   }
   if (file->size > kMaxPageBytes) {
     disc.problems.Error(at, "page-too-large", relative,
                         "the page has " + std::to_string(file->size / (1024 * 1024)) +
-                            " MB: the panel shows \"Out of memory\"");
+                            " MB, more than the panel reads: it shows an error instead of the page. Split it "
+                            "into pages of a few MB");
     return;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
@@ -219,14 +221,17 @@ void PageCrawl::State::CheckPictureName(const Place& at, const std::string& writ
   if (foreign && written.find('?') != std::string::npos) {
     disc.problems.Error(at, "name-charset", written,
                         "the picture's name holds characters outside Windows-1250: the menu "
-                        "cannot name the file");
+                        "cannot name the file, so the page shows a placeholder. Rename the file "
+                        "with letters of Windows-1250");
     return;
   }
   const std::string full = html::ResolvePageName(written, serverRoot, folder);
   std::optional<std::string> relative = disc.Relative(full);
   if (!relative) {
     disc.problems.Warning(at, "outside-disc", written,
-                          "the picture lies outside the disc: " + full);
+                          "the picture lies outside the disc (" + full +
+                              "): the burnt disc will not have it, so the page shows a "
+                              "placeholder. Copy it onto the disc and name it from the page");
     return;
   }
   if (!CheckExists(disc, at, *relative, Want::File)) {
@@ -259,13 +264,16 @@ void PageCrawl::State::CheckLink(const Place& at, const std::string& src, const 
   } catch (const Exception& e) {
     disc.problems.Error(
         at, "bad-escape", src,
-        "the panel shows \"" + ReportText(e.Message()) + "\" and the link does nothing");
+        "the panel shows \"" + ReportText(e.Message()) +
+            "\" and the link does nothing. Write %25 for a %, and %XX with two hexadecimal "
+            "digits for other characters");
     return;
   }
   if (foreign && src.find('?') != std::string::npos) {
     disc.problems.Error(
         at, "name-charset", src,
-        "the link holds characters outside Windows-1250: the menu cannot name the file");
+        "the link holds characters outside Windows-1250: the menu cannot name the file, "
+        "so the link fails. Rename the file with letters of Windows-1250");
     return;
   }
   const bool command = CheckCommand(at, src, decoded);
@@ -317,7 +325,10 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
                                   bool command) {
   if (src.starts_with("#")) {
     if (!page.AnchorY(Cp1250ToUtf16(src.substr(1))))
-      disc.problems.Error(at, "missing-anchor", src, "the page has no anchor " + src.substr(1));
+      disc.problems.Error(at, "missing-anchor", src,
+                          "the page has no anchor " + src.substr(1) +
+                              ": the link does nothing. Add <a name=\"" + src.substr(1) +
+                              "\"> where it should lead, or correct the link");
     return;
   }
   const size_t hash = src.find('#');
@@ -326,14 +337,17 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
   if (!IsPageExtension(ext) && !IsPictureExtension(ext)) {
     if (!intended)
       disc.problems.Warning(at, "inert-link", src,
-                            "the link does nothing in the panel (web addresses and unknown "
-                            "commands are not followed)");
+                            "the link does nothing in the panel: it opens no web address and "
+                            "knows no such command. Write the address as text, or link a page "
+                            "of the disc");
     return;
   }
   std::optional<std::string> relative = disc.Relative(full);
   if (!relative) {
     disc.problems.Warning(at, "outside-disc", src,
-                          "the link names a file outside the disc: " + full);
+                          "the link names a file outside the disc (" + full +
+                              "): the burnt disc will not have it. Copy it onto the disc and "
+                              "name it from the page");
     return;
   }
   if (!CheckExists(disc, at, *relative, Want::File)) {
@@ -341,7 +355,9 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
                         std::string(command ? "after the command the view follows the link as a "
                                               "file name and shows "
                                             : "the panel shows ") +
-                            CantLocate(*relative));
+                            CantLocate(*relative) +
+                            ". Put the file on the disc or correct the link (from the page's "
+                            "folder, or from html-root when it begins with \"\\\")");
     return;
   }
   if (IsPictureExtension(ext)) {
@@ -363,7 +379,9 @@ void PageCrawl::State::CheckAnchors() {
     if (it == pages.end() || !it->second) continue;  // the page itself is reported
     if (!it->second->AnchorY(Cp1250ToUtf16(check.anchor)))
       disc.problems.Error(check.from, "missing-anchor", check.written,
-                          "the page " + check.page + " has no anchor " + check.anchor);
+                          "the page " + check.page + " has no anchor " + check.anchor +
+                              ": it opens at its top. Add <a name=\"" + check.anchor +
+                              "\"> to it, or correct the link");
   }
 }
 
