@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "disc_maker.h"
+#include "explain.h"
 #include "picture_maker.h"
 
 namespace kolomir::test {
@@ -512,7 +513,68 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
     EXPECT_EQ(r.severity + " " + r.code + " " + r.file + " " + r.where + " " + r.entryOrPage,
               e.severity + " " + e.code + " " + e.file + " " + e.where + " " + e.entryOrPage);
     EXPECT_EQ(r.line, e.line);
+    EXPECT_FALSE(check::Explain(r.code).empty()) << "--explain knows no " << r.code;
   }
+}
+
+// The JSON messages of a run, unescaped.
+std::vector<std::string> Messages(const std::string& json) {
+  static const std::regex message(R"re("message": "((?:[^"\\]|\\.)*)")re");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), message);
+       it != std::sregex_iterator(); ++it)
+    if (it->position() > static_cast<long>(json.find("\"problems\""))) out.push_back(Unescape((*it)[1]));
+  return out;
+}
+
+TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
+  const struct {
+    const char* name;
+    std::function<void(const TempDir&)> breakIt;
+    std::vector<std::string> says;  // in this order
+  } cases[] = {
+      {"a missing placement key",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400 cdmenu\\run\r\n", ""); },
+       {"info-run-image is missing", "'' is not a valid integer value.", "Add info-run-image="}},
+      {"a bad PIC number, and the second box it brings",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=40,200"); },
+       {"PIC=40,200", "'40,200' is not a valid integer value.", "Cannot open file ", "_1.msk.\"",
+        "Write PIC=X Y NAME"}},
+      {"a misspelt background key",
+       [](auto& d) { Replace(d, kMenu, "back-image=", "back-imgae="); },
+       {"back-image is missing", "back-imgae", "Unknown picture file extension (.)",
+        "Add back-image="}},
+      {"a WebP page picture",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x')); },
+       {"pic.bmp", "placeholder", "WebP", "convert it to PNG, JPEG or GIF"}},
+      {"a misspelt HTML key", [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
+       {"HTLM", "opens no page", "The key is HTML"}},
+      {"RUN=EXIT with a blank", [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
+       {"blanks around EXIT", "does not close the menu", "RUN=EXIT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir disc;
+    MakeGoodDisc(disc);
+    c.breakIt(disc);
+    const std::vector<std::string> messages = Messages(RunCheck("--json " + disc.dir()).out);
+    ASSERT_EQ(messages.size(), 1u);
+    size_t from = 0;
+    for (const std::string& part : c.says) {
+      const size_t at = messages[0].find(part, from);
+      EXPECT_NE(at, std::string::npos) << "\"" << part << "\" in order in: " << messages[0];
+      if (at != std::string::npos) from = at + part.size();
+    }
+  }
+}
+
+TEST(CheckDisc, ExplainPrintsTheFaultAndItsFix) {
+  const CheckRun known = RunCheck("--explain overlap");
+  EXPECT_EQ(known.status, 0);
+  EXPECT_TRUE(known.out.starts_with("overlap\n")) << known.out;
+  EXPECT_NE(known.out.find("\nFault: "), std::string::npos) << known.out;
+  EXPECT_NE(known.out.find("\nFix:   "), std::string::npos) << known.out;
+  EXPECT_EQ(RunCheck("--explain no-such-code").status, 2);
 }
 
 struct FineDisc {

@@ -73,7 +73,9 @@ LoadErrorText ForPic(const LoadError& error, const DescriptionLines& lines,
     // The entry counted at the failure gets a button all the same, from the picture name it had
     // so far: none when this is its first PIC line, so the menu opens "_1.msk" at the root.
     const std::string before =
-        i == 0 ? ", no buttons" : ", the buttons of entries 1 to " + std::to_string(i);
+        i == 0   ? ", no buttons"
+        : i == 1 ? ", the button of entry 1"
+                 : ", the buttons of entries 1 to " + std::to_string(i);
     const std::string second =
         entry.picLines.size() > 1 && entry.picLines.front() != entry.pic.line
             ? ""
