@@ -622,6 +622,14 @@ const std::vector<FineDisc>& FineDiscs() {
          menu.replace(menu.find("\r\rpic=40 200"), 2, "\r \r\t\r");
          d.Write(kMenu, menu + "\r\r");
        }},
+      {"a JPEG background without its end marker, decoded whole all the same",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         const std::string j = Jpeg(320, 240);
+         d.Write("cdmenu/back.jpg", j.substr(0, j.size() - 2));
+       }},
+      {"a block of comments between two entries",
+       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n\r\n; the quit button\r\n\r\nPIC"); }},
       {"a comment line inside a block",
        [](auto& d) { Replace(d, kMenu, "RUN=games", "; the game\r\nRUN=games"); }},
       {"mouse-hip-hop as a hexadecimal number", [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=$1"); }},

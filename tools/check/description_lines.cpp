@@ -167,7 +167,7 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
     if (IsBlank(text)) {
       if (!ExtractWord(3, entry.pic.value, " ").empty())
         out.entries.emplace_back();
-      else if (block.first)
+      else if (block.first && (block.keys || block.ignoredPic || block.picLine))
         entry.pictureless.push_back(block);
       block = {};
       blockPic = blockOther = 0;
@@ -185,6 +185,7 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
       blockPic = line;
       block.picLine = ExtractWord(3, at.value, " ").empty() ? line : 0;
     } else if (IsEntryKey(key)) {
+      block.keys = true;
       (key == "HTML" ? entry.html : key == "RUN" ? entry.run
                                   : key == "INSTALL" ? entry.install
                                                      : entry.sound) = at;
@@ -197,7 +198,8 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
       blockOther = line;
     }
   }
-  if (ExtractWord(3, out.entries.back().pic.value, " ").empty() && block.first)
+  if (ExtractWord(3, out.entries.back().pic.value, " ").empty() && block.first &&
+      (block.keys || block.ignoredPic || block.picLine))
     out.trailingPictureless = block;
 }
 

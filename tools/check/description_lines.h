@@ -41,6 +41,7 @@ struct EntryLines {
     int first = 0;     // the block's first line
     int picLine = 0;   // its PIC line without a name, or 0
     bool ignoredPic = false;  // it had a PIC line the loader passed over
+    bool keys = false;        // it sets a key of the entry (a block of comments changes nothing)
   };
   std::vector<Pictureless> pictureless;  // blocks without a picture that merged into this entry
 };

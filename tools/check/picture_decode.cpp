@@ -109,6 +109,7 @@ DecodedPicture Bitmap(Bytes b, bool wantPixels) {
 struct JpegErrors {
   jpeg_error_mgr base;
   jmp_buf jump;
+  bool ended;
   bool cutOff;
   char message[JMSG_LENGTH_MAX];
 };
@@ -119,9 +120,14 @@ void OnJpegError(j_common_ptr info) {
   longjmp(err->jump, 1);
 }
 
+// A file that ends early: libjpeg finds no more data (and adds an end marker) and then runs into
+// that marker inside the scan data. A whole file that lacks only its end marker gives the first
+// warning alone.
 void OnJpegMessage(j_common_ptr info, int level) {
   auto* err = reinterpret_cast<JpegErrors*>(info->err);
-  if (level < 0 && err->base.msg_code == JWRN_JPEG_EOF) err->cutOff = true;
+  if (level >= 0) return;
+  if (err->base.msg_code == JWRN_JPEG_EOF) err->ended = true;
+  if (err->base.msg_code == JWRN_HIT_MARKER && err->ended) err->cutOff = true;
 }
 
 // libjpeg decodes every row, as the menu does; it pads a file that ends early and says so.
