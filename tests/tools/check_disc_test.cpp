@@ -475,6 +475,17 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        },
        {"error", "name-hash", R"(cdmenu\pages\nr#1.htm)", "entry", 12, "1"},
        1},
+      {"link into a folder whose name holds #",
+       [](auto& d) {
+         d.Write("cdmenu/pages/nr#2/x.htm", "<p>x</p>");
+         Replace(d, kPage, "more.htm#top", "nr#2\\x.htm");
+       },
+       {"error", "name-hash", R"(nr#2\x.htm)", "page", 3, kPageName},
+       1},
+      {"a button picture that is a PNG named .bmp",
+       [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
+       {"error", "bad-picture", R"(cdmenu\quit_0.bmp)", "entry", 17, "2"},
+       1},
       // autorun.inf as Windows reads it.
       {"autorun.inf starting the menu from a subfolder",
        [](auto& d) {

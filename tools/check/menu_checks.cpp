@@ -24,6 +24,11 @@ std::string Quote(const std::string& box) {
          "\"";
 }
 
+std::string ExtensionOf(const std::string& name) {
+  const size_t dot = name.find_last_of('.');
+  return dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
 std::string CannotOpen(const Disc& disc, const std::string& name) {
   return Quote("Cannot open file " + disc.shown + name);
 }
@@ -44,6 +49,14 @@ std::string BadPictureText(Disc& disc, const std::string& name, const PictureChe
   if (!foreign.empty())
     return "the file is " + foreign + ", a format the menu does not read: the menu shows " +
            Quote(picture.problem);
+  const std::string kind = PictureKindOf(disc.root + name);
+  const std::string ext = UpperCaseAscii(name.substr(name.find_last_of('.') + 1));
+  const bool named = (kind == "a BMP picture" && ext == "BMP") ||
+                     (kind == "a JPEG picture" && (ext == "JPG" || ext == "JPEG")) ||
+                     (kind == "an icon" && ext == "ICO");
+  if (!kind.empty() && !named)
+    return "the file is " + kind + ", but its name says ." + ExtensionOf(name) +
+           ", which the menu reads as its extension says: it shows " + Quote(picture.problem);
   return "the menu shows " + Quote(picture.problem);
 }
 

@@ -334,6 +334,16 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
   const size_t hash = src.find('#');
   const std::string full = html::ResolvePageName(src.substr(0, hash), serverRoot, folder);
   const std::string ext = html::UpperExtension(full);
+  if (hash != std::string::npos && !IsPageExtension(ext) && !IsPictureExtension(ext)) {
+    const std::optional<std::string> whole =
+        disc.Relative(html::ResolvePageName(src, serverRoot, folder));
+    if (whole && disc.Lookup(*whole).file) {
+      disc.problems.Error(at, "name-hash", src,
+                          "the name holds \"#\": the panel takes what follows it as an anchor "
+                          "and the link does nothing. Rename the file or folder without \"#\"");
+      return;
+    }
+  }
   if (!IsPageExtension(ext) && !IsPictureExtension(ext)) {
     if (!intended)
       disc.problems.Warning(at, "inert-link", src,

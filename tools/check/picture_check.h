@@ -28,5 +28,8 @@ PictureCheck CheckFrameworkPicture(const std::string& path, bool wantPixels);
 PictureCheck CheckPagePicture(const std::string& path);
 // "a WebP picture", ...: a file of a kind no decoder of the menu reads, "" for any other.
 std::string ForeignPictureKind(const std::string& path);
+// "a BMP picture", "a JPEG picture", "a PNG picture", "a GIF picture", "an icon", ... by the file's
+// first bytes; "" for none of the kinds the menu reads somewhere.
+std::string PictureKindOf(const std::string& path);
 
 }  // namespace kolomir::check

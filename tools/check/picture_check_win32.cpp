@@ -50,4 +50,9 @@ std::string ForeignPictureKind(const std::string& path) {
   return file ? ForeignKind(file->bytes) : "";
 }
 
+std::string PictureKindOf(const std::string& path) {
+  std::optional<FileBytes> file = ReadFileBytes(path, 4096);
+  return file ? KnownKind(file->bytes) : "";
+}
+
 }  // namespace kolomir::check

@@ -302,6 +302,17 @@ bool JpegCutOff(Bytes bytes) {
   return Jpeg(bytes).cutOff;
 }
 
+std::string KnownKind(Bytes b) {
+  if (Starts(b, "BM", 2)) return "a BMP picture";
+  if (Starts(b, "\xFF\xD8\xFF", 3)) return "a JPEG picture";
+  if (Starts(b, "\x89PNG", 4)) return "a PNG picture";
+  if (Starts(b, "GIF8", 4)) return "a GIF picture";
+  if (Starts(b, "\0\0\1\0", 4)) return "an icon";
+  if (Starts(b, "\xD7\xCD\xC6\x9A", 4) || (b.size() >= 44 && U32(b, 0) == 1 && U32(b, 40) == 0x464D4520))
+    return "a metafile";
+  return "";
+}
+
 std::string ForeignKind(Bytes b) {
   if (b.size() >= 12 && Starts(b, "RIFF", 4) && std::memcmp(b.data() + 8, "WEBP", 4) == 0)
     return "a WebP picture";

@@ -33,5 +33,8 @@ bool JpegCutOff(std::span<const unsigned char> bytes);
 
 // "a WebP picture", "a TIFF picture", ...: a kind no decoder of the menu reads; "" for others.
 std::string ForeignKind(std::span<const unsigned char> bytes);
+// "a BMP picture", "a JPEG picture", "a PNG picture", "a GIF picture", "an icon", "a metafile":
+// the kinds some decoder of the menu reads; "" for others.
+std::string KnownKind(std::span<const unsigned char> bytes);
 
 }  // namespace kolomir::check
