@@ -558,6 +558,8 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
       {"a WebP page picture",
        [](auto& d) { d.Write("cdmenu/pages/pic.bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x')); },
        {"pic.bmp", "placeholder", "WebP", "convert it to PNG, JPEG or GIF"}},
+      {"a PNG named .bmp", [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
+       {"a PNG picture", "its name says .bmp", "\"Bitmap image is not valid.\"", "24-bit BMP"}},
       {"a misspelt HTML key", [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
        {"HTLM", "opens no page", "The key is HTML"}},
       {"RUN=EXIT with a blank", [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
