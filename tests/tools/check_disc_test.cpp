@@ -560,6 +560,18 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
        {"pic.bmp", "placeholder", "WebP", "convert it to PNG, JPEG or GIF"}},
       {"a PNG named .bmp", [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
        {"a PNG picture", "its name says .bmp", "\"Bitmap image is not valid.\"", "24-bit BMP"}},
+      {"a PIC name written with its file's ending",
+       [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\quit_0.bmp"); },
+       {"cdmenu\\quit_0.bmp_1.msk", "Cannot open file", "write cdmenu\\quit"}},
+      {"HTML written from html-root",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=games.htm"); },
+       {"Can't locate file", "write HTML=cdmenu\\pages\\games.htm"}},
+      {"RUN!: written from the page's folder",
+       [](auto& d) {
+         d.Write("cdmenu/pages/setup.exe", "MZ");
+         Replace(d, kPage, "RUN!:games\\readme.txt", "RUN!:setup.exe");
+       },
+       {"Brak pliku", "write RUN!:cdmenu\\pages\\setup.exe"}},
       {"a misspelt HTML key", [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
        {"HTLM", "opens no page", "The key is HTML"}},
       {"RUN=EXIT with a blank", [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },

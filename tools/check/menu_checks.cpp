@@ -105,6 +105,18 @@ PictureCheck CheckBackgroundPicture(Disc& disc, const Place& at, const std::stri
 
 namespace {
 
+// A base name written with a file's ending ("games_0.bmp", "games.bmp") names no files.
+std::string BaseNameFix(Disc& disc, const std::string& base) {
+  const std::string upper = UpperCaseAscii(base);
+  for (const char* ending : {"_0.BMP", "_1.BMP", "_1.MSK", ".BMP"}) {
+    const std::string e = ending;
+    if (upper.ends_with(e) && disc.Lookup(base.substr(0, base.size() - e.size()) + "_0.bmp").file)
+      return "The name is the files' base, without " + base.substr(base.size() - e.size()) +
+             ": write " + base.substr(0, base.size() - e.size());
+  }
+  return "Each button needs NAME_0.bmp, NAME_1.bmp and NAME_1.msk (made with kolomir-mask)";
+}
+
 // The files of one button as DressButton reads them: the mask, then both pictures. The first that
 // fails stops the menu; one problem names it with the others that would fail too.
 ButtonShape CheckButton(Disc& disc, const Place& at, const std::string& base,
@@ -125,10 +137,9 @@ ButtonShape CheckButton(Disc& disc, const Place& at, const std::string& base,
     disc.problems.Error(at, "missing-file", missing.front(),
                         what + ": the menu shows " + CannotOpen(disc, missing.front()) + stops +
                             ". " +
-                            (missing.size() == 3
-                                 ? std::string("Each button needs NAME_0.bmp, NAME_1.bmp and "
-                                               "NAME_1.msk (made with kolomir-mask)")
-                                 : "Put the file on the disc; " + MakeWith(missing.front())));
+                            (missing.size() == 3 ? BaseNameFix(disc, base)
+                                                 : "Put the file on the disc; " +
+                                                       MakeWith(missing.front())));
     return shape;
   }
   const PictureCheck& idle = disc.FrameworkPicture(files[1], true);

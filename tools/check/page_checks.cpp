@@ -80,6 +80,14 @@ struct PageCrawl::State {
     return picture.problem + "; save it again as PNG, JPEG or GIF in a picture editor";
   }
 
+  // The fix for a name that counts from the disc's root but was written from html-root.
+  std::string FromRootFix(const std::string& key, const std::string& written) {
+    std::optional<std::string> below = disc.Relative(serverRoot + "\\" + written);
+    if (below && disc.Lookup(*below).file)
+      return key + " counts from the disc's root, not from html-root: write " + key + *below;
+    return "Put the file on the disc or correct " + key + " (a name from the disc's root)";
+  }
+
   std::string CantLocate(const std::string& relative) const {
     return "\"Can't locate file: " + disc.shown + relative + "\"";
   }
@@ -91,7 +99,8 @@ struct PageCrawl::State {
                         bool foreignCharset);
   void CheckLink(const Place& at, const std::string& src, const std::string& folder,
                  const html::Page& page, bool foreignCharset);
-  bool CheckCommand(const Place& at, const std::string& src, const std::string& decoded);
+  bool CheckCommand(const Place& at, const std::string& src, const std::string& decoded,
+                    const std::string& folder);
   void FollowLink(const Place& at, const std::string& src, const std::string& folder,
                   const html::Page& page, bool intended, bool command);
   void CheckAnchors();
@@ -100,10 +109,10 @@ struct PageCrawl::State {
 // The sizes the layout asks for come from the checked pictures; a bad one is a placeholder.
 class CheckedSizes : public html::PictureSizes {
  public:
-  CheckedSizes(PageCrawl::State& s, std::string folder) : s_(s), folder_(std::move(folder)) {}
+  CheckedSizes(PageCrawl::State& s, std::string folder) : s_(s), isFolder(std::move(folder)) {}
   std::optional<html::PictureSize> SizeOf(const std::string& src) override {
     std::optional<std::string> relative =
-        s_.disc.Relative(html::ResolvePageName(src, s_.serverRoot, folder_));
+        s_.disc.Relative(html::ResolvePageName(src, s_.serverRoot, isFolder));
     if (!relative || !s_.disc.Lookup(*relative).file) return std::nullopt;
     const PictureCheck& picture = s_.Picture(*relative);
     if (!picture.ok()) return std::nullopt;
@@ -112,7 +121,7 @@ class CheckedSizes : public html::PictureSizes {
 
  private:
   PageCrawl::State& s_;
-  std::string folder_;
+  std::string isFolder;
 };
 
 PageCrawl::PageCrawl(Disc& disc, const std::string& serverRoot)
@@ -132,9 +141,8 @@ void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
     else
       state_->disc.problems.Error(at, "missing-page", file,
                                   "the entry's page is missing: the menu shows " +
-                                      state_->CantLocate(file) +
-                                      " and opens no panel. Put the page on the disc or "
-                                      "correct HTML (a name from the disc's root)");
+                                      state_->CantLocate(file) + " and opens no panel. " +
+                                      state_->FromRootFix("HTML=", file));
     return;
   }
   state_->Enqueue(file);
@@ -276,26 +284,31 @@ void PageCrawl::State::CheckLink(const Place& at, const std::string& src, const 
         "so the link fails. Rename the file with letters of Windows-1250");
     return;
   }
-  const bool command = CheckCommand(at, src, decoded);
+  const bool command = CheckCommand(at, src, decoded, folder);
   const bool intended = command || UpperCaseAscii(ExtractWord(1, decoded, ":")) == "PROC";
   FollowLink(at, src, folder, page, intended, command);
 }
 
 // RUN!: and E!: (and BACK); true when the link is one of the panel's commands.
 bool PageCrawl::State::CheckCommand(const Place& at, const std::string& src,
-                                    const std::string& decoded) {
+                                    const std::string& decoded, const std::string& folder) {
   const LinkCommand command = ParseLinkCommand(decoded, disc.root);
   if (command.kind == LinkCommand::Kind::Run) {
     const std::string relative = command.path.substr(disc.root.size());
     if (relative.empty() || !CheckExists(disc, at, relative, Want::File)) {
-      const bool folder = !relative.empty() && disc.Lookup(relative).folder;
+      const bool isFolder = !relative.empty() && disc.Lookup(relative).folder;
       const std::string what = relative.empty() ? "names no file"
-                               : folder         ? relative + " is a folder"
+                               : isFolder        ? relative + " is a folder"
                                                 : relative + " is missing";
-      disc.problems.Error(at, folder ? "not-a-file" : "missing-file", src,
+      std::string fix = "Name a file of the disc, from its root";
+      const std::optional<std::string> beside =
+          relative.empty() ? std::nullopt : disc.Relative(folder + relative);
+      if (beside && disc.Lookup(*beside).file)
+        fix = "RUN!: counts from the disc's root, not from the page's folder: write RUN!:" +
+              *beside;
+      disc.problems.Error(at, isFolder ? "not-a-file" : "missing-file", src,
                           "RUN!: " + what + ": a click on the link gives a beep and the box "
-                          "\"Brak pliku \"" + disc.shown + relative +
-                              "\"\". Name a file of the disc, from its root");
+                          "\"Brak pliku \"" + disc.shown + relative + "\"\". " + fix);
     }
   } else if (command.kind == LinkCommand::Kind::Explore) {
     const std::string relative = command.path.substr(disc.root.size());
