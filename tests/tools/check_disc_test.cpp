@@ -546,7 +546,8 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
   } cases[] = {
       {"a missing placement key",
        [](auto& d) { Replace(d, kMenu, "info-run-image=230 400 cdmenu\\run\r\n", ""); },
-       {"info-run-image is missing", "'' is not a valid integer value.", "Add info-run-image="}},
+       {"info-run-image is missing", "'' is not a valid integer value.", "_1.msk.\"",
+        "Add info-run-image="}},
       {"a bad PIC number, and the second box it brings",
        [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=40,200"); },
        {"PIC=40,200", "'40,200' is not a valid integer value.", "Cannot open file ", "_1.msk.\"",

@@ -38,7 +38,15 @@ std::string WhyNotNumber(const std::string& word) {
   return "\"" + word + "\" is no number";
 }
 
-LoadErrorText ForPlacement(const LoadError& error, const DescriptionLines& lines) {
+// The panel makes its button from the placement as far as it was read: without a name, so it
+// opens "_1.msk" at the root.
+std::string PanelBox(const std::string& shown) {
+  return "; the panel's button of this key has no name yet, so a second box says \"Cannot open "
+         "file " + shown + "_1.msk.\"";
+}
+
+LoadErrorText ForPlacement(const LoadError& error, const DescriptionLines& lines,
+                           const std::string& shown) {
   for (const char* key : kPlacementKeys) {
     auto it = lines.interfaceKeys.find(key);
     if (it == lines.interfaceKeys.end()) {
@@ -49,15 +57,16 @@ LoadErrorText ForPlacement(const LoadError& error, const DescriptionLines& lines
                      "\", a key the menu does not know)";
       return {0, std::string(key) + " is missing from [interface]" + misspelt + ": " +
                      Box(error) + " and reads no entries" + kGreyWindow +
-                     " and no buttons. Add " + key +
+                     " and no buttons" + PanelBox(shown) + ". Add " + key +
                      "=X Y NAME: the button's left and top edge in the panel and the base name "
                      "of its files"};
     }
     if (std::optional<std::string> bad = BadNumber(it->second.value))
       return {it->second.line, std::string(key) + "=" + it->second.value + ": " +
                                    WhyNotNumber(*bad) + ": " + Box(error) +
-                                   " and reads no entries" + kGreyWindow +
-                                   " and no buttons. Write X Y NAME with blanks between, such "
+                                   " and reads no entries" + kGreyWindow + " and no buttons" +
+                                   PanelBox(shown) +
+                                   ". Write X Y NAME with blanks between, such "
                                    "as 10 400 cdmenu\\close"};
   }
   return {0, ""};
@@ -113,7 +122,7 @@ LoadErrorText DescribeLoadError(const LoadError& error, const DescriptionLines& 
                    " and reads no entries" + kGreyWindow +
                    " and no buttons. Start the file with a line [interface] and its keys";
   } else if (error.kind == "EConvertError") {
-    text = ForPlacement(error, lines);
+    text = ForPlacement(error, lines, shown);
     if (text.message.empty()) text = ForPic(error, lines, shown);
   } else if (error.kind == "EFOpenError") {
     text = ForSound(error, lines, shown);
