@@ -573,6 +573,9 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
          Replace(d, kPage, "RUN!:games\\readme.txt", "RUN!:setup.exe");
        },
        {"Brak pliku", "write RUN!:cdmenu\\pages\\setup.exe"}},
+      {"a link to a document without RUN!:",
+       [](auto& d) { Replace(d, kPage, "RUN!:games\\readme.txt", "..\\..\\games\\readme.txt"); },
+       {"readme.txt", "a click does nothing", "write RUN!:"}},
       {"a misspelt HTML key", [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
        {"HTLM", "opens no page", "The key is HTML"}},
       {"RUN=EXIT with a blank", [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },

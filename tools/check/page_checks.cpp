@@ -358,6 +358,14 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
     }
   }
   if (!IsPageExtension(ext) && !IsPictureExtension(ext)) {
+    const std::optional<std::string> file = disc.Relative(full);
+    if (!intended && file && !file->empty() && disc.Lookup(*file).file) {
+      disc.problems.Warning(at, "inert-link", src,
+                            "the link names the file " + *file +
+                                ", but the panel follows links to pages and pictures only: a "
+                                "click does nothing. To open it, write RUN!:" + *file);
+      return;
+    }
     if (!intended)
       disc.problems.Warning(at, "inert-link", src,
                             "the link does nothing in the panel: it opens no web address and "
