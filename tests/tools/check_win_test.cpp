@@ -4,6 +4,7 @@
 
 #include "disc_check.h"
 #include "disc_maker.h"
+#include "picture_maker.h"
 #include "support/picture_files_win32.h"
 
 namespace kolomir::test {
@@ -31,6 +32,17 @@ TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
       {"wmf", Text(MakePlaceableWmf(64, 48)), ""},
       {"jpg", Text(MakeJpeg(64, 48, 0x336699)).substr(0, 40), "bad-picture"},
       {"jpg", CutInScan(Text(MakeJpeg(64, 48, 0x336699))), "bad-picture"},  // decodes, grey
+      // The cases the native build decides by the framework's rules, decided here by the
+      // framework itself.
+      {"jpg", Jpeg(320, 240), ""},
+      {"jpg", Jpeg(320, 240).substr(0, Jpeg(320, 240).size() - 2), ""},  // no end marker
+      {"jpg", JpegSaying(65500, 65500), "bad-picture"},
+      {"bmp", Bmp16(64, 48), ""},
+      {"bmp", [] { std::string b = Bmp(64, 48); b[30] = 1; return b; }(), "bad-picture"},
+      {"bmp", [] { std::string b = Bmp(64, 48); Put32(b, 46, 0xFFFFFFFF); return b; }(),
+       "bad-picture"},
+      {"bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x'), "bad-picture"},
+      {"wmf", std::string("\1\0\x09\0\0\x03", 6) + std::string(40, '\0'), "bad-picture"},
       {"bmp", Text(MakeBmp(64, 48, 0x336699)).substr(0, 60), "bad-picture"},
   };
   for (const auto& c : cases) {
