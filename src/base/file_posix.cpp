@@ -56,7 +56,8 @@ struct Resolved {
 void DropTrailingBlanksAndDots(std::string& path) {
   const size_t part = path.find_last_of('/') + 1;
   const size_t length = path.size() - part;
-  if ((length == 1 || length == 2) && path.find_first_not_of('.', part) == std::string::npos) return;
+  const bool dots = path.find_first_not_of('.', part) == std::string::npos;
+  if (dots && (length == 1 || length == 2)) return;
   size_t end = path.size();
   while (end > part && (path[end - 1] == ' ' || path[end - 1] == '.')) --end;
   path.erase(end);

@@ -534,7 +534,8 @@ std::vector<std::string> Messages(const std::string& json) {
   std::vector<std::string> out;
   for (auto it = std::sregex_iterator(json.begin(), json.end(), message);
        it != std::sregex_iterator(); ++it)
-    if (it->position() > static_cast<long>(json.find("\"problems\""))) out.push_back(Unescape((*it)[1]));
+    if (it->position() > static_cast<long>(json.find("\"problems\"")))
+      out.push_back(Unescape((*it)[1]));
   return out;
 }
 
@@ -557,9 +558,13 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
        {"back-image is missing", "back-imgae", "Unknown picture file extension (.)",
         "Add back-image="}},
       {"a WebP page picture",
-       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x')); },
+       [](auto& d) {
+         d.Write("cdmenu/pages/pic.bmp",
+                 std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x'));
+       },
        {"pic.bmp", "placeholder", "WebP", "convert it to PNG, JPEG or GIF"}},
-      {"a PNG named .bmp", [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
+      {"a PNG named .bmp",
+       [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
        {"a PNG picture", "its name says .bmp", "\"Bitmap image is not valid.\"", "24-bit BMP"}},
       {"a PIC name written with its file's ending",
        [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\quit_0.bmp"); },
@@ -576,9 +581,11 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
       {"a link to a document without RUN!:",
        [](auto& d) { Replace(d, kPage, "RUN!:games\\readme.txt", "..\\..\\games\\readme.txt"); },
        {"readme.txt", "a click does nothing", "write RUN!:"}},
-      {"a misspelt HTML key", [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
+      {"a misspelt HTML key",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
        {"HTLM", "opens no page", "The key is HTML"}},
-      {"RUN=EXIT with a blank", [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
+      {"RUN=EXIT with a blank",
+       [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
        {"blanks around EXIT", "does not close the menu", "RUN=EXIT"}},
   };
   for (const auto& c : cases) {
@@ -623,18 +630,22 @@ const std::vector<FineDisc>& FineDiscs() {
        }},
       {"shellexecute= instead of open=",
        [](auto& d) { Replace(d, "autorun.inf", "open=", "shellexecute="); }},
-      {"the menu's exe as the icon", [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico", "icon=kolomir.exe"); }},
-      {"a Windows-1250 label", [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry \xB3\xF3\xBF"); }},
+      {"the menu's exe as the icon",
+       [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico", "icon=kolomir.exe"); }},
+      {"a Windows-1250 label",
+       [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry \xB3\xF3\xBF"); }},
       {"16-bit BMP button pictures, which GDI draws",
        [](auto& d) {
          d.Write("cdmenu/games_0.bmp", Bmp16(20, 10));
          d.Write("cdmenu/games_1.bmp", Bmp16(20, 10));
        }},
-      {"a JPEG background", [](auto& d) {
+      {"a JPEG background",
+       [](auto& d) {
          Replace(d, kMenu, "back.bmp", "back.jpg");
          d.Write("cdmenu/back.jpg", Jpeg(320, 240));
        }},
-      {"a PNG picture in a page", [](auto& d) {
+      {"a PNG picture in a page",
+       [](auto& d) {
          Replace(d, kPage, "pic.bmp", "pic.png");
          d.Write("cdmenu/pages/pic.png", Png(40, 30));
        }},
@@ -643,8 +654,13 @@ const std::vector<FineDisc>& FineDiscs() {
          std::string menu = kGoodMenu;
          for (size_t at; (at = menu.find("\r\n")) != std::string::npos;) menu.replace(at, 2, "\r");
          for (const char* key : {"PIC=", "HTML=", "RUN=", "INSTALL=", "SOUND="}) {
-           const std::string lower = [&] { std::string k = key; for (char& c : k) c = static_cast<char>(std::tolower(c)); return k; }();
-           for (size_t at; (at = menu.find(key)) != std::string::npos;) menu.replace(at, lower.size(), lower);
+           const std::string lower = [&] {
+             std::string k = key;
+             for (char& c : k) c = static_cast<char>(std::tolower(c));
+             return k;
+           }();
+           for (size_t at; (at = menu.find(key)) != std::string::npos;)
+             menu.replace(at, lower.size(), lower);
          }
          const size_t sections = menu.find("[SECTIONS]\r") + 11;
          menu.insert(sections, "\r\r");
@@ -658,10 +674,13 @@ const std::vector<FineDisc>& FineDiscs() {
          d.Write("cdmenu/back.jpg", j.substr(0, j.size() - 2));
        }},
       {"a block of comments between two entries",
-       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n\r\n; the quit button\r\n\r\nPIC"); }},
+       [](auto& d) {
+         Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n\r\n; the quit button\r\n\r\nPIC");
+       }},
       {"a comment line inside a block",
        [](auto& d) { Replace(d, kMenu, "RUN=games", "; the game\r\nRUN=games"); }},
-      {"mouse-hip-hop as a hexadecimal number", [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=$1"); }},
+      {"mouse-hip-hop as a hexadecimal number",
+       [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=$1"); }},
       {"@2x art of twice the size",
        [](auto& d) {
          d.Write("cdmenu/games@2x_0.bmp", Bmp(40, 20));

@@ -38,8 +38,19 @@ TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
       {"jpg", Jpeg(320, 240).substr(0, Jpeg(320, 240).size() - 2), ""},  // no end marker
       {"jpg", JpegSaying(65500, 65500), "bad-picture"},
       {"bmp", Bmp16(64, 48), ""},
-      {"bmp", [] { std::string b = Bmp(64, 48); b[30] = 1; return b; }(), "bad-picture"},
-      {"bmp", [] { std::string b = Bmp(64, 48); Put32(b, 46, 0xFFFFFFFF); return b; }(),
+      {"bmp",
+       [] {
+         std::string b = Bmp(64, 48);
+         b[30] = 1;
+         return b;
+       }(),
+       "bad-picture"},
+      {"bmp",
+       [] {
+         std::string b = Bmp(64, 48);
+         Put32(b, 46, 0xFFFFFFFF);
+         return b;
+       }(),
        "bad-picture"},
       {"bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x'), "bad-picture"},
       {"wmf", std::string("\1\0\x09\0\0\x03", 6) + std::string(40, '\0'), "bad-picture"},

@@ -87,8 +87,7 @@ inline std::string Png(int w, int h) {
   z += Be32(b << 16 | a);
   const std::string ihdr = Be32(static_cast<uint32_t>(w)) + Be32(static_cast<uint32_t>(h)) +
                            std::string("\x08\x02\0\0\0", 5);
-  return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", ihdr) + PngChunk("IDAT", z) +
-         PngChunk("IEND", "");
+  return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", ihdr) + PngChunk("IDAT", z) + PngChunk("IEND", "");
 }
 
 inline void Put32(std::string& b, size_t at, uint32_t v) {

@@ -38,7 +38,10 @@ bool LooksUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) continue;
-    const int extra = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
+    const int extra = c >= 0xF0 && c < 0xF5   ? 3
+                      : c >= 0xE0 && c < 0xF0 ? 2
+                      : c >= 0xC2 && c < 0xE0 ? 1
+                                              : -1;
     if (extra < 0 || i + extra >= text.size()) return false;
     for (int k = 1; k <= extra; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -54,13 +57,13 @@ void CheckProgram(Disc& disc, const Place& at, const std::string& key, const std
     disc.problems.Error(at, "autorun-open", program,
                         "autorun.inf's " + key + "= names " + program +
                             ", which is not on the disc: Windows offers to start nothing. Name "
-                            "the menu's exe, " + kMenuExe + " at the disc's root");
+                            "the menu's exe, " +
+                            kMenuExe + " at the disc's root");
     return;
   }
   const std::string name = UpperCaseLocale(FileName(program));
   const bool menuAtRoot = disc.Lookup(kMenuExe).file;
-  const bool isMenu = name == UpperCaseLocale(kMenuExe) ||
-                      (!menuAtRoot && name.ends_with(".EXE"));
+  const bool isMenu = name == UpperCaseLocale(kMenuExe) || (!menuAtRoot && name.ends_with(".EXE"));
   const size_t cut = program.find_last_of("\\/");
   if (isMenu && cut != std::string::npos &&
       !disc.Lookup(program.substr(0, cut + 1) + "cdmenu\\menu.ini").file) {
@@ -119,7 +122,8 @@ void CheckLabel(Disc& disc, const Place& at, const std::string& path) {
     disc.problems.Warning(at, "autorun-label", kInf,
                           "autorun.inf's label \"" + Utf8ToCp1250(label) +
                               "\" is saved as UTF-8: Windows reads the file in its own code "
-                              "page, so the drive's name shows with wrong letters (\"" + label +
+                              "page, so the drive's name shows with wrong letters (\"" +
+                              label +
                               "\"). Save autorun.inf as ANSI (Windows-1250) or as Unicode "
                               "(UTF-16)");
 }

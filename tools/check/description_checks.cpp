@@ -74,22 +74,21 @@ void CheckMerged(Disc& disc, const Place& entry, const EntryLines& lines) {
   for (const EntryLines::MergedPic& m : lines.mergedPics) {
     const std::string comment =
         m.comment ? "; " + Line(m.comment) + " matches no key and separates nothing" : "";
-    disc.problems.Error(
-        entry.AtLine(m.second), "merged-entries", kDescription,
-        "PIC at " + Line(m.first) + " and " + Line(m.second) +
-            " in one block: no blank line separates the two entries" + comment +
-            ". The menu makes one button, from " + Line(m.second) +
-            ", with the other lines of both; the entry of " + Line(m.first) +
-            " is lost. Put a blank line between the two entries");
+    disc.problems.Error(entry.AtLine(m.second), "merged-entries", kDescription,
+                        "PIC at " + Line(m.first) + " and " + Line(m.second) +
+                            " in one block: no blank line separates the two entries" + comment +
+                            ". The menu makes one button, from " + Line(m.second) +
+                            ", with the other lines of both; the entry of " + Line(m.first) +
+                            " is lost. Put a blank line between the two entries");
   }
 }
 
 void ReportPictureless(Disc& disc, const Place& at, const EntryLines::Pictureless& block,
                        const std::string& consequence) {
   if (block.ignoredPic) return;  // the ignored PIC line is the problem, reported with its line
-  const std::string why = block.picLine ? "PIC at " + Line(block.picLine) +
-                                              " gives no base name (PIC=X Y NAME)"
-                                        : "the block has no PIC line";
+  const std::string why =
+      block.picLine ? "PIC at " + Line(block.picLine) + " gives no base name (PIC=X Y NAME)"
+                    : "the block has no PIC line";
   disc.problems.Error(at.AtLine(block.first), "merged-entries", kDescription,
                       "the block from " + Line(block.first) + " has no picture: " + why + ". " +
                           consequence +
@@ -165,13 +164,11 @@ void CheckInterfaceValues(Disc& disc, const DescriptionLines& lines) {
                 ". The key is " + ignored.key);
       continue;
     }
-    disc.problems.Warning(Place{Scope::Interface, 0, "", ignored.line}, "unknown-key",
-                          kDescription,
-                          "\"" + ignored.text +
-                              "\": the menu knows no such key and ignores the line (" +
-                              ignored.key + " is given on line " +
-                              std::to_string(lines.interfaceKeys.at(ignored.key).line) +
-                              "). Remove it");
+    disc.problems.Warning(
+        Place{Scope::Interface, 0, "", ignored.line}, "unknown-key", kDescription,
+        "\"" + ignored.text + "\": the menu knows no such key and ignores the line (" +
+            ignored.key + " is given on line " +
+            std::to_string(lines.interfaceKeys.at(ignored.key).line) + "). Remove it");
   }
 }
 

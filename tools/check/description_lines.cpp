@@ -38,8 +38,8 @@ size_t EditDistance(const std::string& a, const std::string& b) {
   for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     for (size_t j = 1; j <= b.size(); ++j) {
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                          d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
@@ -179,16 +179,18 @@ void LocateEntries(const std::string& path, DescriptionLines& out) {
     const std::string key = UpperCaseAscii(ExtractWord(1, text, "="));
     const KeyLine at{line, ExtractWord(2, text, "=")};
     if (key == "PIC") {
-      if (blockPic) entry.mergedPics.push_back({blockPic, line, blockOther > blockPic ? blockOther : 0});
+      if (blockPic)
+        entry.mergedPics.push_back({blockPic, line, blockOther > blockPic ? blockOther : 0});
       entry.pic = at;
       entry.picLines.push_back(line);
       blockPic = line;
       block.picLine = ExtractWord(3, at.value, " ").empty() ? line : 0;
     } else if (IsEntryKey(key)) {
       block.keys = true;
-      (key == "HTML" ? entry.html : key == "RUN" ? entry.run
-                                  : key == "INSTALL" ? entry.install
-                                                     : entry.sound) = at;
+      (key == "HTML"      ? entry.html
+       : key == "RUN"     ? entry.run
+       : key == "INSTALL" ? entry.install
+                          : entry.sound) = at;
       entry.keyLines[key].push_back(line);
     } else if (std::optional<IgnoredLine> ignored = Ignored(text, line)) {
       if (ignored->key == "PIC") block.ignoredPic = true;

@@ -25,12 +25,12 @@ struct IgnoredLine {
 };
 
 struct EntryLines {
-  KeyLine pic, html, run, install, sound;  // the line that set each field last
-  int first = 0;                           // the block's first line
-  std::vector<int> picLines;               // every PIC line that went into this entry
+  KeyLine pic, html, run, install, sound;            // the line that set each field last
+  int first = 0;                                     // the block's first line
+  std::vector<int> picLines;                         // every PIC line that went into this entry
   std::map<std::string, std::vector<int>> keyLines;  // every line of each other key
   std::vector<IgnoredLine> ignored;                  // lines meant for a key, passed over
-  std::vector<int> otherLines;       // comments and other lines that match no key
+  std::vector<int> otherLines;                       // comments and other lines that match no key
 
   struct MergedPic {
     int first = 0, second = 0;  // two PIC lines with no blank line between them
@@ -38,8 +38,8 @@ struct EntryLines {
   };
   std::vector<MergedPic> mergedPics;
   struct Pictureless {
-    int first = 0;     // the block's first line
-    int picLine = 0;   // its PIC line without a name, or 0
+    int first = 0;            // the block's first line
+    int picLine = 0;          // its PIC line without a name, or 0
     bool ignoredPic = false;  // it had a PIC line the loader passed over
     bool keys = false;        // it sets a key of the entry (a block of comments changes nothing)
   };
@@ -53,7 +53,7 @@ struct DescriptionLines {
   int markerLine = 0;                            // the "[SECTIONS]" line the loader found, or 0
   int markerInLineFeeds = 0;  // a "[SECTIONS]" the loader missed inside a line with LFs in it
   int lineFeedLine = 0;       // the first entry line that holds a LF the loader does not end at
-  std::vector<EntryLines> entries;  // entries[0] is entry 1
+  std::vector<EntryLines> entries;              // entries[0] is entry 1
   EntryLines::Pictureless trailingPictureless;  // a last block without a picture (dropped)
 };
 

@@ -98,19 +98,21 @@ void CheckSpelling(Disc& disc, const Place& at, const std::string& relative) {
   CheckCase(disc, at, relative);
   for (const std::string& part : NameParts(relative)) {
     if (part.size() > kJolietNameLength) {
-      disc.problems.Warning(at, "name-too-long", relative,
-                            "the name \"" + part + "\" has " + std::to_string(part.size()) +
-                                " characters: a Joliet disc keeps at most 64, so the burnt disc names it "
-                                "otherwise and the menu cannot find it. Shorten the name");
+      disc.problems.Warning(
+          at, "name-too-long", relative,
+          "the name \"" + part + "\" has " + std::to_string(part.size()) +
+              " characters: a Joliet disc keeps at most 64, so the burnt disc names it "
+              "otherwise and the menu cannot find it. Shorten the name");
       break;
     }
   }
   if (PathLengthOnDisc(relative) >= kMaxPath)
-    disc.problems.Warning(at, "path-too-long", relative,
-                          "the full path on the disc (D:\\" + relative + ") has " +
-                              std::to_string(PathLengthOnDisc(relative)) +
-                              " characters: Windows opens at most 259, so the menu cannot open it. Use "
-                              "shorter folder names");
+    disc.problems.Warning(
+        at, "path-too-long", relative,
+        "the full path on the disc (D:\\" + relative + ") has " +
+            std::to_string(PathLengthOnDisc(relative)) +
+            " characters: Windows opens at most 259, so the menu cannot open it. Use "
+            "shorter folder names");
   for (char c : relative) {
     if (OutsideCodePage(static_cast<unsigned char>(c))) {
       disc.problems.Warning(at, "name-charset", relative,

@@ -24,11 +24,13 @@ const Explanation kExplanations[] = {
      "menu.ini has lines ending in LF alone, as Linux and macOS editors save. The menu ends a "
      "line only at CR, so it reads such lines as one: it misses [SECTIONS] or merges entries, "
      "and shows no buttons or too few.",
-     "PIC=40 100 cdmenu\\games<LF>HTML=...<LF>", "PIC=40 100 cdmenu\\games<CR><LF>HTML=...<CR><LF>"},
+     "PIC=40 100 cdmenu\\games<LF>HTML=...<LF>",
+     "PIC=40 100 cdmenu\\games<CR><LF>HTML=...<CR><LF>"},
     {"no-entries",
      "The menu reads no entries: there is no [SECTIONS] line (or it is the file's last line), or "
      "nothing follows it. The menu shows its background without buttons.",
-     "[interface] ... PIC=40 100 cdmenu\\games", "[interface] ... [SECTIONS] PIC=40 100 cdmenu\\games"},
+     "[interface] ... PIC=40 100 cdmenu\\games",
+     "[interface] ... [SECTIONS] PIC=40 100 cdmenu\\games"},
     {"ignored-line",
      "A line meant for an entry's key that the loader does not match: a blank before \"=\", an "
      "indented key, or no \"=\". The menu ignores the line; what it loses is said (no button, "
@@ -61,8 +63,7 @@ const Explanation kExplanations[] = {
      "without its style).",
      "PIC=40 100 cdmenu\\gamez   (the files are cdmenu\\games_0.bmp, ...)",
      "PIC=40 100 cdmenu\\games"},
-    {"missing-folder",
-     "A folder that html-root or an E!: link names is not on the disc.",
+    {"missing-folder", "A folder that html-root or an E!: link names is not on the disc.",
      "<a href=\"E!:demos\\\">", "<a href=\"E!:dema\\\">, naming the folder as it is on the disc"},
     {"missing-page",
      "A page an entry or a link names is not on the disc: the menu shows \"Can't locate file: "
@@ -82,8 +83,7 @@ const Explanation kExplanations[] = {
      "image is not valid.\", \"JPEG image is too large ...\"), that is of a format it does not "
      "read (WebP, TIFF, GIF as a background, ...), or that is cut off (the rest shows grey).",
      "back-image=cdmenu\\back.webp", "back-image=cdmenu\\back.jpg (converted)"},
-    {"bad-mask",
-     "A mask file whose data cannot form a region: the button stays rectangular.",
+    {"bad-mask", "A mask file whose data cannot form a region: the button stays rectangular.",
      "cdmenu\\games_1.msk of 8 bytes", "kolomir-mask cdmenu\\games_0.bmp cdmenu\\games_1.msk"},
     {"empty-mask", "A mask with an empty region: the button can be neither seen nor clicked.",
      "a mask made from a picture of one colour", "kolomir-mask from the button's picture"},
@@ -146,8 +146,8 @@ const Explanation kExplanations[] = {
      "A page's name holds \"#\": the panel takes what follows as an anchor and cannot find the "
      "file.",
      "HTML=cdmenu\\pages\\nr#1.htm", "HTML=cdmenu\\pages\\nr1.htm"},
-    {"page-too-large", "A page over the view's size limit: the panel refuses it.",
-     "a 70 MB page", "the page split in several"},
+    {"page-too-large", "A page over the view's size limit: the panel refuses it.", "a 70 MB page",
+     "the page split in several"},
     {"name-case",
      "A note: the name's letter case differs from the disc's. Windows finds it all the same (CD, "
      "DVD and USB file systems ignore case); only readers with exact names (Linux) do not.",
@@ -156,8 +156,7 @@ const Explanation kExplanations[] = {
      "games\\a-name-of-seventy-characters....exe", "games\\setup.exe"},
     {"path-too-long", "A full path on the disc over 259 characters: Windows cannot open it.",
      "five folders of 60 characters each", "shorter folder names"},
-    {"name-charset",
-     "A name with characters outside Windows-1250: the menu cannot name the file.",
+    {"name-charset", "A name with characters outside Windows-1250: the menu cannot name the file.",
      "a file name with a character of no Windows-1250 form", "the name in Windows-1250 letters"},
     {"autorun-missing", "No autorun.inf: Windows offers nothing when the disc goes in.",
      "no autorun.inf", "[autorun] open=kolomir.exe icon=kolomir.exe"},

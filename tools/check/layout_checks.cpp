@@ -41,7 +41,8 @@ std::vector<Rect> Intersect(const std::vector<Rect>& a, const std::vector<Rect>&
 // The pixels the rectangles cover together (each counted once).
 int64_t Area(const std::vector<Rect>& rects) {
   if (rects.empty()) return 0;
-  if (rects.size() == 1) return int64_t{rects[0].right - rects[0].left} * (rects[0].bottom - rects[0].top);
+  if (rects.size() == 1)
+    return int64_t{rects[0].right - rects[0].left} * (rects[0].bottom - rects[0].top);
   // Distinct x edges split the plane into columns; in each column the rows covered are merged.
   std::vector<int32_t> xs;
   for (const Rect& r : rects) xs.push_back(r.left), xs.push_back(r.right);
@@ -88,16 +89,16 @@ void CheckWithin(Disc& disc, const Place& at, const ButtonShape& b, const std::s
   const int64_t all = Area(visible);
   if (all == 0) return;
   const int64_t inside = Area(Clip(visible, Rect{0, 0, width, height}));
-  const std::string where = what + " at " + std::to_string(b.x) + "," + std::to_string(b.y) +
-                            " (" + Size(b.width, b.height) + ")";
+  const std::string where = what + " at " + std::to_string(b.x) + "," + std::to_string(b.y) + " (" +
+                            Size(b.width, b.height) + ")";
   if (inside == 0)
-    disc.problems.Error(at, "off-window", b.name, where + " lies wholly outside the " +
-                                                  Size(width, height) + " " + window +
-                                                  ": it cannot be seen or clicked. " + fix);
+    disc.problems.Error(at, "off-window", b.name,
+                        where + " lies wholly outside the " + Size(width, height) + " " + window +
+                            ": it cannot be seen or clicked. " + fix);
   else if (inside < all)
-    disc.problems.Warning(at, "off-window", b.name, where + " reaches past the edge of the " +
-                                                    Size(width, height) + " " + window +
-                                                    ": the part outside is cut off. " + fix);
+    disc.problems.Warning(at, "off-window", b.name,
+                          where + " reaches past the edge of the " + Size(width, height) + " " +
+                              window + ": the part outside is cut off. " + fix);
 }
 
 struct Clusters {
@@ -129,7 +130,8 @@ void CheckOverlaps(Disc& disc, const Layout& layout) {
     }
   }
   std::map<int, std::vector<int>> groups;
-  for (size_t i = 0; i < n; ++i) groups[clusters.Find(static_cast<int>(i))].push_back(static_cast<int>(i) + 1);
+  for (size_t i = 0; i < n; ++i)
+    groups[clusters.Find(static_cast<int>(i))].push_back(static_cast<int>(i) + 1);
   for (const auto& [root, members] : groups) {
     if (members.size() < 2) continue;
     std::vector<int> under;
@@ -197,8 +199,8 @@ void CheckMask(Disc& disc, const Place& at, const std::string& name, ButtonShape
   std::vector<bool> inMask(static_cast<size_t>(shape.width) * shape.height, false);
   for (const Rect& r : Clip(mask.rects, Rect{0, 0, shape.width, shape.height}))
     for (int y = r.top; y < r.bottom; ++y)
-      std::fill_n(inMask.begin() + static_cast<size_t>(y) * shape.width + r.left,
-                  r.right - r.left, true);
+      std::fill_n(inMask.begin() + static_cast<size_t>(y) * shape.width + r.left, r.right - r.left,
+                  true);
   const std::vector<uint32_t>& pixels = *shape.pixels;
   const uint32_t key = pixels[0];
   int64_t drawn = 0, covered = 0;
@@ -274,8 +276,8 @@ void CheckLayout(Disc& disc, const Layout& layout) {
   if (layout.menu.ok() && layout.menu.width > 0) {
     for (size_t i = 0; i < layout.entries.size(); ++i) {
       const ButtonShape& b = layout.entries[i];
-      CheckWithin(disc, Place{Scope::Entry, static_cast<int>(i) + 1, "", b.line}, b,
-                  "the button", layout.menu.width, layout.menu.height, "background",
+      CheckWithin(disc, Place{Scope::Entry, static_cast<int>(i) + 1, "", b.line}, b, "the button",
+                  layout.menu.width, layout.menu.height, "background",
                   "Move PIC's X Y, or make the background larger");
     }
   }

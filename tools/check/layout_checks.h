@@ -19,10 +19,10 @@ struct ButtonShape {
   bool made = false;  // every file read: the button shows
   int x = 0, y = 0;   // in its window
   int width = 0, height = 0;
-  int line = 0;                        // the PIC or placement line
-  std::string name;                    // the base name as written
-  bool masked = false;                 // rects holds the mask's region
-  std::vector<button::Rect> rects;     // in the button's coordinates
+  int line = 0;                                         // the PIC or placement line
+  std::string name;                                     // the base name as written
+  bool masked = false;                                  // rects holds the mask's region
+  std::vector<button::Rect> rects;                      // in the button's coordinates
   std::shared_ptr<const std::vector<uint32_t>> pixels;  // the idle picture's, when read
 
   // The part that shows and takes clicks, in the window's coordinates.

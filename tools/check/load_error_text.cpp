@@ -1,7 +1,7 @@
 // The loader's error said the author's way: which key or line caused it, what the menu shows
 // (the box, then what start-up does without the rest of the description), and what to write.
-#include "base/text1250.h"
 #include "base/errors.h"
+#include "base/text1250.h"
 #include "checks.h"
 #include "menu/text_rules.h"
 
@@ -42,7 +42,8 @@ std::string WhyNotNumber(const std::string& word) {
 // opens "_1.msk" at the root.
 std::string PanelBox(const std::string& shown) {
   return "; the panel's button of this key has no name yet, so a second box says \"Cannot open "
-         "file " + shown + "_1.msk.\"";
+         "file " +
+         shown + "_1.msk.\"";
 }
 
 LoadErrorText ForPlacement(const LoadError& error, const DescriptionLines& lines,
@@ -55,9 +56,9 @@ LoadErrorText ForPlacement(const LoadError& error, const DescriptionLines& lines
         if (ignored.key == key)
           misspelt = " (line " + std::to_string(ignored.line) + " has \"" + ignored.text +
                      "\", a key the menu does not know)";
-      return {0, std::string(key) + " is missing from [interface]" + misspelt + ": " +
-                     Box(error) + " and reads no entries" + kGreyWindow +
-                     " and no buttons" + PanelBox(shown) + ". Add " + key +
+      return {0, std::string(key) + " is missing from [interface]" + misspelt + ": " + Box(error) +
+                     " and reads no entries" + kGreyWindow + " and no buttons" + PanelBox(shown) +
+                     ". Add " + key +
                      "=X Y NAME: the button's left and top edge in the panel and the base name "
                      "of its files"};
     }
@@ -81,15 +82,14 @@ LoadErrorText ForPic(const LoadError& error, const DescriptionLines& lines,
     if (!bad) continue;
     // The entry counted at the failure gets a button all the same, from the picture name it had
     // so far: none when this is its first PIC line, so the menu opens "_1.msk" at the root.
-    const std::string before =
-        i == 0   ? ", no buttons"
-        : i == 1 ? ", the button of entry 1"
-                 : ", the buttons of entries 1 to " + std::to_string(i);
-    const std::string second =
-        entry.picLines.size() > 1 && entry.picLines.front() != entry.pic.line
-            ? ""
-            : " and a second box \"Cannot open file " + shown + "_1.msk.\" for this entry, "
-              "which has no picture yet";
+    const std::string before = i == 0   ? ", no buttons"
+                               : i == 1 ? ", the button of entry 1"
+                                        : ", the buttons of entries 1 to " + std::to_string(i);
+    const std::string second = entry.picLines.size() > 1 && entry.picLines.front() != entry.pic.line
+                                   ? ""
+                                   : " and a second box \"Cannot open file " + shown +
+                                         "_1.msk.\" for this entry, "
+                                         "which has no picture yet";
     return {entry.pic.line, "PIC=" + entry.pic.value + ": " + WhyNotNumber(*bad) + ": " +
                                 Box(error) + " and reads no further entries" + kGreyWindow +
                                 before + second +
@@ -118,8 +118,8 @@ LoadErrorText DescribeLoadError(const LoadError& error, const DescriptionLines& 
                                 const std::string& shown) {
   LoadErrorText text{0, ""};
   if (error.kind == "EConvertError" && !lines.interfaceSection) {
-    text.message = "the file has no [interface] section: " + Box(error) +
-                   " and reads no entries" + kGreyWindow +
+    text.message = "the file has no [interface] section: " + Box(error) + " and reads no entries" +
+                   kGreyWindow +
                    " and no buttons. Start the file with a line [interface] and its keys";
   } else if (error.kind == "EConvertError") {
     text = ForPlacement(error, lines, shown);
@@ -128,8 +128,8 @@ LoadErrorText DescribeLoadError(const LoadError& error, const DescriptionLines& 
     text = ForSound(error, lines, shown);
   }
   if (text.message.empty())
-    text.message = Box(error) + " (" + error.kind + ") and reads no further entries" +
-                   kGreyWindow + ". Correct cdmenu\\menu.ini where it stops";
+    text.message = Box(error) + " (" + error.kind + ") and reads no further entries" + kGreyWindow +
+                   ". Correct cdmenu\\menu.ini where it stops";
   return text;
 }
 

@@ -96,8 +96,9 @@ PictureCheck CheckBackgroundPicture(Disc& disc, const Place& at, const std::stri
                             after + "; " + MakeWith(name));
   } else if (picture.cutOff) {
     disc.problems.Error(at, "bad-picture", name,
-                        key + "'s picture is cut off: its data end before its last row, and "
-                              "the menu shows the rest of it grey; " +
+                        key +
+                            "'s picture is cut off: its data end before its last row, and "
+                            "the menu shows the rest of it grey; " +
                             MakeWith(name));
   }
   return picture;
@@ -129,17 +130,16 @@ ButtonShape CheckButton(Disc& disc, const Place& at, const std::string& base,
   if (!missing.empty()) {
     std::string list;
     for (const std::string& file : missing) list += (list.empty() ? "" : ", ") + file;
-    const std::string what =
-        missing.size() == 3 ? "no file of the button " + base + " is on the disc (" + list +
-                                  "): check the name against the files"
-        : missing.size() == 1 ? "the button's file " + list + " is missing"
-                              : "the button's files " + list + " are missing";
-    disc.problems.Error(at, "missing-file", missing.front(),
-                        what + ": the menu shows " + CannotOpen(disc, missing.front()) + stops +
-                            ". " +
-                            (missing.size() == 3 ? BaseNameFix(disc, base)
-                                                 : "Put the file on the disc; " +
-                                                       MakeWith(missing.front())));
+    const std::string what = missing.size() == 3
+                                 ? "no file of the button " + base + " is on the disc (" + list +
+                                       "): check the name against the files"
+                             : missing.size() == 1 ? "the button's file " + list + " is missing"
+                                                   : "the button's files " + list + " are missing";
+    disc.problems.Error(
+        at, "missing-file", missing.front(),
+        what + ": the menu shows " + CannotOpen(disc, missing.front()) + stops + ". " +
+            (missing.size() == 3 ? BaseNameFix(disc, base)
+                                 : "Put the file on the disc; " + MakeWith(missing.front())));
     return shape;
   }
   const PictureCheck& idle = disc.FrameworkPicture(files[1], true);
@@ -148,8 +148,7 @@ ButtonShape CheckButton(Disc& disc, const Place& at, const std::string& base,
     if (!picture.ok()) {
       disc.problems.Error(at, "bad-picture", file,
                           "the button's picture does not load: " +
-                              BadPictureText(disc, file, picture) + stops + "; " +
-                              MakeWith(file));
+                              BadPictureText(disc, file, picture) + stops + "; " + MakeWith(file));
       return shape;
     }
   }
@@ -177,22 +176,21 @@ void CheckInterface(Disc& disc, const InterfaceSettings& s, const DescriptionLin
                     Layout& layout) {
   CheckBackground(disc, InterfaceAt(lines, "back-image"), "back-image", s.BackImage,
                   ", then a grey 678 x 490 window behind the buttons", lines, &layout.menu);
-  if (layout.menu.ok()) CheckBackgroundSize(disc, InterfaceAt(lines, "back-image"), s.BackImage,
-                                            layout.menu);
+  if (layout.menu.ok())
+    CheckBackgroundSize(disc, InterfaceAt(lines, "back-image"), s.BackImage, layout.menu);
   const char* panelAfter =
       " at start-up, and the panel gets none of its buttons: an entry's page then gives the box "
       "\"Panel informacji jest niekompletny.\" instead of the panel";
   PictureCheck panel;
-  CheckBackground(disc, InterfaceAt(lines, "back-info-image"), "back-info-image",
-                  s.BackInfoImage, panelAfter, lines, &panel);
+  CheckBackground(disc, InterfaceAt(lines, "back-info-image"), "back-info-image", s.BackInfoImage,
+                  panelAfter, lines, &panel);
   const ButtonPlacement* placements[] = {&s.InfoCloseImage, &s.InfoInstallImage, &s.InfoRunImage};
   const char* keys[] = {"info-close-image", "info-install-image", "info-run-image"};
   for (int i = 0; i < 3; ++i) {
     std::string lost;
     for (int j = i; j < 3; ++j) lost += (lost.empty() ? "" : ", ") + std::string(kPanelButtons[j]);
     const std::string stops =
-        " at start-up, and the panel has no " + lost + " button" +
-        (i < 2 ? "s" : "") +
+        " at start-up, and the panel has no " + lost + " button" + (i < 2 ? "s" : "") +
         (i == 0 ? ": an entry's page then gives the box \"Panel informacji jest niekompletny.\""
                 : "");
     if (placements[i]->Name.empty()) {
@@ -204,8 +202,7 @@ void CheckInterface(Disc& disc, const InterfaceSettings& s, const DescriptionLin
       continue;
     }
     if (!disc.FirstLook(placements[i]->Name + "_1.msk")) continue;
-    layout.panel[i] =
-        CheckButton(disc, InterfaceAt(lines, keys[i]), placements[i]->Name, stops);
+    layout.panel[i] = CheckButton(disc, InterfaceAt(lines, keys[i]), placements[i]->Name, stops);
     layout.panel[i].x = placements[i]->X;
     layout.panel[i].y = placements[i]->Y;
     layout.panel[i].line = InterfaceAt(lines, keys[i]).line;
@@ -279,8 +276,8 @@ void CheckCut(Disc& disc, const Place& at, const char* key, const std::string& w
   if (written.size() <= limit) return;
   disc.problems.Error(at, "value-cut", written,
                       std::string(key) + " holds " + std::to_string(written.size()) +
-                          " characters; the menu keeps the first " + std::to_string(limit) +
-                          ": " + written.substr(0, limit) +
+                          " characters; the menu keeps the first " + std::to_string(limit) + ": " +
+                          written.substr(0, limit) +
                           ". Use a shorter name (rename the file or its folder)");
 }
 
@@ -312,8 +309,7 @@ MenuEntry WithoutMergedLines(MenuEntry e) {
 }
 
 void CheckEntry(Disc& disc, int index, const MenuEntry& loaded, const EntryLines& lines,
-                const TMenuConfig& config, PageCrawl& pages, Layout& layout,
-                int32_t lastEntry) {
+                const TMenuConfig& config, PageCrawl& pages, Layout& layout, int32_t lastEntry) {
   const MenuEntry e = WithoutMergedLines(loaded);
   const Place entry{Scope::Entry, index, "", lines.first};
   CheckCut(disc, entry.AtLine(lines.pic.line), "PIC's name", ExtractWord(3, lines.pic.value, " "),
@@ -321,10 +317,10 @@ void CheckEntry(Disc& disc, int index, const MenuEntry& loaded, const EntryLines
   CheckCut(disc, entry.AtLine(lines.html.line), "HTML", lines.html.value, kNameLength);
   CheckCut(disc, entry.AtLine(lines.run.line), "RUN", lines.run.value, kFileLength);
   CheckCut(disc, entry.AtLine(lines.install.line), "INSTALL", lines.install.value, kFileLength);
-  const std::string stops =
-      index < lastEntry ? " and makes no button for entries " + std::to_string(index + 1) +
-                              " to " + std::to_string(lastEntry)
-                        : "";
+  const std::string stops = index < lastEntry
+                                ? " and makes no button for entries " + std::to_string(index + 1) +
+                                      " to " + std::to_string(lastEntry)
+                                : "";
   ButtonShape shape;
   if (disc.FirstLook(e.PicName + "_1.msk"))
     shape = CheckButton(disc, entry.AtLine(lines.pic.line), e.PicName, stops);

@@ -136,7 +136,8 @@ void PageCrawl::AddEntryPage(const Place& at, const std::string& html) {
       state_->disc.problems.Error(
           at, "name-hash", html,
           "the page's name holds \"#\": the panel takes what follows it as an anchor and "
-          "looks for " + file + ", so the menu shows " + state_->CantLocate(file) +
+          "looks for " +
+              file + ", so the menu shows " + state_->CantLocate(file) +
               " and opens no panel. Rename the file or folder without \"#\"");
     else
       state_->disc.problems.Error(at, "missing-page", file,
@@ -168,10 +169,11 @@ void PageCrawl::State::CheckPage(const std::string& relative) {
     return;
   }
   if (file->size > kMaxPageBytes) {
-    disc.problems.Error(at, "page-too-large", relative,
-                        "the page has " + std::to_string(file->size / (1024 * 1024)) +
-                            " MB, more than the panel reads: it shows an error instead of the page. Split it "
-                            "into pages of a few MB");
+    disc.problems.Error(
+        at, "page-too-large", relative,
+        "the page has " + std::to_string(file->size / (1024 * 1024)) +
+            " MB, more than the panel reads: it shows an error instead of the page. Split it "
+            "into pages of a few MB");
     return;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()),
@@ -298,31 +300,33 @@ bool PageCrawl::State::CheckCommand(const Place& at, const std::string& src,
     if (relative.empty() || !CheckExists(disc, at, relative, Want::File)) {
       const bool isFolder = !relative.empty() && disc.Lookup(relative).folder;
       const std::string what = relative.empty() ? "names no file"
-                               : isFolder        ? relative + " is a folder"
+                               : isFolder       ? relative + " is a folder"
                                                 : relative + " is missing";
       std::string fix = "Name a file of the disc, from its root";
       const std::optional<std::string> beside =
           relative.empty() ? std::nullopt : disc.Relative(folder + relative);
       if (beside && disc.Lookup(*beside).file)
-        fix = "RUN!: counts from the disc's root, not from the page's folder: write RUN!:" +
-              *beside;
+        fix =
+            "RUN!: counts from the disc's root, not from the page's folder: write RUN!:" + *beside;
       disc.problems.Error(at, isFolder ? "not-a-file" : "missing-file", src,
-                          "RUN!: " + what + ": a click on the link gives a beep and the box "
-                          "\"Brak pliku \"" + disc.shown + relative + "\"\". " + fix);
+                          "RUN!: " + what +
+                              ": a click on the link gives a beep and the box "
+                              "\"Brak pliku \"" +
+                              disc.shown + relative + "\"\". " + fix);
     }
   } else if (command.kind == LinkCommand::Kind::Explore) {
     const std::string relative = command.path.substr(disc.root.size());
     const std::string argument = ExtractWord(2, decoded, ":");
     const bool named = !argument.empty() && argument.back() != '\\';
     if (named && disc.Lookup(argument).folder) {
-      disc.problems.Error(at, "explore-parent", src,
-                          "E!:" + argument + " opens " +
-                              (relative.empty() ? std::string("the disc's root")
-                                                : "the folder " + relative) +
-                              " in Explorer, not " + argument +
-                              "\\: E! opens the folder a name lies in, so a folder needs a "
-                              "\"\\\" at its end. Write E!:" +
-                              argument + "\\");
+      disc.problems.Error(
+          at, "explore-parent", src,
+          "E!:" + argument + " opens " +
+              (relative.empty() ? std::string("the disc's root") : "the folder " + relative) +
+              " in Explorer, not " + argument +
+              "\\: E! opens the folder a name lies in, so a folder needs a "
+              "\"\\\" at its end. Write E!:" +
+              argument + "\\");
     } else if (!relative.empty() && !CheckExists(disc, at, relative, Want::Folder)) {
       disc.problems.Error(at, "missing-folder", src,
                           "E!: the folder " + relative +
@@ -363,7 +367,8 @@ void PageCrawl::State::FollowLink(const Place& at, const std::string& src,
       disc.problems.Warning(at, "inert-link", src,
                             "the link names the file " + *file +
                                 ", but the panel follows links to pages and pictures only: a "
-                                "click does nothing. To open it, write RUN!:" + *file);
+                                "click does nothing. To open it, write RUN!:" +
+                                *file);
       return;
     }
     if (!intended)

@@ -76,8 +76,7 @@ DecodedPicture Bitmap(Bytes b, bool wantPixels) {
     bits = U16(b, 28), compression = U32(b, 30), sizeImage = U32(b, 34), colorsUsed = U32(b, 46);
   }
   constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-    return invalid;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return invalid;
   if ((compression == kRle8 && bits != 8) || (compression == kRle4 && bits != 4)) return invalid;
   if (compression == kBitfields && bits != 16 && bits != 32) return invalid;
   if (compression > kBitfields) return invalid;
@@ -190,7 +189,9 @@ DecodedPicture EnhMetafile(Bytes b) {
   const DecodedPicture invalid = Refused("Metafile is not valid");
   if (b.size() < 88 || U32(b, 0) != 1 || U32(b, 40) != 0x464D4520) return invalid;
   if (U32(b, 48) > b.size()) return invalid;
-  const auto frame = [&](size_t at) { return static_cast<int64_t>(static_cast<int32_t>(U32(b, at))); };
+  const auto frame = [&](size_t at) {
+    return static_cast<int64_t>(static_cast<int32_t>(U32(b, at)));
+  };
   return Sized(HundredthsOfMmToPixels(frame(32) - frame(24)),
                HundredthsOfMmToPixels(frame(36) - frame(28)), "Metafile");
 }
@@ -200,7 +201,9 @@ DecodedPicture WinMetafile(Bytes b) {
   const DecodedPicture invalid = Refused("Metafile is not valid");
   constexpr size_t kPlaceable = 22;
   if (b.size() < kPlaceable + 18 || U32(b, 0) != 0x9AC6CDD7u) return invalid;
-  const auto s16 = [&](size_t at) { return static_cast<int64_t>(static_cast<int16_t>(U16(b, at))); };
+  const auto s16 = [&](size_t at) {
+    return static_cast<int64_t>(static_cast<int16_t>(U16(b, at)));
+  };
   const int64_t inch = U16(b, 14);
   if (inch == 0) return invalid;
   // The metafile proper: a header of 9 words, type 1 or 2.
@@ -252,8 +255,8 @@ DecodedPicture Stb(Bytes b, bool gif) {
   const int length = static_cast<int>(b.size());
   int width = 0, height = 0, comp = 0;
   if (!stbi_info_from_memory(b.data(), length, &width, &height, &comp))
-    return Refused(std::string("the ") + kind + " header is damaged or " + kind +
-                   " sides over " + std::to_string(kMaxStbSide) + " pixels");
+    return Refused(std::string("the ") + kind + " header is damaged or " + kind + " sides over " +
+                   std::to_string(kMaxStbSide) + " pixels");
   const int frames = gif ? std::max(CountGifFrames(b), 1) : 1;
   if (std::string problem = SizeProblem(width, int64_t{height} * frames, kind); !problem.empty())
     return Refused(problem);
@@ -308,7 +311,8 @@ std::string KnownKind(Bytes b) {
   if (Starts(b, "\x89PNG", 4)) return "a PNG picture";
   if (Starts(b, "GIF8", 4)) return "a GIF picture";
   if (Starts(b, "\0\0\1\0", 4)) return "an icon";
-  if (Starts(b, "\xD7\xCD\xC6\x9A", 4) || (b.size() >= 44 && U32(b, 0) == 1 && U32(b, 40) == 0x464D4520))
+  if (Starts(b, "\xD7\xCD\xC6\x9A", 4) ||
+      (b.size() >= 44 && U32(b, 0) == 1 && U32(b, 40) == 0x464D4520))
     return "a metafile";
   return "";
 }
