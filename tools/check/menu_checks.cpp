@@ -81,6 +81,7 @@ PictureCheck CheckBackgroundPicture(Disc& disc, const Place& at, const std::stri
     return {"missing"};
   }
   const PictureCheck& picture = disc.FrameworkPicture(name, false);
+  if (!disc.FirstLook(name)) return picture;  // both windows' background: said once
   if (picture.problem.starts_with("Unknown picture file extension")) {
     disc.problems.Error(at, "bad-picture", name,
                         key + " names a kind of picture the menu does not load: it shows " +
