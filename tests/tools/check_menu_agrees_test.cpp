@@ -89,5 +89,51 @@ TEST(CheckAgreesWithTheMenu, EveryBoxTheMenuShowsIsQuotedByTheCheck) {
   }
 }
 
+// What a click on the first entry does: its panel opens, or a box comes instead.
+TEST(CheckAgreesWithTheMenu, AnEntryThatChecksCleanOpensItsPanelAndOneThatDoesNotShowsTheBox) {
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    bool opens;
+  } cases[] = {
+      {"a page name ending in a blank", "games.htm\r\n", "games.htm \r\n", true},
+      {"a misspelt page name", "games.htm\r\n", "gmaes.htm\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscFolder disc;
+    MakeDisc(disc);
+    Replace(disc, c.from, c.to);
+    const check::CheckResult result = check::CheckDisc(Narrow(disc.path()));
+    std::string said;
+    for (const check::Problem& p : result.problems.Rows())
+      if (p.severity == check::Severity::Error) said += p.message + "\n";
+    EXPECT_EQ(said.empty(), c.opens) << said;
+
+    MenuProcess menu(disc);
+    BoxWatcher boxes(menu.id());
+    HWND main = menu.WaitForWindow(L"frmMain");
+    HWND panel = menu.WaitForWindow(L"frmInfo", 15000, false);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(panel, nullptr);
+    Sleep(300);
+    POINT at{40 + 10, 100 + 5};  // inside the first entry's 20 x 10 button
+    ClientToScreen(main, &at);
+    ClickAt(at);
+    for (int waited = 0; waited < 5000 && !IsWindowVisible(panel) && boxes.Boxes().empty();
+         waited += 50)
+      Sleep(50);
+    Sleep(300);
+    EXPECT_EQ(IsWindowVisible(panel) != FALSE, c.opens);
+    const std::vector<BoxInfo> shown = boxes.Boxes();
+    EXPECT_EQ(shown.size(), c.opens ? 0u : 1u);
+    for (const BoxInfo& box : shown)
+      EXPECT_NE(said.find("\"" + Narrow(box.text) + "\""), std::string::npos)
+          << "the menu shows \"" << Narrow(box.text) << "\"; the check said:\n"
+          << said;
+  }
+}
+
 }  // namespace
 }  // namespace kolomir::test

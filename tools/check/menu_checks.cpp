@@ -1,6 +1,7 @@
 // The files menu.ini names, in the order the menu opens them, and where its buttons stand.
 #include <algorithm>
 
+#include "base/errors.h"
 #include "base/file.h"
 #include "base/text1250.h"
 #include "button/mask_file.h"
@@ -19,9 +20,9 @@ Place InterfaceAt(const DescriptionLines& lines, const std::string& key) {
   return Place{Scope::Interface, 0, "", it == lines.interfaceKeys.end() ? 0 : it->second.line};
 }
 
+// A message as the menu's error box shows it.
 std::string Quote(const std::string& box) {
-  return "\"" + box + (box.empty() || static_cast<unsigned char>(box.back()) <= '.' ? "" : ".") +
-         "\"";
+  return "\"" + ReportText(box) + "\"";
 }
 
 std::string ExtensionOf(const std::string& name) {

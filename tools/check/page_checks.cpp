@@ -89,7 +89,7 @@ struct PageCrawl::State {
   }
 
   std::string CantLocate(const std::string& relative) const {
-    return "\"Can't locate file: " + disc.shown + relative + "\"";
+    return "\"" + ReportText("Can't locate file: " + disc.shown + relative) + "\"";
   }
 
   void CheckPage(const std::string& relative);
