@@ -89,6 +89,39 @@ TEST(CheckAgreesWithTheMenu, EveryBoxTheMenuShowsIsQuotedByTheCheck) {
   }
 }
 
+// autorun.inf starting the menu from a subfolder: the check's autorun problem quotes the boxes
+// the menu shows when started there.
+TEST(CheckAgreesWithTheMenu, AMenuStartedFromASubfolderShowsTheBoxesTheCheckQuotes) {
+  DiscFolder bin(L"bin");  // kolomir.exe in ROOT\bin\, the disc's files in ROOT
+  const std::wstring root = bin.path().substr(0, bin.path().size() - 4);
+  TempDir made;
+  MakeGoodDisc(made);
+  for (const auto& entry : fs::recursive_directory_iterator(made.path())) {
+    if (!entry.is_regular_file() || entry.path().filename() == "kolomir.exe") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bin.Write(L"..\\" + fs::relative(entry.path(), made.path()).wstring(), bytes);
+  }
+  bin.Write(L"..\\autorun.inf", "[autorun]\r\nopen=bin\\kolomir.exe\r\nicon=kolomir.ico\r\n");
+  const check::CheckResult result = check::CheckDisc(Narrow(root));
+  std::string said;
+  for (const check::Problem& p : result.problems.Rows())
+    if (p.code == "autorun-open") said += p.message + "\n";
+  ASSERT_FALSE(said.empty());
+
+  MenuProcess menu(bin);
+  BoxWatcher boxes(menu.id());
+  ASSERT_NE(menu.WaitForWindow(L"frmMain"), nullptr);
+  EXPECT_TRUE(boxes.WaitFor(2));
+  Sleep(500);
+  const std::vector<BoxInfo> shown = boxes.Boxes();
+  EXPECT_EQ(shown.size(), 2u);
+  for (const BoxInfo& box : shown)
+    EXPECT_NE(said.find("\"" + Narrow(box.text) + "\""), std::string::npos)
+        << "the menu shows \"" << Narrow(box.text) << "\"; the check said:\n"
+        << said;
+}
+
 // What a click on the first entry does: its panel opens, or a box comes instead.
 TEST(CheckAgreesWithTheMenu, AnEntryThatChecksCleanOpensItsPanelAndOneThatDoesNotShowsTheBox) {
   const struct {
