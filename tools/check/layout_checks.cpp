@@ -231,7 +231,7 @@ void CheckDoubled(Disc& disc, const Place& at, const std::string& base, const Bu
   }
   const PictureCheck& lit1 = disc.FrameworkPicture(base + "_1.bmp", false);
   for (const auto& [file, original] :
-       {std::pair{idle, shape.width ? PictureCheck{"", false, shape.width, shape.height} : lit1},
+       {std::pair{idle, shape.width ? Sized(shape.width, shape.height) : lit1},
         std::pair{lit, lit1}}) {
     const PictureCheck& doubled = disc.FrameworkPicture(file, false);
     if (!doubled.ok()) {

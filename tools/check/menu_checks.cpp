@@ -79,7 +79,7 @@ PictureCheck CheckBackgroundPicture(Disc& disc, const Place& at, const std::stri
                             after + ". Add " + key +
                             "=NAME.jpg (or .bmp) to [interface], the picture's name from the "
                             "disc's root");
-    return {"missing"};
+    return Refused("missing");
   }
   const PictureCheck& picture = disc.FrameworkPicture(name, false);
   if (!disc.FirstLook(name)) return picture;  // both windows' background: said once

@@ -21,6 +21,18 @@ struct PictureCheck {
   bool ok() const { return problem.empty(); }
 };
 
+inline PictureCheck Refused(std::string why) {
+  PictureCheck out;
+  out.problem = std::move(why);
+  return out;
+}
+inline PictureCheck Sized(int width, int height) {
+  PictureCheck out;
+  out.width = width;
+  out.height = height;
+  return out;
+}
+
 // A picture that the framework loads by its extension: backgrounds (BMP, JPEG, ICO, WMF, EMF) and
 // the buttons' BMP pictures. An unknown extension gives the framework's own message.
 PictureCheck CheckFrameworkPicture(const std::string& path, bool wantPixels);

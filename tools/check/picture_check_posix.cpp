@@ -39,17 +39,18 @@ PictureCheck CheckFrameworkPicture(const std::string& path, bool wantPixels) {
   else if (kind == "WMF")
     decoder = Decoder::WinMetafile;
   else
-    return {"Unknown picture file extension (." + ext + ")"};
+    return Refused("Unknown picture file extension (." + ext + ")");
   std::optional<FileBytes> file = ReadFileBytes(path, kMaxPictureBytes);
-  if (!file) return {"Cannot open file " + path};
-  if (file->size > kMaxPictureBytes) return {"Out of memory"};
+  if (!file) return Refused("Cannot open file " + path);
+  if (file->size > kMaxPictureBytes) return Refused("Out of memory");
   return From(DecodeFramework(file->bytes, decoder, wantPixels));
 }
 
 PictureCheck CheckPagePicture(const std::string& path) {
   std::optional<FileBytes> file = ReadFileBytes(path, 32ll * 1024 * 1024 + 1);
-  if (!file) return {"the file cannot be read"};
-  if (file->size > 32ll * 1024 * 1024) return {"the page view reads no picture file over 32 MB"};
+  if (!file) return Refused("the file cannot be read");
+  if (file->size > 32ll * 1024 * 1024)
+    return Refused("the page view reads no picture file over 32 MB");
   return From(DecodeForPage(file->bytes));
 }
 

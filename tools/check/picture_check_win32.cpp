@@ -33,16 +33,18 @@ PictureCheck CheckFrameworkPicture(const std::string& path, bool wantPixels) {
     if (wantPixels) out.pixels = std::make_shared<const std::vector<uint32_t>>(picture.Pixels());
     return out;
   } catch (const Exception& e) {
-    return {e.Message()};
+    return Refused(e.Message());
   } catch (const std::exception&) {
-    return {"the picture cannot be decoded"};
+    return Refused("the picture cannot be decoded");
   }
 }
 
 PictureCheck CheckPagePicture(const std::string& path) {
   std::shared_ptr<html::PagePicture> picture = html::LoadPagePicture(path);
-  if (!picture) return {"the page view cannot decode it"};
-  return {"", CutOff(path), picture->width, picture->height, nullptr};
+  if (!picture) return Refused("the page view cannot decode it");
+  PictureCheck out = Sized(picture->width, picture->height);
+  out.cutOff = CutOff(path);
+  return out;
 }
 
 std::string ForeignPictureKind(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/bmp.h"
+#include "picture_headers.h"
 
 extern "C" {
 #include <jerror.h>
@@ -306,15 +307,23 @@ bool JpegCutOff(Bytes bytes) {
 }
 
 std::string KnownKind(Bytes b) {
-  if (Starts(b, "BM", 2)) return "a BMP picture";
-  if (Starts(b, "\xFF\xD8\xFF", 3)) return "a JPEG picture";
-  if (Starts(b, "\x89PNG", 4)) return "a PNG picture";
-  if (Starts(b, "GIF8", 4)) return "a GIF picture";
-  if (Starts(b, "\0\0\1\0", 4)) return "an icon";
-  if (Starts(b, "\xD7\xCD\xC6\x9A", 4) ||
-      (b.size() >= 44 && U32(b, 0) == 1 && U32(b, 40) == 0x464D4520))
-    return "a metafile";
-  return "";
+  switch (ReadPictureHeader(b).kind) {
+    case PictureKind::Bmp:
+      return "a BMP picture";
+    case PictureKind::Jpeg:
+      return "a JPEG picture";
+    case PictureKind::Png:
+      return "a PNG picture";
+    case PictureKind::Gif:
+      return "a GIF picture";
+    case PictureKind::Icon:
+      return "an icon";
+    case PictureKind::Wmf:
+    case PictureKind::Emf:
+      return "a metafile";
+    default:
+      return "";
+  }
 }
 
 std::string ForeignKind(Bytes b) {
