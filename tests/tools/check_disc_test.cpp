@@ -429,6 +429,10 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        [](auto& d) { Replace(d, kMenu, "info-close-image=10 400", "info-close-image=10 460"); },
        {"error", "off-window", R"(cdmenu\close)", "interface", 5, ""},
        1},
+      {"the panel's Run button over its Close button",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400", "info-run-image=10 400"); },
+       {"error", "overlap", R"(cdmenu\run)", "interface", 7, ""},
+       1},
       {"background larger than 800 x 600",
        [](auto& d) { d.Write("cdmenu/back.bmp", Bmp(900, 500)); },
        {"warning", "large-background", R"(cdmenu\back.bmp)", "interface", 2, ""},
@@ -676,6 +680,11 @@ const std::vector<FineDisc>& FineDiscs() {
       {"a block of comments between two entries",
        [](auto& d) {
          Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n\r\n; the quit button\r\n\r\nPIC");
+       }},
+      {"the panel's Install and Run at one place, no entry having both",
+       [](auto& d) {
+         Replace(d, kMenu, "info-run-image=230 400", "info-run-image=120 400");
+         Replace(d, kMenu, "INSTALL=games\\setup.exe\r\n", "");
        }},
       {"a comment line inside a block",
        [](auto& d) { Replace(d, kMenu, "RUN=games", "; the game\r\nRUN=games"); }},

@@ -39,7 +39,10 @@ void CheckDescribedFiles(Disc& disc, const DescriptionLines& lines) {
   CheckInterface(disc, MenuConfig.Interface, lines, layout);
   PageCrawl pages(disc, disc.root + MenuConfig.Interface.HtmlRoot);
   CheckEntries(disc, MenuConfig, lines, pages, layout);
-  CheckLayout(disc, layout);
+  bool both = false;
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i)
+    both |= !IsBlank(MenuConfig.Entries[i].Run) && !IsBlank(MenuConfig.Entries[i].Install);
+  CheckLayout(disc, layout, both);
   pages.Run();
 }
 

@@ -152,6 +152,32 @@ void CheckOverlaps(Disc& disc, const Layout& layout) {
   }
 }
 
+// Close always shows; Install and Run only for an entry with such a value, so the two may share a
+// place unless some entry has both.
+void CheckPanelOverlaps(Disc& disc, const Layout& layout, bool bothShown) {
+  const char* names[] = {"Close", "Install", "Run"};
+  for (int i = 0; i < 3; ++i) {
+    for (int j = i + 1; j < 3; ++j) {
+      if (i == 1 && !bothShown) continue;
+      const std::vector<Rect> a = layout.panel[i].Visible(), b = layout.panel[j].Visible();
+      const int64_t common = Area(Intersect(a, b));
+      if (common == 0) continue;
+      const std::string text = std::string("the panel's ") + names[i] + " and " + names[j] +
+                               " buttons overlap: where they do, one covers the other and takes "
+                               "its clicks";
+      const Place at{Scope::Interface, 0, "", layout.panel[j].line};
+      if (common == Area(a) || common == Area(b))
+        disc.problems.Error(at, "overlap", layout.panel[j].name,
+                            text +
+                                ", and one lies wholly under the other. Give each its own "
+                                "place in the panel");
+      else
+        disc.problems.Warning(at, "overlap", layout.panel[j].name,
+                              text + ". Give each its own place in the panel");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Rect> ButtonShape::Visible() const {
@@ -272,7 +298,7 @@ void CheckBackgroundSize(Disc& disc, const Place& at, const std::string& name,
                               "menu and its panel do not fit. Make the picture at most 800 x 600");
 }
 
-void CheckLayout(Disc& disc, const Layout& layout) {
+void CheckLayout(Disc& disc, const Layout& layout, bool installAndRunTogether) {
   if (layout.menu.ok() && layout.menu.width > 0) {
     for (size_t i = 0; i < layout.entries.size(); ++i) {
       const ButtonShape& b = layout.entries[i];
@@ -290,6 +316,7 @@ void CheckLayout(Disc& disc, const Layout& layout) {
                 "panel", std::string("Correct ") + keys[i] + "'s X Y: the panel is 320 x 450");
   }
   CheckOverlaps(disc, layout);
+  CheckPanelOverlaps(disc, layout, installAndRunTogether);
 }
 
 }  // namespace kolomir::check

@@ -50,7 +50,8 @@ void CheckDoubled(Disc& disc, const Place& at, const std::string& base, const Bu
 // A menu background larger than the screens a disc should expect.
 void CheckBackgroundSize(Disc& disc, const Place& at, const std::string& name,
                          const PictureCheck& picture);
-// Every button within its window, and none over another.
-void CheckLayout(Disc& disc, const Layout& layout);
+// Every button within its window, and none over another. installAndRunTogether: some entry shows
+// both of the panel's Install and Run buttons.
+void CheckLayout(Disc& disc, const Layout& layout, bool installAndRunTogether);
 
 }  // namespace kolomir::check
