@@ -53,10 +53,23 @@ struct Resolved {
   bool folderMissing = false;  // a part before the last one does not exist
 };
 
+// Windows drops the blanks and dots that end a name ("page.htm " opens page.htm), except from
+// a last part that is "." or "..".
+void DropTrailingBlanksAndDots(std::string& path) {
+  const size_t part = path.find_last_of('/') + 1;
+  const size_t length = path.size() - part;
+  const bool dots = path.find_first_not_of('.', part) == std::string::npos;
+  if (dots && (length == 1 || length == 2)) return;
+  size_t end = path.size();
+  while (end > part && (path[end - 1] == ' ' || path[end - 1] == '.')) --end;
+  path.erase(end);
+}
+
 Resolved Resolve(const std::string& windowsPath) {
   std::string path = Cp1250ToUtf8(windowsPath);
   for (char& c : path)
     if (c == '\\') c = '/';
+  DropTrailingBlanksAndDots(path);
   Resolved result;
   size_t pos = 0;
   if (!path.empty() && path[0] == '/') { result.path = "/"; pos = 1; }

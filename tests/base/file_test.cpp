@@ -165,5 +165,16 @@ TEST(FileExists, FindsAndOpensFilesOfAnyDate) {
   }
 }
 
+// Windows drops the blanks and dots that end a name, so "setup.exe " opens setup.exe.
+TEST(FileExists, IgnoresBlanksAndDotsEndingTheName) {
+  TempDir disc;
+  disc.Write("games/setup.exe", "MZ");
+  for (const char* name : {"games\\setup.exe ", "games\\setup.exe.", "games\\setup.exe . "})
+    EXPECT_TRUE(FileExists(disc.dir() + name)) << name;
+  EXPECT_FALSE(FileExists(disc.dir() + "games\\setup.ex"));
+  EXPECT_TRUE(FolderExists(disc.dir() + "games\\.."));
+  EXPECT_TRUE(FolderExists(disc.dir() + "games "));
+}
+
 }  // namespace
 }  // namespace kolomir

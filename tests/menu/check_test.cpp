@@ -68,7 +68,8 @@ TEST(KolomirCheck, PrintsTheWorkedExampleAsJson) {
 }
 )";
   ExpectLoadedFields(run.out, expected);
-  EXPECT_NE(run.out.find(R"("code": "missing-file", "message": "the menu's background is missing)"),
+  EXPECT_NE(run.out.find(
+                R"("code": "missing-file", "message": "back-image's picture is missing: the menu shows)"),
             std::string::npos);
 }
 

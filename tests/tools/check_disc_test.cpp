@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,8 @@
 
 #include "base/text1250.h"
 #include "disc_maker.h"
+#include "explain.h"
+#include "picture_maker.h"
 #include "support/encodings.h"
 
 namespace kolomir::test {
@@ -196,7 +199,7 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        1},
       {"RUN in another letter case",
        [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=Games\\PLAY.exe"); },
-       {"warning", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"},
+       {"note", "name-case", R"(Games\PLAY.exe)", "entry", 13, "1"},
        0},
       {"entry's page missing",
        [](auto& d) { Remove(d, kPage); },
@@ -248,8 +251,8 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        0},
       {"page that is binary garbage",
        [](auto& d) { d.Write("cdmenu/pages/more.htm", std::string("\0\x01\x02<a name=top>", 16)); },
-       {"warning", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"},
-       0},
+       {"error", "not-html", R"(cdmenu\pages\more.htm)", "page", 0, R"(cdmenu\pages\more.htm)"},
+       1},
       {"name longer than Joliet's 64 characters",
        [](auto& d) {
          const std::string name = std::string(70, 'a') + ".exe";
@@ -295,6 +298,221 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico\r\n", ""); },
        {"warning", "autorun-icon", "autorun.inf", "disc", 0, ""},
        0},
+      // What the loader reads otherwise than it looks.
+      {"LF-only line ends: no buttons at all",
+       [](auto& d) {
+         std::string menu = kGoodMenu;
+         for (size_t at; (at = menu.find("\r\n")) != std::string::npos;) menu.replace(at, 2, "\n");
+         d.Write(kMenu, menu);
+       },
+       {"error", "line-ends", R"(cdmenu\menu.ini)", "disc", 1, ""},
+       1},
+      {"LF-only line ends in the entries: they merge",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm\r\n", "HTML=cdmenu\\pages\\games.htm\n"); },
+       {"error", "line-ends", R"(cdmenu\menu.ini)", "disc", 12, ""},
+       1},
+      {"no [SECTIONS] line",
+       [](auto& d) { Replace(d, kMenu, "[SECTIONS]\r\n", ""); },
+       {"error", "no-entries", R"(cdmenu\menu.ini)", "disc", 0, ""},
+       1},
+      {"PIC key with a blank: the last entry is lost",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC =40 200"); },
+       {"error", "ignored-line", R"(cdmenu\menu.ini)", "disc", 17, ""},
+       1},
+      {"indented HTML: the entry opens no page",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "  HTML=cdmenu"); },
+       {"error", "ignored-line", R"(cdmenu\menu.ini)", "entry", 12, "1"},
+       1},
+      {"misspelt HTML key",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
+       {"error", "unknown-key", R"(cdmenu\menu.ini)", "entry", 12, "1"},
+       1},
+      {"no blank line between two entries",
+       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\nPIC"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 16, "1"},
+       1},
+      {"a comment line used as a separator",
+       [](auto& d) { Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n; ----\r\nPIC"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 17, "1"},
+       1},
+      {"a block without a picture merges into the next entry",
+       [](auto& d) { Replace(d, kMenu, "[SECTIONS]\r\n", "[SECTIONS]\r\nHTML=cdmenu\\pages\\more.htm\r\n\r\n"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "entry", 11, "1"},
+       1},
+      {"PIC without a name as the last block",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200 cdmenu\\quit", "PIC=40 200"); },
+       {"error", "merged-entries", R"(cdmenu\menu.ini)", "disc", 17, ""},
+       1},
+      {"mouse-hip-hop=true, read as off",
+       [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=true"); },
+       {"warning", "bad-value", R"(cdmenu\menu.ini)", "interface", 4, ""},
+       0},
+      {"RUN=EXIT with a trailing blank",
+       [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
+       {"error", "bad-value", R"(cdmenu\menu.ini)", "entry", 18, "2"},
+       1},
+      {"info-run-image missing: the loader's error names the key",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400 cdmenu\\run\r\n", ""); },
+       {"error", "load-error", R"(cdmenu\menu.ini)", "disc", 0, ""},
+       1},
+      {"back-image misspelt",
+       [](auto& d) { Replace(d, kMenu, "back-image=", "back-imgae="); },
+       {"error", "missing-key", R"(cdmenu\menu.ini)", "interface", 0, ""},
+       1},
+      {"a wrong button name: one problem for its three files",
+       [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\qiut"); },
+       {"error", "missing-file", R"(cdmenu\qiut_1.msk)", "entry", 17, "2"},
+       1},
+      // Pictures the menu refuses, or shows damaged.
+      {"WebP background",
+       [](auto& d) { d.Write("cdmenu/back.bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x')); },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"truncated JPEG background",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         const std::string j = Jpeg(320, 240);
+         d.Write("cdmenu/back.jpg", j.substr(0, j.size() / 3));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
+       1},
+      {"JPEG whose header says 65500 x 65500",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", JpegSaying(65500, 65500));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
+       1},
+      {"BMP with an RLE8 header on 24-bit data",
+       [](auto& d) {
+         std::string b = Bmp(320, 240);
+         b[30] = 1;
+         d.Write("cdmenu/back.bmp", b);
+       },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"BMP with a palette count of 0xFFFFFFFF",
+       [](auto& d) {
+         std::string b = Bmp(320, 240);
+         Put32(b, 46, 0xFFFFFFFF);
+         d.Write("cdmenu/back.bmp", b);
+       },
+       {"error", "bad-picture", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"metafile that is not placeable",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.wmf");
+         d.Write("cdmenu/back.wmf", std::string("\1\0\x09\0\0\x03", 6) + std::string(40, '\0'));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.wmf)", "interface", 2, ""},
+       1},
+      {"truncated PNG in a page",
+       [](auto& d) {
+         Replace(d, kPage, "pic.bmp", "pic.png");
+         const std::string p = Png(64, 64);
+         d.Write("cdmenu/pages/pic.png", p.substr(0, p.size() / 2));
+       },
+       {"error", "bad-picture", "pic.png", "page", 2, kPageName},
+       1},
+      // Where the buttons stand.
+      {"button off the background",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=400 200"); },
+       {"error", "off-window", R"(cdmenu\quit)", "entry", 17, "2"},
+       1},
+      {"button partly off the background",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=310 200"); },
+       {"warning", "off-window", R"(cdmenu\quit)", "entry", 17, "2"},
+       0},
+      {"two buttons overlapping",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=45 105"); },
+       {"warning", "overlap", R"(cdmenu\games)", "entry", 11, "1"},
+       0},
+      {"two buttons at one place",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=40 100"); },
+       {"error", "overlap", R"(cdmenu\games)", "entry", 11, "1"},
+       1},
+      {"panel button outside the panel",
+       [](auto& d) { Replace(d, kMenu, "info-close-image=10 400", "info-close-image=10 460"); },
+       {"error", "off-window", R"(cdmenu\close)", "interface", 5, ""},
+       1},
+      {"the panel's Run button over its Close button",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400", "info-run-image=10 400"); },
+       {"error", "overlap", R"(cdmenu\run)", "interface", 7, ""},
+       1},
+      {"background larger than 800 x 600",
+       [](auto& d) { d.Write("cdmenu/back.bmp", Bmp(900, 500)); },
+       {"warning", "large-background", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       0},
+      {"background larger than 1024 x 768",
+       [](auto& d) { d.Write("cdmenu/back.bmp", Bmp(1100, 700)); },
+       {"error", "large-background", R"(cdmenu\back.bmp)", "interface", 2, ""},
+       1},
+      {"@2x art of the wrong size",
+       [](auto& d) {
+         d.Write("cdmenu/games@2x_0.bmp", Bmp(20, 10));
+         d.Write("cdmenu/games@2x_1.bmp", Bmp(20, 10));
+       },
+       {"warning", "bad-2x", R"(cdmenu\games@2x_0.bmp)", "entry", 11, "1"},
+       0},
+      {"mask made with the wrong key colour",
+       [](auto& d) {
+         d.Write("cdmenu/quit_0.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.msk", Mask(0, 0, 20, 2));
+       },
+       {"warning", "mask-key", R"(cdmenu\quit_1.msk)", "entry", 17, "2"},
+       0},
+      // Pages and links.
+      {"missing style sheet",
+       [](auto& d) { Replace(d, kPage, "<html><body>", "<html><link rel=stylesheet href=\"style.css\"><body>"); },
+       {"error", "missing-file", "style.css", "page", 1, kPageName},
+       1},
+      {"HTML naming a PDF",
+       [](auto& d) {
+         Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=cdmenu\\manual.pdf");
+         d.Write("cdmenu/manual.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+       },
+       {"error", "not-html", R"(cdmenu\manual.pdf)", "page", 0, R"(cdmenu\manual.pdf)"},
+       1},
+      {"E! naming a folder without its \\",
+       [](auto& d) { Replace(d, kPage, "E!:games\\", "E!:games"); },
+       {"error", "explore-parent", "E!:games", "page", 5, kPageName},
+       1},
+      {"page name holding #",
+       [](auto& d) {
+         d.Write("cdmenu/pages/nr#1.htm", "<p>x</p>");
+         Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=cdmenu\\pages\\nr#1.htm");
+       },
+       {"error", "name-hash", R"(cdmenu\pages\nr#1.htm)", "entry", 12, "1"},
+       1},
+      {"link into a folder whose name holds #",
+       [](auto& d) {
+         d.Write("cdmenu/pages/nr#2/x.htm", "<p>x</p>");
+         Replace(d, kPage, "more.htm#top", "nr#2\\x.htm");
+       },
+       {"error", "name-hash", R"(nr#2\x.htm)", "page", 3, kPageName},
+       1},
+      {"a button picture that is a PNG named .bmp",
+       [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
+       {"error", "bad-picture", R"(cdmenu\quit_0.bmp)", "entry", 17, "2"},
+       1},
+      // autorun.inf as Windows reads it.
+      {"autorun.inf starting the menu from a subfolder",
+       [](auto& d) {
+         Remove(d, "kolomir.exe");
+         d.Write("bin/kolomir.exe", "MZ");
+         Replace(d, "autorun.inf", "open=kolomir.exe\r\nicon=kolomir.ico", "open=bin\\kolomir.exe\r\nicon=kolomir.ico");
+       },
+       {"error", "autorun-open", R"(bin\kolomir.exe)", "disc", 0, ""},
+       1},
+      {"autorun.inf icon that is a PNG",
+       [](auto& d) { d.Write("kolomir.ico", Png(16, 16)); },
+       {"warning", "autorun-icon", "kolomir.ico", "disc", 0, ""},
+       0},
+      {"autorun.inf label in UTF-8",
+       [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry i programy \xC5\x82\xC3\xB3"); },
+       {"warning", "autorun-label", "autorun.inf", "disc", 0, ""},
+       0},
   };
   return cases;
 }
@@ -307,12 +525,211 @@ TEST(CheckDisc, EachBrokenDiscGivesItsProblemRowAndExitStatus) {
     c.breakIt(disc);
     const CheckRun run = RunCheck("--json " + disc.dir());
     EXPECT_EQ(run.status, c.status) << run.out;
-    ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
+    if (run.rows.size() != 1) {
+      ADD_FAILURE() << "not one problem row:\n" << Dump(run.rows);
+      continue;
+    }
     const Row& r = run.rows[0];
     const Row& e = c.expected;
     EXPECT_EQ(r.severity + " " + r.code + " " + r.file + " " + r.where + " " + r.entryOrPage,
               e.severity + " " + e.code + " " + e.file + " " + e.where + " " + e.entryOrPage);
     EXPECT_EQ(r.line, e.line);
+    EXPECT_FALSE(check::Explain(r.code).empty()) << "--explain knows no " << r.code;
+  }
+}
+
+// The JSON messages of a run, unescaped.
+std::vector<std::string> Messages(const std::string& json) {
+  static const std::regex message(R"re("message": "((?:[^"\\]|\\.)*)")re");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), message);
+       it != std::sregex_iterator(); ++it)
+    if (it->position() > static_cast<long>(json.find("\"problems\"")))
+      out.push_back(Unescape((*it)[1]));
+  return out;
+}
+
+TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
+  const struct {
+    const char* name;
+    std::function<void(const TempDir&)> breakIt;
+    std::vector<std::string> says;  // in this order
+  } cases[] = {
+      {"a missing placement key",
+       [](auto& d) { Replace(d, kMenu, "info-run-image=230 400 cdmenu\\run\r\n", ""); },
+       {"info-run-image is missing", "'' is not a valid integer value.", "_1.msk.\"",
+        "Add info-run-image="}},
+      {"a bad PIC number, and the second box it brings",
+       [](auto& d) { Replace(d, kMenu, "PIC=40 200", "PIC=40,200"); },
+       {"PIC=40,200", "'40,200' is not a valid integer value.", "Cannot open file ", "_1.msk.\"",
+        "Write PIC=X Y NAME"}},
+      {"a misspelt background key",
+       [](auto& d) { Replace(d, kMenu, "back-image=", "back-imgae="); },
+       {"back-image is missing", "back-imgae", "Unknown picture file extension (.)",
+        "Add back-image="}},
+      {"a WebP page picture",
+       [](auto& d) {
+         d.Write("cdmenu/pages/pic.bmp",
+                 std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x'));
+       },
+       {"pic.bmp", "placeholder", "WebP", "convert it to PNG, JPEG or GIF"}},
+      {"a PNG named .bmp",
+       [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
+       {"a PNG picture", "its name says .bmp", "\"Bitmap image is not valid.\"", "24-bit BMP"}},
+      {"a PIC name written with its file's ending",
+       [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\quit_0.bmp"); },
+       {"cdmenu\\quit_0.bmp_1.msk", "Cannot open file", "write cdmenu\\quit"}},
+      {"HTML written from html-root",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu\\pages\\games.htm", "HTML=games.htm"); },
+       {"Can't locate file", "write HTML=cdmenu\\pages\\games.htm"}},
+      {"RUN!: written from the page's folder",
+       [](auto& d) {
+         d.Write("cdmenu/pages/setup.exe", "MZ");
+         Replace(d, kPage, "RUN!:games\\readme.txt", "RUN!:setup.exe");
+       },
+       {"Brak pliku", "write RUN!:cdmenu\\pages\\setup.exe"}},
+      {"a link to a document without RUN!:",
+       [](auto& d) { Replace(d, kPage, "RUN!:games\\readme.txt", "..\\..\\games\\readme.txt"); },
+       {"readme.txt", "a click does nothing", "write RUN!:"}},
+      {"a misspelt HTML key",
+       [](auto& d) { Replace(d, kMenu, "HTML=cdmenu", "HTLM=cdmenu"); },
+       {"HTLM", "opens no page", "The key is HTML"}},
+      {"RUN=EXIT with a blank",
+       [](auto& d) { Replace(d, kMenu, "RUN=EXIT", "RUN=EXIT "); },
+       {"blanks around EXIT", "does not close the menu", "RUN=EXIT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir disc;
+    MakeGoodDisc(disc);
+    c.breakIt(disc);
+    const std::vector<std::string> messages = Messages(RunCheck("--json " + disc.dir()).out);
+    ASSERT_EQ(messages.size(), 1u);
+    size_t from = 0;
+    for (const std::string& part : c.says) {
+      const size_t at = messages[0].find(part, from);
+      EXPECT_NE(at, std::string::npos) << "\"" << part << "\" in order in: " << messages[0];
+      if (at != std::string::npos) from = at + part.size();
+    }
+  }
+}
+
+TEST(CheckDisc, ExplainPrintsTheFaultAndItsFix) {
+  const CheckRun known = RunCheck("--explain overlap");
+  EXPECT_EQ(known.status, 0);
+  EXPECT_TRUE(known.out.starts_with("overlap\n")) << known.out;
+  EXPECT_NE(known.out.find("\nFault: "), std::string::npos) << known.out;
+  EXPECT_NE(known.out.find("\nFix:   "), std::string::npos) << known.out;
+  EXPECT_EQ(RunCheck("--explain no-such-code").status, 2);
+}
+
+struct FineDisc {
+  const char* name;
+  std::function<void(const TempDir&)> change;
+};
+
+// Discs the menu handles as meant: the check finds nothing to warn of (notes aside).
+const std::vector<FineDisc>& FineDiscs() {
+  static const std::vector<FineDisc> cases = {
+      {"trailing blanks on HTML, RUN, INSTALL and SOUND, which Windows drops from names",
+       [](auto& d) {
+         Replace(d, kMenu, "games.htm\r\n", "games.htm \r\n");
+         Replace(d, kMenu, "play.exe\r\n", "play.exe  \r\n");
+         Replace(d, kMenu, "setup.exe\r\n", "setup.exe.\r\n");
+         Replace(d, kMenu, "click.wav\r\n", "click.wav \r\n");
+       }},
+      {"shellexecute= instead of open=",
+       [](auto& d) { Replace(d, "autorun.inf", "open=", "shellexecute="); }},
+      {"the menu's exe as the icon",
+       [](auto& d) { Replace(d, "autorun.inf", "icon=kolomir.ico", "icon=kolomir.exe"); }},
+      {"a Windows-1250 label",
+       [](auto& d) { Replace(d, "autorun.inf", "label=TEST", "label=Gry \xB3\xF3\xBF"); }},
+      {"16-bit BMP button pictures, which GDI draws",
+       [](auto& d) {
+         d.Write("cdmenu/games_0.bmp", Bmp16(20, 10));
+         d.Write("cdmenu/games_1.bmp", Bmp16(20, 10));
+       }},
+      {"a JPEG background",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", Jpeg(320, 240));
+       }},
+      {"a PNG picture in a page",
+       [](auto& d) {
+         Replace(d, kPage, "pic.bmp", "pic.png");
+         d.Write("cdmenu/pages/pic.png", Png(40, 30));
+       }},
+      {"lower-case keys, CR-only line ends, blank lines around the blocks",
+       [](auto& d) {
+         std::string menu = kGoodMenu;
+         for (size_t at; (at = menu.find("\r\n")) != std::string::npos;) menu.replace(at, 2, "\r");
+         for (const char* key : {"PIC=", "HTML=", "RUN=", "INSTALL=", "SOUND="}) {
+           const std::string lower = [&] {
+             std::string k = key;
+             for (char& c : k) c = static_cast<char>(std::tolower(c));
+             return k;
+           }();
+           for (size_t at; (at = menu.find(key)) != std::string::npos;)
+             menu.replace(at, lower.size(), lower);
+         }
+         const size_t sections = menu.find("[SECTIONS]\r") + 11;
+         menu.insert(sections, "\r\r");
+         menu.replace(menu.find("\r\rpic=40 200"), 2, "\r \r\t\r");
+         d.Write(kMenu, menu + "\r\r");
+       }},
+      {"a JPEG background without its end marker, decoded whole all the same",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         const std::string j = Jpeg(320, 240);
+         d.Write("cdmenu/back.jpg", j.substr(0, j.size() - 2));
+       }},
+      {"a block of comments between two entries",
+       [](auto& d) {
+         Replace(d, kMenu, "click.wav\r\n\r\nPIC", "click.wav\r\n\r\n; the quit button\r\n\r\nPIC");
+       }},
+      {"the panel's Install and Run at one place, no entry having both",
+       [](auto& d) {
+         Replace(d, kMenu, "info-run-image=230 400", "info-run-image=120 400");
+         Replace(d, kMenu, "INSTALL=games\\setup.exe\r\n", "");
+       }},
+      {"a comment line inside a block",
+       [](auto& d) { Replace(d, kMenu, "RUN=games", "; the game\r\nRUN=games"); }},
+      {"mouse-hip-hop as a hexadecimal number",
+       [](auto& d) { Replace(d, kMenu, "mouse-hip-hop=1", "mouse-hip-hop=$1"); }},
+      {"@2x art of twice the size",
+       [](auto& d) {
+         d.Write("cdmenu/games@2x_0.bmp", Bmp(40, 20));
+         d.Write("cdmenu/games@2x_1.bmp", Bmp(40, 20));
+       }},
+      {"a mask made from its picture's key colour",
+       [](auto& d) {
+         d.Write("cdmenu/quit_0.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.bmp", KeyedBmp(20, 12));
+         d.Write("cdmenu/quit_1.msk", Mask(5, 3, 15, 9));
+       }},
+      {"an 800 x 600 background with a button at its edge",
+       [](auto& d) {
+         d.Write("cdmenu/back.bmp", Bmp(800, 600));
+         Replace(d, kMenu, "PIC=40 200", "PIC=780 590");
+       }},
+      {"names in another letter case, found by Windows",
+       [](auto& d) { Replace(d, kMenu, "RUN=games\\play.exe", "RUN=GAMES\\Play.EXE"); }},
+  };
+  return cases;
+}
+
+TEST(CheckDisc, DiscsTheMenuHandlesGiveNoProblem) {
+  for (const FineDisc& c : FineDiscs()) {
+    SCOPED_TRACE(c.name);
+    TempDir disc;
+    MakeGoodDisc(disc);
+    c.change(disc);
+    const CheckRun run = RunCheck("--json --strict " + disc.dir());
+    std::vector<Row> problems;
+    for (const Row& r : run.rows)
+      if (r.severity != "note") problems.push_back(r);
+    EXPECT_TRUE(problems.empty()) << Dump(problems);
+    EXPECT_EQ(run.status, 0);
   }
 }
 

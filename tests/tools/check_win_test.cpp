@@ -4,6 +4,7 @@
 
 #include "disc_check.h"
 #include "disc_maker.h"
+#include "picture_maker.h"
 #include "menu/prefs.h"
 #include "support/picture_files_win32.h"
 
@@ -12,6 +13,12 @@ namespace {
 
 std::string Text(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin(), bytes.end());
+}
+
+// The file cut halfway through its scan data: GDI's decoder pads it without a word.
+std::string CutInScan(const std::string& jpeg) {
+  const size_t scan = jpeg.find("\xFF\xDA");
+  return jpeg.substr(0, scan + (jpeg.size() - scan) / 2);
 }
 
 TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
@@ -25,6 +32,29 @@ TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
       {"emf", Text(MakeEmf(64, 48)), ""},
       {"wmf", Text(MakePlaceableWmf(64, 48)), ""},
       {"jpg", Text(MakeJpeg(64, 48, 0x336699)).substr(0, 40), "bad-picture"},
+      {"jpg", CutInScan(Text(MakeJpeg(64, 48, 0x336699))), "bad-picture"},  // decodes, grey
+      // The cases the native build decides by the framework's rules, decided here by the
+      // framework itself.
+      {"jpg", Jpeg(320, 240), ""},
+      {"jpg", Jpeg(320, 240).substr(0, Jpeg(320, 240).size() - 2), ""},  // no end marker
+      {"jpg", JpegSaying(65500, 65500), "bad-picture"},
+      {"bmp", Bmp16(64, 48), ""},
+      {"bmp",
+       [] {
+         std::string b = Bmp(64, 48);
+         b[30] = 1;
+         return b;
+       }(),
+       "bad-picture"},
+      {"bmp",
+       [] {
+         std::string b = Bmp(64, 48);
+         Put32(b, 46, 0xFFFFFFFF);
+         return b;
+       }(),
+       "bad-picture"},
+      {"bmp", std::string("RIFF\x20\0\0\0WEBPVP8 ", 16) + std::string(20, 'x'), "bad-picture"},
+      {"wmf", std::string("\1\0\x09\0\0\x03", 6) + std::string(40, '\0'), "bad-picture"},
       {"bmp", Text(MakeBmp(64, 48, 0x336699)).substr(0, 60), "bad-picture"},
   };
   for (const auto& c : cases) {
@@ -33,9 +63,12 @@ TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
     MakeGoodDisc(disc);
     const std::string name = std::string("back.") + c.extension;
     disc.Write("cdmenu/" + name, c.bytes);
-    const std::string menu = std::string(kGoodMenu);
-    disc.Write("cdmenu/menu.ini", menu.substr(0, menu.find("back.bmp")) + name +
-                                      menu.substr(menu.find("back.bmp") + 8));
+    // Both buttons within the smallest of these pictures, the 32 x 32 icon.
+    std::string menu = std::string(kGoodMenu);
+    menu.replace(menu.find("back.bmp"), 8, name);
+    menu.replace(menu.find("PIC=40 100"), 10, "PIC=0 0");
+    menu.replace(menu.find("PIC=40 200"), 10, "PIC=0 12");
+    disc.Write("cdmenu/menu.ini", menu);
     const check::CheckResult result = check::CheckDisc(disc.dir());
     const auto& rows = result.problems.Rows();
     if (*c.code) {

@@ -79,7 +79,7 @@ inline const char* kGoodPage =
 
 inline void MakeGoodDisc(const TempDir& disc) {
   disc.Write("cdmenu/menu.ini", kGoodMenu);
-  disc.Write("cdmenu/back.bmp", Bmp(64, 48));
+  disc.Write("cdmenu/back.bmp", Bmp(320, 240));  // holds both buttons
   disc.Write("cdmenu/panel.bmp", Bmp(32, 45));
   for (const char* b : {"cdmenu/close", "cdmenu/inst", "cdmenu/run", "cdmenu/games", "cdmenu/quit"})
     WriteButton(disc, b);
@@ -93,7 +93,7 @@ inline void MakeGoodDisc(const TempDir& disc) {
   disc.Write("games/readme.txt", "read me");
   disc.Write("autorun.inf", "[autorun]\r\nopen=kolomir.exe\r\nicon=kolomir.ico\r\nlabel=TEST\r\n");
   disc.Write("kolomir.exe", "MZ");
-  disc.Write("kolomir.ico", "icon");
+  disc.Write("kolomir.ico", std::string("\0\0\1\0\1\0", 6));  // an icon directory
 }
 
 }  // namespace kolomir::test

@@ -9,7 +9,9 @@
 
 #include "description_lines.h"
 #include "disc.h"
+#include "layout_checks.h"
 #include "menu/menu_config.h"
+#include "report.h"
 
 namespace kolomir::check {
 
@@ -34,11 +36,27 @@ class PageCrawl {
 // whose values it uses.
 void CheckForeignCharacters(Disc& disc, const DescriptionLines& lines);
 // Background pictures, the panel's three buttons and html-root.
-void CheckInterface(Disc& disc, const InterfaceSettings& settings, const DescriptionLines& lines);
+void CheckInterface(Disc& disc, const InterfaceSettings& settings, const DescriptionLines& lines,
+                    Layout& layout);
 // Every entry's button, page, Run and Install files and sound.
 void CheckEntries(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
-                  PageCrawl& pages);
+                  PageCrawl& pages, Layout& layout);
 // autorun.inf at the disc root.
 void CheckAutorun(Disc& disc);
+
+// The lines of menu.ini that the loader reads otherwise than they look: keys it does not match,
+// entries that merge, line ends it does not see, values it reads as something else.
+// stopLine: the line of the loader's error, after which the menu reads nothing (0: none).
+void CheckDescriptionLines(Disc& disc, const TMenuConfig& config, const DescriptionLines& lines,
+                           int stopLine);
+
+struct LoadErrorText {
+  int line = 0;
+  std::string message;
+};
+// The loader's error with its cause, what the menu shows and what to write instead. shown: the
+// disc folder as the menu's messages spell it.
+LoadErrorText DescribeLoadError(const LoadError& error, const DescriptionLines& lines,
+                                const std::string& shown);
 
 }  // namespace kolomir::check

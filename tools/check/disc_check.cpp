@@ -39,37 +39,16 @@ std::string WithBackslashes(std::string path) {
   return path;
 }
 
-bool BadPlacement(const std::string& value) {
-  int32_t n;
-  return !TryStrToInt(ExtractWord(1, value, " "), n) || !TryStrToInt(ExtractWord(2, value, " "), n);
-}
-
-// The line the loader's error comes from, where it can be told: a malformed placement or PIC
-// value, or a sound file that cannot be opened. 0 when it cannot.
-int LoadErrorLine(const LoadError& error, const DescriptionLines& lines,
-                  const std::string& appDir) {
-  if (error.kind == "EConvertError") {
-    for (const char* key : {"info-close-image", "info-install-image", "info-run-image"}) {
-      auto it = lines.interfaceKeys.find(key);
-      if (it == lines.interfaceKeys.end()) return 0;
-      if (BadPlacement(it->second.value)) return it->second.line;
-    }
-    for (const EntryLines& entry : lines.entries)
-      if (entry.pic.line && BadPlacement(entry.pic.value)) return entry.pic.line;
-  }
-  if (error.kind == "EFOpenError") {
-    for (const EntryLines& entry : lines.entries)
-      if (entry.sound.line && error.message == "Cannot open file " + appDir + entry.sound.value)
-        return entry.sound.line;
-  }
-  return 0;
-}
-
 void CheckDescribedFiles(Disc& disc, const DescriptionLines& lines) {
   CheckForeignCharacters(disc, lines);
-  CheckInterface(disc, MenuConfig.Interface, lines);
+  Layout layout;
+  CheckInterface(disc, MenuConfig.Interface, lines, layout);
   PageCrawl pages(disc, disc.root + MenuConfig.Interface.HtmlRoot);
-  CheckEntries(disc, MenuConfig, lines, pages);
+  CheckEntries(disc, MenuConfig, lines, pages, layout);
+  bool both = false;
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i)
+    both |= !IsBlank(MenuConfig.Entries[i].Run) && !IsBlank(MenuConfig.Entries[i].Install);
+  CheckLayout(disc, layout, both);
   pages.Run();
 }
 
@@ -88,13 +67,21 @@ CheckResult CheckDisc(const std::string& appDir) {
     disc.problems.Error(description, "no-description", kDescription,
                         "no cdmenu\\menu.ini in " + appDir.substr(0, appDir.size() - 1));
   result.loadError = Load(appDir);
-  if (result.loadError)
-    disc.problems.Error(description.AtLine(LoadErrorLine(*result.loadError, lines, appDir)),
-                        "load-error", kDescription,
-                        "the menu shows \"" + ReportText(result.loadError->message) + "\" (" +
-                            result.loadError->kind + ")");
+  int stopLine = 0;
+  if (result.loadError) {
+    const LoadErrorText text =
+        present ? DescribeLoadError(*result.loadError, lines, disc.shown)
+                : LoadErrorText{0, "the menu shows \"" + ReportText(result.loadError->message) +
+                                       "\" and a grey 678 x 490 window without buttons"};
+    disc.problems.Error(description.AtLine(text.line), "load-error", kDescription, text.message);
+    stopLine = text.line > 0 ? text.line : 1;
+    disc.loadFailed = true;
+  }
   try {
-    if (present) CheckDescribedFiles(disc, lines);
+    if (present) {
+      CheckDescriptionLines(disc, MenuConfig, lines, stopLine);
+      CheckDescribedFiles(disc, lines);
+    }
   } catch (const std::exception& e) {  // a file no check foresaw still ends in a row, not a crash
     disc.problems.Error(description, "check-stopped", kDescription,
                         std::string("the check of the described files stopped: ") + e.what());

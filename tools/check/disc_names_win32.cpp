@@ -6,6 +6,10 @@
 
 namespace kolomir::check {
 
+std::optional<std::set<std::string>> FolderNames(const std::string&) {
+  return std::nullopt;  // FindFirstFile reads no folder to find one name
+}
+
 std::vector<std::string> SpellingOnDisc(const std::string& root, const std::string& relative) {
   std::vector<std::string> parts;
   std::wstring path = Widen(root);

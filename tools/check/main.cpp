@@ -8,6 +8,7 @@
 #include "console.h"
 #include "disc_check.h"
 #include "iso_image.h"
+#include "explain.h"
 #include "menu/prefs.h"
 #include "report.h"
 
@@ -16,12 +17,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kolomir-check [--json] [--strict] DISC\n"
+    "       kolomir-check --explain CODE\n"
     "  Checks the disc folder DISC as the menu will use it: DISC/cdmenu/menu.ini, every picture,\n"
     "  mask, sound, page, link and Run or Install file it names, names that may fail on the\n"
     "  burnt disc, and autorun.inf. DISC may be an ISO image: its files are checked with the\n"
     "  names Windows reads from it (Linux build, with xorriso).\n"
     "  --json    print one JSON object (UTF-8)\n"
     "  --strict  warnings fail the check too\n"
+    "  --explain CODE  what a problem code means, with an example of the fault and its fix\n"
     "Exit status: 0 no errors, 1 errors (or warnings with --strict), 2 bad usage.\n";
 
 struct Options {
@@ -53,6 +56,17 @@ int Run(int argc, char** argv) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     Write(stdout, kUsage);
     return 0;
+  }
+  if (args.size() == 2 && args[0] == "--explain") {
+    const std::string text = Explain(args[1]);
+    if (!text.empty()) {
+      Write(stdout, text);
+      return 0;
+    }
+    std::string codes;
+    for (const std::string& code : ExplainedCodes()) codes += "  " + code + "\n";
+    Write(stderr, "kolomir-check: no code \"" + args[1] + "\"; the codes are:\n" + codes);
+    return 2;
   }
   Options options;
   if (!ParseOptions(args, options)) {

@@ -1,5 +1,5 @@
-// Picture files recognised by their signature, with the size their header gives. Used where the
-// platform's decoders are not at hand; BMP files go through the portable BMP reader in full.
+// Picture files recognised by their signature, with the size their header gives: what a file is,
+// for the messages. BMP files go through the portable BMP reader in full.
 #pragma once
 
 #include <span>

@@ -7,9 +7,10 @@
 
 namespace kolomir::check {
 
-// Error: the menu will fail or show an error box here. Warning: works here, may fail on the burnt
-// disc or on another Windows.
-enum class Severity { Error, Warning };
+// Error: the menu will fail, show an error box or not do what the description asks. Warning: works
+// here, may fail on the burnt disc, on another Windows or on a small screen. Note: worth knowing,
+// nothing fails on Windows.
+enum class Severity { Error, Warning, Note };
 
 enum class Scope { Disc, Interface, Entry, Page };
 
@@ -50,6 +51,9 @@ class Problems {
   }
   void Warning(const Place& at, std::string code, std::string file, std::string message) {
     Add(Severity::Warning, at, std::move(code), std::move(file), std::move(message));
+  }
+  void Note(const Place& at, std::string code, std::string file, std::string message) {
+    Add(Severity::Note, at, std::move(code), std::move(file), std::move(message));
   }
   const std::vector<Problem>& Rows() const { return rows_; }
   int Count(Severity severity) const {

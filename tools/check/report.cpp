@@ -150,7 +150,7 @@ std::string EntryText(int32_t index, const MenuEntry& e) {
 }
 
 const char* SeverityName(Severity s) {
-  return s == Severity::Error ? "error" : "warning";
+  return s == Severity::Error ? "error" : s == Severity::Warning ? "warning" : "note";
 }
 
 const char* ScopeName(Scope s) {
@@ -195,8 +195,10 @@ std::string Paint(bool colour, const char* code, const std::string& text) {
 
 std::string Summary(const Problems& problems, bool colour) {
   const int errors = problems.Count(Severity::Error), warnings = problems.Count(Severity::Warning);
+  const int notes = problems.Count(Severity::Note);
   return Paint(colour && errors, "1;31", Plural(errors, "error")) + ", " +
-         Paint(colour && warnings, "1;33", Plural(warnings, "warning"));
+         Paint(colour && warnings, "1;33", Plural(warnings, "warning")) +
+         (notes ? ", " + Plural(notes, "note") : "");
 }
 
 std::string GroupTitle(const Problem& p, const TMenuConfig& config) {
@@ -228,8 +230,10 @@ std::string ProblemsText(const Problems& problems, const TMenuConfig& config, bo
   for (const Problem* p : rows) {
     const std::string title = GroupTitle(*p, config);
     if (!groups.count(title)) order.push_back(title);
-    const bool error = p->severity == Severity::Error;
-    std::string line = "  " + Paint(colour, error ? "31" : "33", error ? "error  " : "warning");
+    static const char* const kLabels[] = {"error  ", "warning", "note   "};
+    static const char* const kColours[] = {"31", "33", "36"};
+    const int s = static_cast<int>(p->severity);
+    std::string line = "  " + Paint(colour, kColours[s], kLabels[s]);
     line += p->line > 0 ? "  line " + std::to_string(p->line) + ": " : "  ";
     if (!p->file.empty()) line += Cp1250ToUtf8(p->file) + ": ";
     groups[title] += line + Cp1250ToUtf8(p->message) + "\n";
@@ -255,6 +259,7 @@ std::string JsonReport(const TMenuConfig& config, const std::optional<LoadError>
              .Add("sounds", Array(config.SoundCount, sound))
              .Add("error_count", Number(problems.Count(Severity::Error)))
              .Add("warning_count", Number(problems.Count(Severity::Warning)))
+             .Add("note_count", Number(problems.Count(Severity::Note)))
              .Add("problems", ProblemsJson(problems))
              .Close() +
          "\n";
@@ -279,12 +284,17 @@ std::string TextReport(const TMenuConfig& config, const std::optional<LoadError>
   out += "\nEntries: " + std::to_string(config.EntryCount) + "\n";
   for (int32_t i = 1; i <= config.EntryCount; ++i) out += EntryText(i, config.Entries[i]);
   out += "\nSounds: " + std::to_string(config.SoundCount) + "\n";
+  // Said on every disc: no check can tell where it will be started from.
+  const std::string autorun =
+      "\nNote: Windows 10 and 11 never start a disc's program by themselves: AutoPlay offers "
+      "autorun.inf's open= program, and on a USB stick Windows ignores open= altogether. Tell "
+      "users to start kolomir.exe from the disc's root.\n";
   for (int32_t i = 1; i <= config.SoundCount; ++i) {
     const SoundSlot& slot = config.Sounds[i];
     out += "  " + std::to_string(i) + ". " + Cp1250ToUtf8(slot.Name) + " (" +
            std::to_string(slot.Size) + " bytes)\n";
   }
-  return out;
+  return out + autorun;
 }
 
 }  // namespace kolomir::check
