@@ -3,6 +3,7 @@
 // document or the width changes, never while painting.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,9 +73,29 @@ class Page {
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
-  std::span<const int> Band(int band) const;
-  int BandOf(int y) const { return y < 0 ? 0 : y >> bandShift_; }
-  int BandCount() const { return static_cast<int>(bandStarts_.size()) - 1; }
+  // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
+  // An item is listed once per band it meets, on the lowest level where it meets at most 32.
+  struct BandLevel {
+    int shift = 0;
+    // The items of band b are items[starts[b] .. starts[b + 1]), in painting order.
+    std::vector<uint32_t> starts;
+    std::vector<int> items;
+    int BandOf(int y) const { return y < 0 ? 0 : y >> shift; }
+    int Count() const { return static_cast<int>(starts.size()) - 1; }
+    std::span<const int> Band(int band) const;
+  };
+  void IndexBands();
+  // Calls visit(i) for every item listed in a band that meets the rows [top, bottom]; an item
+  // may come more than once.
+  template <typename Visit>
+  void ForEachNear(int top, int bottom, Visit&& visit) const {
+    for (const BandLevel& level : bands_) {
+      for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
+           b <= last; ++b) {
+        for (int i : level.Band(b)) visit(i);
+      }
+    }
+  }
 
   int width_ = 0;
   int height_ = 0;
@@ -85,11 +106,7 @@ class Page {
   std::vector<Anchor> anchors_;
   Color background_;
   std::string backgroundPicture_;
-  int bandShift_ = 6;  // bands are 1 << bandShift_ pixels high
-  // The items of band b are bandItems_[bandStarts_[b] .. bandStarts_[b + 1]), in painting order.
-  std::vector<uint32_t> bandStarts_;
-  std::vector<int> bandItems_;
-  std::vector<int> tallItems_;  // items too tall to list in every band
+  std::vector<BandLevel> bands_;
 };
 
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,
