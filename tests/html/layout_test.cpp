@@ -168,6 +168,30 @@ TEST(LayoutTest, AnchorsGiveTheTopOfTheirLine) {
   EXPECT_FALSE(laid->page.AnchorY(u"nowhere").has_value());
 }
 
+// A name after the last line of a cell or of the page stands at the end of what is shown there,
+// never below it (a cell drops its last block's margin), so following it scrolls to that end.
+TEST(LayoutTest, ANameAfterTheLastContentStaysWithinItsCellAndThePage) {
+  struct Case {
+    const char* page;
+    const char* after;  // the text that follows the cell, or "" at the end of the page
+  } cases[] = {
+      {"<table><tr><td><p>x</p><a name=e></a></table>", ""},
+      {"<table><tr><td>x<p><a id=e></a></table>", ""},
+      {"<table><tr><td>x<p><a name=e></a></table>next", "next"},
+      {"<table><tr><td><ul><li>x<p><a name=e></a></ul></table>next", "next"},
+      {"<p>x</p><a name=e></a>", ""},
+      {"<div style='margin-bottom:40px'>x<p><a name=e></a></div>", ""},
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, 200);
+    std::optional<int> y = laid->page.AnchorY(u"e");
+    ASSERT_TRUE(y.has_value()) << c.page;
+    EXPECT_GE(*y, 0) << c.page;
+    EXPECT_LE(*y, laid->page.Height()) << c.page;
+    if (*c.after) EXPECT_LE(*y, Text(laid->page, c.after).box.top) << c.page;
+  }
+}
+
 TEST(LayoutTest, FontsAndColoursFromTagsAttributesAndStyle) {
   auto laid =
       Lay("<body text=#102030 link=green><font size=5 color=red face='Arial, sans'>a</font>"

@@ -179,8 +179,12 @@ class TableLayout {
       content.ResolveMargin();
       lay_.PlaceWaitingFloats(content);
     }
-    // The last block's default bottom margin is dropped; one a style gives is kept.
-    place.height = std::max(content.y + content.pendingAuthorMargin, flow.bottom) - y + inset;
+    // The last block's default bottom margin is dropped; one a style gives is kept. A name that
+    // stood after the content is at its end, not below the cell.
+    const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
+    for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
+      page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
+    place.height = contentBottom - y + inset;
     const Attribute* h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
