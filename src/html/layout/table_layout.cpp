@@ -67,12 +67,13 @@ class TableLayout {
       lay_.LayoutFlow(grid_.caption, caption);
       top_ = caption.y;
     }
-    size_t fill = lay_.Reserve();
-    size_t frame = lay_.Reserve();
+    // Slots only for what will be drawn: a large table has many cells.
+    const Style& style = lay_.StyleOf(node_);
+    size_t fill = style.hasBackground ? lay_.Reserve() : 0;
+    size_t frame = grid_.border > 0 ? lay_.Reserve() : 0;
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    const Style& style = lay_.StyleOf(node_);
     if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
     if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
     if (!floating_) {
@@ -86,10 +87,9 @@ class TableLayout {
 
  private:
   struct CellPlace {
-    size_t fillSlot = 0;
-    size_t frameSlot = 0;
-    size_t itemBegin = 0;
-    size_t anchorBegin = 0;
+    uint32_t slotBegin = 0;  // its fill's and frame's slots, when it has them, then its items
+    uint32_t itemBegin = 0;
+    uint32_t anchorBegin = 0;
     int x = 0;
     int width = 0;
     int height = 0;  // what its content needs, frame and padding included
@@ -164,10 +164,11 @@ class TableLayout {
     int inset = grid_.padding + grid_.CellFrame();
     place.x = colX_[cell.col];
     place.width = colX_[cell.col + cell.colSpan] - grid_.spacing - place.x;
-    place.fillSlot = lay_.Reserve();
-    place.frameSlot = lay_.Reserve();
-    place.itemBegin = page_.items_.size();
-    place.anchorBegin = page_.anchors_.size();
+    place.slotBegin = static_cast<uint32_t>(page_.items_.size());
+    if (lay_.StyleOf(cell.node).hasBackground) lay_.Reserve();
+    if (grid_.CellFrame()) lay_.Reserve();
+    place.itemBegin = static_cast<uint32_t>(page_.items_.size());
+    place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
     Flow flow;
     int left = place.x + inset;
     BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
@@ -201,7 +202,7 @@ class TableLayout {
     VAlign valign = VAlignOf(doc_, cell.node);
     int dy = valign == VAlign::kMiddle ? room / 2 : valign == VAlign::kBottom ? room : 0;
     bool last = index + 1 == grid_.cells.size();
-    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].fillSlot;
+    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].slotBegin;
     size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
     for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
@@ -211,8 +212,9 @@ class TableLayout {
     for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
     Rect box{place.x, top, place.x + place.width, top + height};
     const Style& style = lay_.StyleOf(cell.node);
-    if (style.hasBackground) page_.items_[place.fillSlot] = Fill(box, style.background);
-    if (grid_.CellFrame()) page_.items_[place.frameSlot] = Frame(box, grid_.CellFrame(), true);
+    size_t slot = place.slotBegin;
+    if (style.hasBackground) page_.items_[slot++] = Fill(box, style.background);
+    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true);
   }
 
   Layouter& lay_;
