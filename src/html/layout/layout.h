@@ -89,7 +89,7 @@ class Layouter {
   int Px(int pagePx) const { return ScaleToDpi(pagePx, dpi_); }
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
-  const Style& StyleOf(int node) const { return styles_.styles[node]; }
+  const Style& StyleOf(int node) const { return styles_.Of(node); }
   FontId Font(int fontIndex);
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }

@@ -63,15 +63,16 @@ class StyleComputer {
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
-    set_.styles.resize(nodes.size());
+    set_.styleOf.resize(nodes.size());
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        set_.styles[i] = set_.styles[nodes[i].parent];
+        set_.styleOf[i] = set_.styleOf[nodes[i].parent];
       } else {
         Element(static_cast<int>(i));
       }
     }
+    set_.styles.shrink_to_fit();
     return std::move(set_);
   }
 
@@ -142,7 +143,7 @@ class StyleComputer {
       style.hasBackground = false;
     }
     style.font = Intern(font, -1);
-    set_.styles[Document::kBody] = style;
+    set_.styleOf[Document::kBody] = Share(style);
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -151,7 +152,7 @@ class StyleComputer {
 
   void Element(int node) {
     const Node& n = doc_.At(node);
-    const Style& parent = set_.styles[n.parent];
+    const Style& parent = set_.Of(n.parent);
     Style style = parent;
     style.hasBackground = false;
     style.hidden = false;
@@ -168,8 +169,43 @@ class StyleComputer {
     Attributes(node, n.tag, style, font);
     ApplySheets(node, parentSizePx, style, font);
     if (auto* v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
-    style.font = Intern(font, faceOf_[parent.font]);
-    set_.styles[node] = style;
+    style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
+    set_.styleOf[node] = Share(style);
+  }
+
+  // The number of the style, added when no node had it yet. An open-addressed table of numbers
+  // finds it: a few bytes per style, where a map would cost more than the styles themselves.
+  uint32_t Share(const Style& style) {
+    uint32_t hash = 0x811C9DC5u;
+    for (int v :
+         {style.font, style.link, int{style.color.r} << 16 | style.color.g << 8 | style.color.b,
+          int{style.background.r} << 16 | style.background.g << 8 | style.background.b,
+          int{style.marginTop} << 16 ^ style.marginRight,
+          int{style.marginBottom} << 16 ^ style.marginLeft,
+          int{style.textIndent} << 16 ^ style.sizeStep << 8 ^ style.listDepth,
+          static_cast<int>(style.align) | static_cast<int>(style.whiteSpace) << 2 |
+              static_cast<int>(style.listType) << 4 | style.hasBackground << 8 | style.hidden << 9})
+      hash = (hash ^ static_cast<uint32_t>(v)) * 0x01000193u;
+    if (set_.styles.size() * 2 >= shared_.size()) Rehash(shared_.empty() ? 64 : shared_.size() * 2);
+    size_t mask = shared_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      if (shared_[i] == 0) {
+        set_.styles.push_back(style);
+        hashes_.push_back(hash);
+        shared_[i] = static_cast<uint32_t>(set_.styles.size());
+        return shared_[i] - 1;
+      }
+      if (hashes_[shared_[i] - 1] == hash && set_.styles[shared_[i] - 1] == style)
+        return shared_[i] - 1;
+    }
+  }
+  void Rehash(size_t size) {
+    shared_.assign(size, 0);
+    for (uint32_t k = 0; k < set_.styles.size(); ++k) {
+      size_t i = hashes_[k] & (size - 1);
+      while (shared_[i] != 0) i = (i + 1) & (size - 1);
+      shared_[i] = k + 1;
+    }
   }
 
   // Style sheets rank above presentational attributes and below the style attribute.
@@ -185,8 +221,10 @@ class StyleComputer {
   StyleSet set_;
   std::unordered_map<FontKey, int, FontKeyHash> fontIndex_;
   std::unordered_map<std::u16string, int> faces_;
-  std::vector<int> faceOf_;      // per font: its face number
-  std::vector<int> faceHolder_;  // per face number: the first font with that face
+  std::vector<int> faceOf_;       // per font: its face number
+  std::vector<int> faceHolder_;   // per face number: the first font with that face
+  std::vector<uint32_t> shared_;  // style number + 1 by hash, 0 for none
+  std::vector<uint32_t> hashes_;  // per style
   Color linkColor_;
   int baseStep_ = 3;  // moved by basefont
 };
@@ -221,7 +259,7 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   }
   if (tag == Tag::kOl) style.listType = ListType::kDecimal;
   if (tag == Tag::kTd || tag == Tag::kTh) {  // a row's colour shows in its cells
-    const Style& row = set_.styles[doc_.At(node).parent];
+    const Style& row = set_.Of(doc_.At(node).parent);
     style.hasBackground = row.hasBackground;
     style.background = row.background;
   }

@@ -61,10 +61,15 @@ struct Style {
   int16_t marginLeft = kNoMargin;
   int16_t textIndent = 0;  // the first line of each block, inherited
   bool hidden = false;     // display: none
+  bool operator==(const Style&) const = default;
 };
 
 struct StyleSet {
-  std::vector<Style> styles;  // one per node
+  // Nodes share their computed style with every node that has the same: most nodes of a page
+  // look like their neighbours, and a style is several times the size of its number.
+  std::vector<Style> styles;      // each different style once
+  std::vector<uint32_t> styleOf;  // per node: its style in styles
+  const Style& Of(int node) const { return styles[styleOf[node]]; }
   std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
