@@ -27,8 +27,7 @@ std::u16string_view Page::TextOf(const DisplayItem& item) const {
 }
 
 void Page::Finish() {
-  std::erase_if(items_, [](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
-  GiveBackSpareRoom(items_);
+  items_.EraseIf([](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
   GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
     width_ = std::max(width_, item.box.right);
@@ -104,7 +103,6 @@ Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& 
                 PictureSizes& pictures, int width) {
   Page page;
   // About what most pages need; Finish gives back what stays largely unused.
-  page.items_.reserve(doc.Nodes().size());
   page.text_.reserve(doc.TextLength() + 64);
   StyleSet styles = ComputeStyles(doc, settings);
   Layouter(doc, styles, settings, metrics, pictures, page)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "html/fonts.h"
+#include "html/page/chunked_list.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
 #include "html/pictures.h"
@@ -35,7 +36,7 @@ class Page {
  public:
   int Width() const { return width_; }    // at least the layout width; more when content overflows
   int Height() const { return height_; }  // the scrolling height, margins included
-  const std::vector<DisplayItem>& Items() const { return items_; }
+  const ChunkedList<DisplayItem>& Items() const { return items_; }
   // A text item's characters; a broken picture's ALT text.
   std::u16string_view TextOf(const DisplayItem& item) const;
   const std::u16string& Text() const { return text_; }
@@ -99,7 +100,7 @@ class Page {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<DisplayItem> items_;
+  ChunkedList<DisplayItem> items_;
   std::u16string text_;
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
