@@ -70,7 +70,7 @@ TEST(ParserTest, BodyAttributesTitleAndBase) {
   EXPECT_EQ(doc.Title(), u"Opis & co");
   EXPECT_EQ(doc.BaseHref(), "cd/pages/");
   EXPECT_EQ(doc.BackgroundPicture(), "t\xB3o.jpg");  // Windows-1250 "tło.jpg" handed back as it was
-  ASSERT_NE(doc.Find(Document::kBody, "text"), nullptr);
+  ASSERT_TRUE(doc.Find(Document::kBody, "text").has_value());
 }
 
 struct CharsetCase {
@@ -119,8 +119,8 @@ TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
     Document doc = Document::Parse(c.tag);
     int a = doc.At(Document::kBody).firstChild;
     ASSERT_NE(a, kNoNode) << c.tag;
-    const Attribute* href = doc.Find(a, "href");
-    ASSERT_NE(href, nullptr) << c.tag;
+    std::optional<Attribute> href = doc.Find(a, "href");
+    ASSERT_TRUE(href.has_value()) << c.tag;
     EXPECT_EQ(LinkTarget(*href), c.target) << c.tag;
   }
 }

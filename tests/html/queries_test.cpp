@@ -146,8 +146,11 @@ TEST(QueriesTest, ItemsOfNoHeightOnBandEdgesAndVeryTallItemsAreFound) {
   }
   ASSERT_GE(flat, 2) << "fills of no height at 64 and 128";
   ASSERT_GE(tall, 40) << "the cells' frames";
-  std::vector<Rect> clips = {{0, 60, 2000, 70}, {0, 64, 2000, 65}, {0, 100, 2000, 140},
-                             {0, h - 40, 2000, h + 10}, {0, 0, 2000, h}};
+  std::vector<Rect> clips = {{0, 60, 2000, 70},
+                             {0, 64, 2000, 65},
+                             {0, 100, 2000, 140},
+                             {0, h - 40, 2000, h + 10},
+                             {0, 0, 2000, h}};
   for (int y : {0, 64, 128, 2048, 4096, 65536, h / 2}) clips.push_back({0, y - 1, 2000, y + 1});
   for (const Rect& clip : clips) {
     std::vector<int> scanned;

@@ -98,8 +98,8 @@ TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
   for (size_t i = 0; i < doc.Nodes().size(); ++i) {
     if (doc.At(static_cast<int>(i)).tag != Tag::kI) continue;
     ++italics;
-    const Attribute* a = doc.Find(static_cast<int>(i), "title");
-    ASSERT_NE(a, nullptr);
+    std::optional<Attribute> a = doc.Find(static_cast<int>(i), "title");
+    ASSERT_TRUE(a.has_value());
     EXPECT_EQ(a->value.size(), title.size());
   }
   EXPECT_GT(italics, 100);

@@ -52,7 +52,7 @@ FontId Layouter::Font(int fontIndex) {
 
 void Layouter::Run(int width) {
   auto margin = [&](std::string_view a, std::string_view b) {
-    const Attribute* attr = doc_.Find(Document::kBody, a);
+    std::optional<Attribute> attr = doc_.Find(Document::kBody, a);
     if (!attr) attr = doc_.Find(Document::kBody, b);
     auto value = attr ? ParseInt(attr->value) : std::nullopt;
     return Px(std::clamp(value.value_or(settings_.marginPx), 0, 1000));
@@ -81,7 +81,7 @@ void Layouter::Run(int width) {
 }
 
 void Layouter::IdAnchor(int node, int y) {
-  if (const Attribute* id = doc_.Find(node, "id")) AddAnchor(id->value, y);
+  if (std::optional<Attribute> id = doc_.Find(node, "id")) AddAnchor(id->value, y);
 }
 
 void Layouter::LayoutFlow(int container, BlockBox& box) {
@@ -99,9 +99,9 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
       if (n.tag == Tag::kImg) lines.AddImage(node);
       if (n.tag == Tag::kBr) lines.AddBreak(node);
       if (n.tag == Tag::kA) {
-        if (const Attribute* name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
+        if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
       }
-      if (const Attribute* id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
+      if (std::optional<Attribute> id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
     } else if (display != Display::kNone) {
       lines.Finish();
       LayoutBlock(node, box);
@@ -177,7 +177,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
                  box.pendingAuthorMargin,
                  Px(style.textIndent)};
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
-    const Attribute* start = doc_.Find(node, "start");
+    std::optional<Attribute> start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
   }
   if (tag == Tag::kLi) StartListItem(node, inner);

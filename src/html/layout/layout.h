@@ -115,7 +115,9 @@ class Layouter {
   void PlaceWaitingFloats(BlockBox& box);
   int NextLine() { return lineCount_++; }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
-  void AddAnchor(std::u16string name, int y) { page_.anchors_.push_back({std::move(name), y}); }
+  void AddAnchor(std::u16string_view name, int y) {
+    page_.anchors_.push_back({std::u16string(name), y});
+  }
   // The list marker waiting for the first line of its item.
   void EmitMarker(int baseline);
   bool MarkerPending() const { return marker_.has_value(); }

@@ -12,7 +12,7 @@ namespace {
 
 void LineBuilder::AddImage(int node) {
   CommitWord();
-  const Attribute* align = lay_.Doc().Find(node, "align");
+  std::optional<Attribute> align = lay_.Doc().Find(node, "align");
   std::u16string_view how = align ? Trim(align->value) : u"";
   if (EqualsIgnoreCase(how, "left") || EqualsIgnoreCase(how, "right")) {
     if (!line_.empty()) {
@@ -70,7 +70,7 @@ void LineBuilder::AddBreak(int node) {
   OpenLine();
   EmitLine();
   if (node < 0) return;
-  const Attribute* clear = lay_.Doc().Find(node, "clear");
+  std::optional<Attribute> clear = lay_.Doc().Find(node, "clear");
   if (!clear) return;
   bool all = EqualsIgnoreCase(clear->value, "all") || EqualsIgnoreCase(clear->value, "both");
   bool left = all || EqualsIgnoreCase(clear->value, "left");
@@ -105,8 +105,8 @@ void LineBuilder::AddHyphen() {
   x_ += f.width;
 }
 
-void LineBuilder::AddAnchor(std::u16string name) {
-  anchors_.push_back(std::move(name));
+void LineBuilder::AddAnchor(std::u16string_view name) {
+  anchors_.push_back(name);
 }
 
 void LineBuilder::Finish() {
@@ -115,8 +115,7 @@ void LineBuilder::Finish() {
   lineOpen_ = false;
   spacePending_ = false;
   softBreak_ = false;
-  for (std::u16string& name : anchors_)
-    lay_.AddAnchor(std::move(name), box_.y + box_.pendingMargin);
+  for (std::u16string_view name : anchors_) lay_.AddAnchor(name, box_.y + box_.pendingMargin);
   anchors_.clear();
   std::vector<int> floats = std::move(pendingFloats_);
   pendingFloats_.clear();
@@ -172,7 +171,7 @@ void LineBuilder::EmitLine(bool wrapped) {
     x += width;
   }
   if (lay_.MarkerPending()) lay_.EmitMarker(baseline);
-  for (std::u16string& name : anchors_) lay_.AddAnchor(std::move(name), lineTop_);
+  for (std::u16string_view name : anchors_) lay_.AddAnchor(name, lineTop_);
   anchors_.clear();
   box_.y = std::min(lineTop_ + ascent + descent, kMaxPageY);
   line_.clear();

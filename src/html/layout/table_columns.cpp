@@ -9,13 +9,13 @@ namespace {
 constexpr int kMaxColumns = 1000;
 
 int Span(const Document& doc, int node) {
-  const Attribute* a = doc.Find(node, "span");
+  std::optional<Attribute> a = doc.Find(node, "span");
   auto value = a ? ParseInt(a->value) : std::nullopt;
   return std::clamp(value.value_or(1), 1, kMaxColumns);
 }
 
 std::optional<Length> Width(const Document& doc, int node) {
-  const Attribute* a = doc.Find(node, "width");
+  std::optional<Attribute> a = doc.Find(node, "width");
   if (!a || a->value.find('*') != std::u16string::npos) return std::nullopt;  // relative: "2*"
   return ParseLength(a->value);
 }

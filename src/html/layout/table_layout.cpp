@@ -14,7 +14,7 @@ enum class VAlign { kTop, kMiddle, kBottom };
 
 VAlign VAlignOf(const Document& doc, int cell) {
   for (int node : {cell, doc.At(cell).parent}) {
-    if (const Attribute* v = doc.Find(node, "valign")) {
+    if (std::optional<Attribute> v = doc.Find(node, "valign")) {
       std::u16string_view value = Trim(v->value);
       if (EqualsIgnoreCase(value, "top") || EqualsIgnoreCase(value, "baseline"))
         return VAlign::kTop;
@@ -111,7 +111,7 @@ class TableLayout {
       left = box_.left;
       right = box_.right;
     }
-    const Attribute* align = doc_.Find(node_, "align");
+    std::optional<Attribute> align = doc_.Find(node_, "align");
     where_ = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
     if (align) {
       std::u16string_view value = Trim(align->value);
@@ -125,7 +125,7 @@ class TableLayout {
                                 : where_ == Align::kRight ? room
                                                           : 0));
     top_ = box_.y;
-    const Attribute* id = doc_.Find(node_, "id");
+    std::optional<Attribute> id = doc_.Find(node_, "id");
     if (id) lay_.AddAnchor(id->value, top_);
   }
 
@@ -186,7 +186,7 @@ class TableLayout {
     for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
       page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
     place.height = contentBottom - y + inset;
-    const Attribute* h = doc_.Find(cell.node, "height");
+    std::optional<Attribute> h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
       place.height = std::max(place.height, lay_.Px(std::min(height->value, 100000)));

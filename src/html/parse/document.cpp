@@ -31,22 +31,47 @@ Document Document::Parse(std::string_view bytes) {
   return doc;
 }
 
-std::span<const Attribute> Document::Attributes(int node) const {
+Document::StoredAttribute Document::Keep(const TokenAttribute& attribute) {
+  StoredAttribute stored;
+  stored.start = static_cast<uint32_t>(text_.size());
+  // No attribute the engine reads has a longer name; a longer one never matches.
+  stored.nameLength = static_cast<uint8_t>(std::min<size_t>(attribute.name.size(), 255));
+  text_.append(attribute.name.begin(), attribute.name.begin() + stored.nameLength);
+  stored.valueLength = static_cast<uint32_t>(attribute.value.size());
+  text_ += attribute.value;
+  stored.ownRaw = attribute.raw != attribute.value;
+  stored.rawLength = static_cast<uint32_t>(attribute.raw.size());
+  if (stored.ownRaw) text_ += attribute.raw;
+  stored.quoted = attribute.quoted;
+  return stored;
+}
+
+Attribute Document::View(const StoredAttribute& a) const {
+  std::u16string_view text(text_);
+  size_t value = a.start + a.nameLength;
+  return Attribute{text.substr(a.start, a.nameLength), text.substr(value, a.valueLength),
+                   text.substr(a.ownRaw ? value + a.valueLength : value, a.rawLength), a.quoted};
+}
+
+std::span<const Document::StoredAttribute> Document::AttributesOf(int node) const {
   if (node == kBody) return bodyAttributes_;
   const Node& n = nodes_[node];
   if (n.tag == Tag::kText) return {};
-  return std::span<const Attribute>(attributes_).subspan(n.start, n.count);
+  return std::span<const StoredAttribute>(attributes_).subspan(n.start, n.count);
 }
 
-const Attribute* Document::Find(int node, std::string_view name) const {
-  for (const Attribute& a : Attributes(node)) {
-    if (a.name == name) return &a;
+std::optional<Attribute> Document::Find(int node, std::string_view name) const {
+  for (const StoredAttribute& a : AttributesOf(node)) {
+    if (a.nameLength != name.size()) continue;
+    if (std::equal(name.begin(), name.end(), text_.begin() + a.start,
+                   [](char c, char16_t d) { return static_cast<unsigned char>(c) == d; }))
+      return View(a);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string Document::BackgroundPicture() const {
-  const Attribute* background = Find(kBody, "background");
+  std::optional<Attribute> background = Find(kBody, "background");
   return background ? LinkTarget(*background) : std::string();
 }
 

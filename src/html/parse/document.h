@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ struct Node {
 };
 static_assert(sizeof(Node) <= 24);
 
+// An attribute of an element: views of the document's characters, valid while it lives.
+struct Attribute {
+  std::u16string_view name;   // lower case
+  std::u16string_view value;  // references decoded
+  std::u16string_view raw;    // as written (between the quotes when quoted)
+  bool quoted = false;
+};
+
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
 // a link element, whose text the style stage reads through the view (empty until read).
 struct StyleSource {
@@ -52,11 +61,14 @@ class Document {
     return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].count);
   }
   // The characters of all text nodes together.
-  size_t TextLength() const { return text_.size(); }
-  // The attribute of an element, or nullptr.
-  const Attribute* Find(int node, std::string_view name) const;
-  // All attributes of an element, its own or those it shares.
-  std::span<const Attribute> Attributes(int node) const;
+  size_t TextLength() const { return textLength_; }
+  // The attribute of an element, or nothing.
+  std::optional<Attribute> Find(int node, std::string_view name) const;
+  // Calls visit with each attribute of an element, its own or those it shares.
+  template <typename Visit>
+  void ForEachAttribute(int node, Visit&& visit) const {
+    for (const StoredAttribute& a : AttributesOf(node)) visit(View(a));
+  }
 
   Charset PageCharset() const { return charset_; }
   const std::u16string& Title() const { return title_; }
@@ -76,10 +88,25 @@ class Document {
 
  private:
   friend class TreeBuilder;
+  // An attribute's characters stand in text_: its name, its value, then what was written when
+  // that differs from the value. A sixth of what owning strings would cost.
+  struct StoredAttribute {
+    uint32_t start = 0;
+    uint32_t valueLength = 0;
+    uint32_t rawLength = 0;
+    uint8_t nameLength = 0;
+    bool quoted = false;
+    bool ownRaw = false;
+  };
+  StoredAttribute Keep(const TokenAttribute& attribute);
+  Attribute View(const StoredAttribute& stored) const;
+  std::span<const StoredAttribute> AttributesOf(int node) const;
+
   std::vector<Node> nodes_;
-  std::u16string text_;
-  std::vector<Attribute> attributes_;
-  std::vector<Attribute> bodyAttributes_;  // gathered from every body tag of the page
+  std::u16string text_;  // the characters of text nodes and of attributes
+  size_t textLength_ = 0;
+  std::vector<StoredAttribute> attributes_;
+  std::vector<StoredAttribute> bodyAttributes_;  // gathered from every body tag of the page
   Charset charset_ = Charset::kWindows1250;
   std::u16string title_;
   std::string baseHref_;

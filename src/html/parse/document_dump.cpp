@@ -58,8 +58,9 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
     return;
   }
   out += std::string(InfoOf(node.tag).name);
-  for (const Attribute& a : doc.Attributes(index))
-    out += " " + a.name + "=\"" + Escaped(a.value) + "\"";
+  doc.ForEachAttribute(index, [&](const Attribute& a) {
+    out += " " + std::string(a.name.begin(), a.name.end()) + "=\"" + Escaped(a.value) + "\"";
+  });
   out += "\n";
 }
 

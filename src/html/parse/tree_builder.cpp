@@ -41,7 +41,7 @@ void TreeBuilder::Add(Token& token) {
   if (token.kind == Token::Kind::kEndTag) EndTag(token);
 }
 
-int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
+int TreeBuilder::Append(Tag tag, const std::vector<TokenAttribute>& attributes) {
   int index = static_cast<int>(doc_.nodes_.size());
   int parent = stack_.back();
   Node node;
@@ -49,7 +49,7 @@ int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
   node.parent = parent;
   node.start = static_cast<uint32_t>(doc_.attributes_.size());
   node.count = static_cast<uint32_t>(attributes.size());
-  std::move(attributes.begin(), attributes.end(), std::back_inserter(doc_.attributes_));
+  for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a));
   doc_.nodes_.push_back(node);
   lastChild_.push_back(kNoNode);
   if (lastChild_[parent] == kNoNode) {
@@ -61,8 +61,8 @@ int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
   return index;
 }
 
-void TreeBuilder::Open(Tag tag, std::vector<Attribute> attributes) {
-  stack_.push_back(Append(tag, std::move(attributes)));
+void TreeBuilder::Open(Tag tag, const std::vector<TokenAttribute>& attributes) {
+  stack_.push_back(Append(tag, attributes));
 }
 
 void TreeBuilder::Text(std::u16string& text) {
@@ -99,12 +99,14 @@ void TreeBuilder::Text(std::u16string& text) {
     }
     all += text;
     node.count += static_cast<uint32_t>(text.size());
+    doc_.textLength_ += text.size();
     return;
   }
   int index = Append(Tag::kText, {});
   doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
   doc_.nodes_[index].count = static_cast<uint32_t>(text.size());
   all += text;
+  doc_.textLength_ += text.size();
 }
 
 // Elements of the head and the document's frame: they set the document's properties and never
@@ -113,16 +115,16 @@ bool TreeBuilder::HeadElement(Token& token) {
   const Tag tag = token.info->tag;
   if (tag == Tag::kBody) {
     auto& own = doc_.bodyAttributes_;
-    for (Attribute& a : token.attributes) {
-      if (!doc_.Find(Document::kBody, a.name)) own.push_back(std::move(a));
+    for (const TokenAttribute& a : token.attributes) {
+      if (!doc_.Find(Document::kBody, a.name)) own.push_back(doc_.Keep(a));
     }
     return true;
   }
   if (tag == Tag::kTitle) inTitle_ = true;
   if (tag == Tag::kStyle || tag == Tag::kLink) StyleSheet(tag, token.attributes);
   if (tag == Tag::kBase && doc_.baseHref_.empty()) {
-    for (const Attribute& a : token.attributes) {
-      if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{a.name, a.value, a.value, true});
+    for (const TokenAttribute& a : token.attributes) {
+      if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{{}, a.value, a.value, true});
     }
   }
   return tag == Tag::kHtml || tag == Tag::kHead || tag == Tag::kTitle || tag == Tag::kMeta ||
@@ -137,12 +139,12 @@ void TreeBuilder::StartTag(Token& token) {
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
   if (info.flags & kVoid) {
-    Append(info.tag, std::move(token.attributes));
+    Append(info.tag, token.attributes);
     return;
   }
   // A table keeps room for the row and cell that its content implies.
   if (stack_.size() + (info.tag == Tag::kTable ? 3 : 1) > kMaxTreeDepth) return;
-  Open(info.tag, std::move(token.attributes));
+  Open(info.tag, token.attributes);
   if (info.flags & kPreformatted) afterPreStart_ = true;
 }
 

@@ -117,9 +117,9 @@ class StyleComputer {
     return it->second;
   }
 
-  const std::u16string* Attr(int node, std::string_view name) const {
-    const Attribute* a = doc_.Find(node, name);
-    return a ? &a->value : nullptr;
+  std::optional<std::u16string_view> Attr(int node, std::string_view name) const {
+    std::optional<Attribute> a = doc_.Find(node, name);
+    return a ? std::optional(a->value) : std::nullopt;
   }
 
   void Body() {
@@ -127,16 +127,16 @@ class StyleComputer {
     FontDescription font{settings_.defFontName, StepPx(3)};
     style.color = settings_.defText;
     linkColor_ = settings_.defLink;
-    if (auto* v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
-    if (auto* v = Attr(Document::kBody, "link")) linkColor_ = ParseColor(*v).value_or(linkColor_);
-    if (auto* v = Attr(Document::kBody, "bgcolor")) {
+    if (auto v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
+    if (auto v = Attr(Document::kBody, "link")) linkColor_ = ParseColor(*v).value_or(linkColor_);
+    if (auto v = Attr(Document::kBody, "bgcolor")) {
       if (auto c = ParseColor(*v)) {
         set_.background = *c;
         set_.hasBackground = true;
       }
     }
     ApplySheets(Document::kBody, font.sizePx, style, font);
-    if (auto* v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
+    if (auto v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;
@@ -168,7 +168,7 @@ class StyleComputer {
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
     ApplySheets(node, parentSizePx, style, font);
-    if (auto* v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
+    if (auto v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     set_.styleOf[node] = Share(style);
   }
@@ -266,11 +266,11 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
 }
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {
-  if (auto* v = Attr(node, "face")) {
+  if (auto v = Attr(node, "face")) {
     std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
     if (!face.empty()) font.face = face;
   }
-  if (auto* v = Attr(node, "size")) {
+  if (auto v = Attr(node, "size")) {
     std::u16string_view size = Trim(*v);
     if (auto n = ParseInt(size)) {
       bool relative = !size.empty() && (size[0] == '+' || size[0] == '-');
@@ -280,25 +280,25 @@ void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescript
       font.sizePx = StepPx(step);
     }
   }
-  if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
+  if (auto v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
 }
 
 void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription& font) {
-  auto* align = TakesAlignAttribute(tag) ? Attr(node, "align") : nullptr;
+  auto align = TakesAlignAttribute(tag) ? Attr(node, "align") : std::nullopt;
   if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
     style.align = Align::kCenter;
   if (align && EqualsIgnoreCase(*align, "right")) style.align = Align::kRight;
   if (align && EqualsIgnoreCase(*align, "left")) style.align = Align::kLeft;
   if (align && EqualsIgnoreCase(*align, "justify")) style.align = Align::kJustify;
   if (tag == Tag::kFont || tag == Tag::kBasefont) FontAttributes(node, tag, style, font);
-  const Attribute* href = tag == Tag::kA ? doc_.Find(node, "href") : nullptr;
+  std::optional<Attribute> href = tag == Tag::kA ? doc_.Find(node, "href") : std::nullopt;
   if (href) {
     style.link = static_cast<int>(set_.links.size());
     set_.links.push_back(LinkTarget(*href));
     style.color = linkColor_;
     font.underline = true;
   }
-  if (auto* v = Attr(node, "bgcolor")) {
+  if (auto v = Attr(node, "bgcolor")) {
     if (auto c = ParseColor(*v)) {
       style.background = *c;
       style.hasBackground = true;
@@ -308,7 +308,7 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
     style.whiteSpace = WhiteSpace::kNowrap;
   bool list = tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kLi || tag == Tag::kMenu ||
               tag == Tag::kDir;
-  if (auto* v = list ? Attr(node, "type") : nullptr)
+  if (auto v = list ? Attr(node, "type") : std::nullopt)
     style.listType = ListTypeOf(Trim(*v)).value_or(style.listType);
 }
 
