@@ -36,8 +36,6 @@ Layouter::Layouter(const Document& doc, const StyleSet& styles, const PageSettin
       pictureSizes_(pictures),
       page_(page),
       fontIds_(styles.fonts.size(), -1),
-      measured_(doc.Nodes().size()),
-      isMeasured_(doc.Nodes().size(), false),
       dpi_(std::clamp(settings.dpi, kDefaultDpi / 4, kDefaultDpi * 8)) {}
 
 std::optional<Length> Layouter::Px(std::optional<Length> length) const {

@@ -90,6 +90,10 @@ class WidthWalk {
 }  // namespace
 
 MinMax Layouter::Measure(int node) {
+  if (measured_.empty()) {  // only pages with tables measure: room for them alone
+    measured_.resize(doc_.Nodes().size());
+    isMeasured_.resize(doc_.Nodes().size(), false);
+  }
   if (isMeasured_[node]) return measured_[node];
   MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
   measured_[node] = result;

@@ -65,21 +65,21 @@ void Page::IndexBands() {
     };
     // Two passes, counting then filling, so that the index takes no more room than it needs.
     level.starts.assign(static_cast<size_t>(count) + 1, 0);
-    std::vector<int> own;
     for (size_t i = 0; i < items_.size(); ++i) {
       if (!mine(i)) continue;
-      own.push_back(static_cast<int>(i));
+      ++placed;
       auto [first, last] = range(level, items_[i].box);
       for (int b = first; b <= std::min(last, count - 1); ++b) ++level.starts[b + 1];
     }
     for (int b = 0; b < count; ++b) level.starts[b + 1] += level.starts[b];
     level.items.resize(level.starts[count]);
     std::vector<uint32_t> filled(level.starts.begin(), level.starts.end() - 1);
-    for (int i : own) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (levelOf[i] != here) continue;
       auto [first, last] = range(level, items_[i].box);
-      for (int b = first; b <= std::min(last, count - 1); ++b) level.items[filled[b]++] = i;
+      for (int b = first; b <= std::min(last, count - 1); ++b)
+        level.items[filled[b]++] = static_cast<int>(i);
     }
-    placed += own.size();
   }
 }
 
