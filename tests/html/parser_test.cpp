@@ -93,7 +93,7 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);
     EXPECT_EQ(doc.PageCharset(), c.charset) << c.page;
-    int text = doc.At(Document::kBody).firstChild;
+    int text = doc.FirstChild(Document::kBody);
     while (text != kNoNode && doc.At(text).next != kNoNode) text = doc.At(text).next;
     ASSERT_NE(text, kNoNode);
     EXPECT_EQ(doc.TextOf(text), c.text) << c.page;
@@ -117,7 +117,7 @@ TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
   };
   for (const Case& c : cases) {
     Document doc = Document::Parse(c.tag);
-    int a = doc.At(Document::kBody).firstChild;
+    int a = doc.FirstChild(Document::kBody);
     ASSERT_NE(a, kNoNode) << c.tag;
     std::optional<Attribute> href = doc.Find(a, "href");
     ASSERT_TRUE(href.has_value()) << c.tag;

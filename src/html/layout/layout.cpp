@@ -20,7 +20,7 @@ bool IsList(Tag tag) {
 // The next node in document order after node's subtree (or its children when descend), never
 // leaving container.
 int NextNode(const Document& doc, int node, int container, bool descend) {
-  if (descend && doc.At(node).firstChild != kNoNode) return doc.At(node).firstChild;
+  if (descend && doc.FirstChild(node) != kNoNode) return doc.FirstChild(node);
   while (node != container && doc.At(node).next == kNoNode) node = doc.At(node).parent;
   return node == container ? kNoNode : doc.At(node).next;
 }
@@ -84,7 +84,7 @@ void Layouter::IdAnchor(int node, int y) {
 
 void Layouter::LayoutFlow(int container, BlockBox& box) {
   LineBuilder lines(*this, box);
-  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+  for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
     Display display = InfoOf(n.tag).display;
     bool descend = false;

@@ -103,7 +103,7 @@ MinMax Layouter::Measure(int node) {
 
 MinMax Layouter::MeasureFlow(int container) {
   WidthWalk walk(*this);
-  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+  for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
     Display display = InfoOf(n.tag).display;
     bool descend = false;
@@ -121,8 +121,8 @@ MinMax Layouter::MeasureFlow(int container) {
       MinMax inner = Measure(node);
       walk.Block({inner.min + indent, inner.max + indent});
     }
-    if (descend && n.firstChild != kNoNode) {
-      node = n.firstChild;
+    if (descend && doc_.FirstChild(node) != kNoNode) {
+      node = doc_.FirstChild(node);
       continue;
     }
     while (node != container && doc_.At(node).next == kNoNode) node = doc_.At(node).parent;

@@ -31,7 +31,7 @@ void ReadColumns(const Document& doc, int element, TableGrid& grid) {
   std::optional<Length> width = Width(doc, element);
   if (doc.At(element).tag == Tag::kCol) return Add(grid, Span(doc, element), width);
   bool hasCols = false;
-  for (int col = doc.At(element).firstChild; col != kNoNode; col = doc.At(col).next) {
+  for (int col = doc.FirstChild(element); col != kNoNode; col = doc.At(col).next) {
     if (doc.At(col).tag != Tag::kCol) continue;
     hasCols = true;
     Add(grid, Span(doc, col), Width(doc, col) ? Width(doc, col) : width);

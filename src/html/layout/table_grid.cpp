@@ -17,7 +17,7 @@ int SpanAttribute(const Document& doc, int node, std::string_view name) {
 
 void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
   int col = 0;
-  for (int cell = doc.At(tr).firstChild; cell != kNoNode; cell = doc.At(cell).next) {
+  for (int cell = doc.FirstChild(tr); cell != kNoNode; cell = doc.At(cell).next) {
     Tag tag = doc.At(cell).tag;
     if (tag != Tag::kTd && tag != Tag::kTh) continue;
     while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
@@ -66,7 +66,7 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   if (std::optional<Attribute> w = doc.Find(table, "width"))
     grid.width = layouter.Px(ParseLength(w->value));
   std::vector<int> busyUntil;
-  for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
+  for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
     if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)

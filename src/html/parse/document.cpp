@@ -61,7 +61,7 @@ std::span<const Document::StoredAttribute> Document::AttributesOf(int node) cons
   if (node == kBody) return bodyAttributes_;
   const Node& n = nodes_[node];
   if (n.tag == Tag::kText) return {};
-  return std::span<const StoredAttribute>(attributes_).subspan(n.start, n.count);
+  return std::span<const StoredAttribute>(attributes_).subspan(n.start, n.Count());
 }
 
 std::optional<Attribute> Document::Find(int node, std::string_view name) const {

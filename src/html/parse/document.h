@@ -20,17 +20,25 @@ namespace kolomir::html {
 
 constexpr int kNoNode = -1;
 
+// Sixteen bytes: a node's first child, when it has one, is the node right after it (the tree is
+// built in document order), and a count needs 24 bits.
 struct Node {
+  static constexpr uint32_t kMaxCount = (1u << 24) - 1;
   Tag tag = Tag::kText;
+  uint8_t countHigh = 0;
+  uint16_t countLow = 0;
   int parent = kNoNode;
-  int firstChild = kNoNode;
   int next = kNoNode;
   // A text node's characters in the document's text; an element's attributes in its list (a
   // reopened element shares those of the one it continues).
   uint32_t start = 0;
-  uint32_t count = 0;
+  uint32_t Count() const { return uint32_t{countHigh} << 16 | countLow; }
+  void SetCount(uint32_t count) {
+    countHigh = static_cast<uint8_t>(count >> 16);
+    countLow = static_cast<uint16_t>(count);
+  }
 };
-static_assert(sizeof(Node) <= 24);
+static_assert(sizeof(Node) <= 16);
 
 // An attribute of an element: views of the document's characters, valid while it lives.
 struct Attribute {
@@ -55,10 +63,14 @@ class Document {
 
   const std::vector<Node>& Nodes() const { return nodes_; }
   const Node& At(int index) const { return nodes_[index]; }
+  int FirstChild(int node) const {
+    size_t next = static_cast<size_t>(node) + 1;
+    return next < nodes_.size() && nodes_[next].parent == node ? static_cast<int>(next) : kNoNode;
+  }
   static constexpr int kBody = 0;
   // The characters of a text node, references decoded.
   std::u16string_view TextOf(int node) const {
-    return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].count);
+    return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].Count());
   }
   // The characters of all text nodes together.
   size_t TextLength() const { return textLength_; }

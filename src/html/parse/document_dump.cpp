@@ -76,7 +76,7 @@ std::string Document::Dump() const {
     pending.pop_back();
     DumpNode(*this, index, depth, out);
     std::vector<int> children;
-    for (int c = nodes_[index].firstChild; c != kNoNode; c = nodes_[c].next) children.push_back(c);
+    for (int c = FirstChild(index); c != kNoNode; c = nodes_[c].next) children.push_back(c);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       pending.push_back({*it, depth + 1});
   }

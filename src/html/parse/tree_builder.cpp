@@ -48,15 +48,11 @@ int TreeBuilder::Append(Tag tag, const std::vector<TokenAttribute>& attributes) 
   node.tag = tag;
   node.parent = parent;
   node.start = static_cast<uint32_t>(doc_.attributes_.size());
-  node.count = static_cast<uint32_t>(attributes.size());
+  node.SetCount(static_cast<uint32_t>(attributes.size()));
   for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a));
   doc_.nodes_.push_back(node);
   lastChild_.push_back(kNoNode);
-  if (lastChild_[parent] == kNoNode) {
-    doc_.nodes_[parent].firstChild = index;
-  } else {
-    doc_.nodes_[lastChild_[parent]].next = index;
-  }
+  if (lastChild_[parent] != kNoNode) doc_.nodes_[lastChild_[parent]].next = index;
   lastChild_[parent] = index;
   return index;
 }
@@ -88,24 +84,29 @@ void TreeBuilder::Text(std::u16string& text) {
   }
   std::u16string& all = doc_.text_;
   int last = lastChild_[stack_.back()];
-  if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText) {
+  if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText &&
+      doc_.nodes_[last].Count() + text.size() <= Node::kMaxCount) {
     Node& node = doc_.nodes_[last];
     // Text joins the text before it; that text moves to the end of the buffer first in the
     // rare case that other text came after it.
-    if (node.start + node.count != all.size()) {
-      std::u16string earlier = all.substr(node.start, node.count);
+    if (node.start + node.Count() != all.size()) {
+      std::u16string earlier = all.substr(node.start, node.Count());
       node.start = static_cast<uint32_t>(all.size());
       all += earlier;
     }
     all += text;
-    node.count += static_cast<uint32_t>(text.size());
+    node.SetCount(node.Count() + static_cast<uint32_t>(text.size()));
     doc_.textLength_ += text.size();
     return;
   }
-  int index = Append(Tag::kText, {});
-  doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
-  doc_.nodes_[index].count = static_cast<uint32_t>(text.size());
-  all += text;
+  // Text longer than a node can count goes into several nodes side by side.
+  for (size_t from = 0; from < text.size(); from += Node::kMaxCount) {
+    size_t count = std::min<size_t>(text.size() - from, Node::kMaxCount);
+    int index = Append(Tag::kText, {});
+    doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
+    doc_.nodes_[index].SetCount(static_cast<uint32_t>(count));
+    all.append(text, from, count);
+  }
   doc_.textLength_ += text.size();
 }
 
@@ -209,7 +210,7 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
     Open(doc_.nodes_[node].tag, {});
     // Shared, not copied: a long attribute reopened again and again would multiply the page.
     doc_.nodes_[stack_.back()].start = doc_.nodes_[node].start;
-    doc_.nodes_[stack_.back()].count = doc_.nodes_[node].count;
+    doc_.nodes_[stack_.back()].SetCount(doc_.nodes_[node].Count());
   }
 }
 
