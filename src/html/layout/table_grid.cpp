@@ -65,6 +65,14 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   grid.spacing = layouter.Px(number("cellspacing", 2));
   if (std::optional<Attribute> w = doc.Find(table, "width"))
     grid.width = layouter.Px(ParseLength(w->value));
+  // Room for every cell at once: a table of a whole page has millions.
+  size_t cells = 0;
+  for (int row = doc.FirstChild(table); row != kNoNode; row = doc.At(row).next) {
+    if (doc.At(row).tag != Tag::kTr) continue;
+    for (int cell = doc.FirstChild(row); cell != kNoNode; cell = doc.At(cell).next)
+      cells += doc.At(cell).tag == Tag::kTd || doc.At(cell).tag == Tag::kTh;
+  }
+  grid.cells.reserve(cells);
   std::vector<int> busyUntil;
   for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
