@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "html/fonts.h"
-#include "html/page/chunked_list.h"
+#include "html/chunked_list.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
 #include "html/pictures.h"

@@ -20,18 +20,14 @@ Document Document::Parse(std::string_view bytes) {
   doc.charset_ = DetectCharset(bytes);
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
-  // Room at once for what a dense page needs, so that the lists are not copied as they grow.
-  // Room never used costs no memory: the system gives a page of memory only once it is written.
+  // Room at once for the text a page of text has, so that it is not copied as it grows.
   doc.text_.reserve(page.size());
-  doc.nodes_.reserve(page.size() / 12);
   TreeBuilder builder(doc);
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
   // A page of many tags used little of that room; the layout that follows needs the memory.
   if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();
-  if (doc.nodes_.capacity() - doc.nodes_.size() > doc.nodes_.capacity() / 8)
-    doc.nodes_.shrink_to_fit();
   return doc;
 }
 

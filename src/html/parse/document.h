@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "html/chunked_list.h"
 #include "html/parse/charset.h"
 #include "html/parse/tag_table.h"
 #include "html/parse/tokenizer.h"
@@ -61,7 +62,7 @@ class Document {
   // Never fails: any bytes give a tree.
   static Document Parse(std::string_view bytes);
 
-  const std::vector<Node>& Nodes() const { return nodes_; }
+  const ChunkedList<Node>& Nodes() const { return nodes_; }
   const Node& At(int index) const { return nodes_[index]; }
   int FirstChild(int node) const {
     size_t next = static_cast<size_t>(node) + 1;
@@ -114,7 +115,7 @@ class Document {
   Attribute View(const StoredAttribute& stored) const;
   std::span<const StoredAttribute> AttributesOf(int node) const;
 
-  std::vector<Node> nodes_;
+  ChunkedList<Node> nodes_;
   std::u16string text_;  // the characters of text nodes and of attributes
   size_t textLength_ = 0;
   std::vector<StoredAttribute> attributes_;

@@ -51,14 +51,15 @@ int TreeBuilder::Append(Tag tag, const std::vector<TokenAttribute>& attributes) 
   node.SetCount(static_cast<uint32_t>(attributes.size()));
   for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a));
   doc_.nodes_.push_back(node);
-  lastChild_.push_back(kNoNode);
-  if (lastChild_[parent] != kNoNode) doc_.nodes_[lastChild_[parent]].next = index;
-  lastChild_[parent] = index;
+  int& last = lastChild_.back();
+  if (last != kNoNode) doc_.nodes_[last].next = index;
+  last = index;
   return index;
 }
 
 void TreeBuilder::Open(Tag tag, const std::vector<TokenAttribute>& attributes) {
   stack_.push_back(Append(tag, attributes));
+  lastChild_.push_back(kNoNode);
 }
 
 void TreeBuilder::Text(std::u16string& text) {
@@ -83,7 +84,7 @@ void TreeBuilder::Text(std::u16string& text) {
     PrepareTableContext(Tag::kText);
   }
   std::u16string& all = doc_.text_;
-  int last = lastChild_[stack_.back()];
+  int last = lastChild_.back();
   if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText &&
       doc_.nodes_[last].Count() + text.size() <= Node::kMaxCount) {
     Node& node = doc_.nodes_[last];
@@ -205,6 +206,7 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
       reopen.push_back(stack_[i]);
   }
   stack_.resize(stackIndex);
+  lastChild_.resize(stackIndex);
   for (int node : reopen) {
     if (stack_.size() >= kMaxTreeDepth) break;
     Open(doc_.nodes_[node].tag, {});

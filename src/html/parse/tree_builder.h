@@ -34,8 +34,9 @@ class TreeBuilder {
   Tag Current() const;
 
   Document& doc_;
-  std::vector<int> stack_;      // open elements; stack_[0] is the body
-  std::vector<int> lastChild_;  // per node, while building: where the next child goes
+  std::vector<int> stack_;  // open elements; stack_[0] is the body
+  // Per open element, its last child: only open elements get children.
+  std::vector<int> lastChild_;
   bool afterPreStart_ = false;
   bool inTitle_ = false;
   bool inStyle_ = false;       // the next text is a style element's sheet
