@@ -63,6 +63,7 @@ std::span<const Document::StoredAttribute> Document::AttributesOf(int node) cons
 std::optional<Attribute> Document::Find(int node, std::string_view name) const {
   for (const StoredAttribute& a : AttributesOf(node)) {
     if (a.nameLength != name.size()) continue;
+    if (!name.empty() && text_[a.start] != static_cast<unsigned char>(name[0])) continue;
     if (std::equal(name.begin(), name.end(), text_.begin() + a.start,
                    [](char c, char16_t d) { return static_cast<unsigned char>(c) == d; }))
       return View(a);

@@ -176,6 +176,12 @@ class StyleComputer {
   // The number of the style, added when no node had it yet. An open-addressed table of numbers
   // finds it: a few bytes per style, where a map would cost more than the styles themselves.
   uint32_t Share(const Style& style) {
+    // Most elements look like the one before them (cells of a row, words of one face).
+    if (!set_.styles.empty() && set_.styles[lastShared_] == style) return lastShared_;
+    lastShared_ = Find(style);
+    return lastShared_;
+  }
+  uint32_t Find(const Style& style) {
     uint32_t hash = 0x811C9DC5u;
     for (int v :
          {style.font, style.link, int{style.color.r} << 16 | style.color.g << 8 | style.color.b,
@@ -225,6 +231,7 @@ class StyleComputer {
   std::vector<int> faceHolder_;   // per face number: the first font with that face
   std::vector<uint32_t> shared_;  // style number + 1 by hash, 0 for none
   std::vector<uint32_t> hashes_;  // per style
+  uint32_t lastShared_ = 0;
   Color linkColor_;
   int baseStep_ = 3;  // moved by basefont
 };
