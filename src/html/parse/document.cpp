@@ -7,12 +7,6 @@
 #include "html/parse/tree_builder.h"
 
 namespace kolomir::html {
-namespace {
-
-// Larger pages are cut here: far beyond any page a disc carries, and it bounds memory.
-constexpr size_t kMaxPageBytes = 32 * 1024 * 1024;
-
-}  // namespace
 
 Document Document::Parse(std::string_view bytes) {
   bytes = bytes.substr(0, std::min(bytes.size(), kMaxPageBytes));

@@ -21,6 +21,10 @@ namespace kolomir::html {
 
 constexpr int kNoNode = -1;
 
+// The largest page the engine reads (the view refuses larger files, the parser cuts them): far
+// beyond any page a disc carries, and the densest page of this size lays out in 512 MB.
+constexpr size_t kMaxPageBytes = 16 * 1024 * 1024;
+
 // Sixteen bytes: a node's first child, when it has one, is the node right after it (the tree is
 // built in document order), and a count needs 24 bits.
 struct Node {

@@ -13,7 +13,7 @@
 namespace kolomir::html {
 namespace {
 
-constexpr int64_t kMaxPageSize = 64ll * 1024 * 1024;
+constexpr int64_t kMaxPageSize = static_cast<int64_t>(kMaxPageBytes);
 
 EHtmlViewError CannotLocate(const std::string& file) {
   return EHtmlViewError("Can't locate file: " + file);
