@@ -1,10 +1,11 @@
-// Hostile page shapes from 64 KB to 4 MB: each must grow linearly with the page (the complexity
-// fit) and stay within 2 s at 4 MB. Shapes that once were quadratic or amplifying: one long word,
-// a word of many styled pieces, a long face inherited by many elements, many distinct fonts,
-// misnested formatting with a long attribute; and deep nesting, many cells, many floats. Then
-// ordinary shapes that are dense in what the engine keeps per element or per item: nested
-// margins, many rows, col tables, justified text, misnested formatting, a long selector list.
-// The heap is counted: peak_per_byte is the most the engine held at once per page byte.
+// Hostile page shapes from 64 KB to 4 MB and at the page cap: each must grow linearly with the
+// page (the complexity fit) and stay within 2 s at 4 MB. Shapes that once were quadratic or
+// amplifying: one long word, a word of many styled pieces, a long face inherited by many elements,
+// many distinct fonts, misnested formatting with a long attribute; and deep nesting, many cells,
+// many floats. Then ordinary shapes that are dense in what the engine keeps per element or per
+// item: nested margins, many rows, col tables, justified text, misnested formatting, a long
+// selector list. The heap is counted: peak_per_byte is the most the engine held at once per page
+// byte.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -135,6 +136,7 @@ void BM_Hostile(benchmark::State& state) {
       ->Name("BM_Hostile/" #shape "/" #metrics)  \
       ->RangeMultiplier(4)                       \
       ->Range(64, 4096)                          \
+      ->Arg(kMaxPageBytes / 1024)                \
       ->Unit(benchmark::kMillisecond)            \
       ->Complexity(benchmark::oN)
 
