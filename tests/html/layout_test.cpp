@@ -188,7 +188,9 @@ TEST(LayoutTest, ANameAfterTheLastContentStaysWithinItsCellAndThePage) {
     ASSERT_TRUE(y.has_value()) << c.page;
     EXPECT_GE(*y, 0) << c.page;
     EXPECT_LE(*y, laid->page.Height()) << c.page;
-    if (*c.after) EXPECT_LE(*y, Text(laid->page, c.after).box.top) << c.page;
+    if (*c.after) {
+      EXPECT_LE(*y, Text(laid->page, c.after).box.top) << c.page;
+    }
   }
 }
 

@@ -146,7 +146,6 @@ class Layouter {
   Page& page_;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
-  std::vector<bool> isMeasured_;
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
   int lineCount_ = 0;

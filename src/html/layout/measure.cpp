@@ -90,14 +90,11 @@ class WidthWalk {
 }  // namespace
 
 MinMax Layouter::Measure(int node) {
-  if (measured_.empty()) {  // only pages with tables measure: room for them alone
-    measured_.resize(doc_.Nodes().size());
-    isMeasured_.resize(doc_.Nodes().size(), false);
-  }
-  if (isMeasured_[node]) return measured_[node];
+  // Only pages with tables measure: room for them alone. A min of -1 marks "not yet".
+  if (measured_.empty()) measured_.assign(doc_.Nodes().size(), MinMax{-1, 0});
+  if (measured_[node].min >= 0) return measured_[node];
   MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
   measured_[node] = result;
-  isMeasured_[node] = true;
   return result;
 }
 

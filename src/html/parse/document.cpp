@@ -30,7 +30,8 @@ Document::StoredAttribute Document::Keep(const TokenAttribute& attribute) {
   stored.start = static_cast<uint32_t>(text_.size());
   // No attribute the engine reads has a longer name; a longer one never matches.
   stored.nameLength = static_cast<uint8_t>(std::min<size_t>(attribute.name.size(), 255));
-  text_.append(attribute.name.begin(), attribute.name.begin() + stored.nameLength);
+  for (size_t i = 0; i < stored.nameLength; ++i)
+    text_.push_back(static_cast<unsigned char>(attribute.name[i]));
   stored.valueLength = static_cast<uint32_t>(attribute.value.size());
   text_ += attribute.value;
   stored.ownRaw = attribute.raw != attribute.value;

@@ -1,6 +1,9 @@
 #include "html/style/style.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "html/style/cascade.h"
@@ -177,33 +180,25 @@ class StyleComputer {
   // finds it: a few bytes per style, where a map would cost more than the styles themselves.
   uint32_t Share(const Style& style) {
     // Most elements look like the one before them (cells of a row, words of one face).
-    if (!set_.styles.empty() && set_.styles[lastShared_] == style) return lastShared_;
-    lastShared_ = Find(style);
-    return lastShared_;
-  }
-  uint32_t Find(const Style& style) {
-    uint32_t hash = 0x811C9DC5u;
-    for (int v :
-         {style.font, style.link, int{style.color.r} << 16 | style.color.g << 8 | style.color.b,
-          int{style.background.r} << 16 | style.background.g << 8 | style.background.b,
-          int{style.marginTop} << 16 ^ style.marginRight,
-          int{style.marginBottom} << 16 ^ style.marginLeft,
-          int{style.textIndent} << 16 ^ style.sizeStep << 8 ^ style.listDepth,
-          static_cast<int>(style.align) | static_cast<int>(style.whiteSpace) << 2 |
-              static_cast<int>(style.listType) << 4 | style.hasBackground << 8 | style.hidden << 9})
-      hash = (hash ^ static_cast<uint32_t>(v)) * 0x01000193u;
+    if (!set_.styles.empty() && Same(set_.styles[lastShared_], style)) return lastShared_;
+    uint32_t hash = 2166136261u;
+    for (unsigned char byte : std::bit_cast<std::array<unsigned char, sizeof(Style)>>(style))
+      hash = (hash ^ byte) * 16777619u;
     if (set_.styles.size() * 2 >= shared_.size()) Rehash(shared_.empty() ? 64 : shared_.size() * 2);
-    size_t mask = shared_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      if (shared_[i] == 0) {
-        set_.styles.push_back(style);
-        hashes_.push_back(hash);
-        shared_[i] = static_cast<uint32_t>(set_.styles.size());
-        return shared_[i] - 1;
-      }
-      if (hashes_[shared_[i] - 1] == hash && set_.styles[shared_[i] - 1] == style)
-        return shared_[i] - 1;
+    const size_t mask = shared_.size() - 1;
+    size_t i = hash & mask;
+    while (shared_[i] != 0 &&
+           (hashes_[shared_[i] - 1] != hash || !Same(set_.styles[shared_[i] - 1], style)))
+      i = (i + 1) & mask;
+    if (shared_[i] == 0) {
+      set_.styles.push_back(style);
+      hashes_.push_back(hash);
+      shared_[i] = static_cast<uint32_t>(set_.styles.size());
     }
+    return lastShared_ = shared_[i] - 1;
+  }
+  static bool Same(const Style& a, const Style& b) {
+    return std::memcmp(&a, &b, sizeof(Style)) == 0;
   }
   void Rehash(size_t size) {
     shared_.assign(size, 0);

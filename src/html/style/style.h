@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/scale.h"
@@ -61,8 +62,9 @@ struct Style {
   int16_t marginLeft = kNoMargin;
   int16_t textIndent = 0;  // the first line of each block, inherited
   bool hidden = false;     // display: none
-  bool operator==(const Style&) const = default;
+  uint8_t spare = 0;       // no padding: styles compare and hash as bytes
 };
+static_assert(std::has_unique_object_representations_v<Style>);
 
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
