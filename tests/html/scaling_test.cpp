@@ -27,7 +27,8 @@ void* operator new(size_t size) {
   }
   return static_cast<char*>(p) + kHeader;
 }
-void operator delete(void* p) noexcept {
+// Not inlined: the compiler would see free() on a pointer new returned and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (!p) return;
   char* block = static_cast<char*>(p) - kHeader;
   gLive -= *reinterpret_cast<size_t*>(block);

@@ -35,7 +35,8 @@ void* operator new(std::size_t size) {
   }
   return static_cast<char*>(p) + sizeof(std::max_align_t);
 }
-void operator delete(void* p) noexcept {
+// Not inlined: the compiler would see free() on a pointer new returned and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (!p) return;
   char* block = static_cast<char*>(p) - sizeof(std::max_align_t);
   live -= *reinterpret_cast<size_t*>(block);
