@@ -59,7 +59,11 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
   }
   out += std::string(InfoOf(node.tag).name);
   doc.ForEachAttribute(index, [&](const Attribute& a) {
-    out += " " + std::string(a.name.begin(), a.name.end()) + "=\"" + Escaped(a.value) + "\"";
+    out += ' ';
+    for (char16_t c : a.name) out += static_cast<char>(c);  // names are ASCII
+    out += "=\"";
+    out += Escaped(a.value);
+    out += '"';
   });
   out += "\n";
 }
