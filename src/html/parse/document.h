@@ -1,8 +1,8 @@
-// The page's tree. Nodes live in one vector and link to each other by index, so that walking a
+// The page's tree. Nodes live in one list and link to each other by index, so that walking a
 // deep tree needs no recursion; a parent always comes before its children. Node 0 is the body:
 // everything shown hangs below it. A node is small and owns nothing: the characters of all text
-// nodes share one buffer and the attributes of all elements one list, so that a page of many
-// megabytes costs few allocations and little memory per node.
+// nodes and attributes share one buffer and the attributes of all elements one list, so that a
+// page of many megabytes costs few allocations and little memory per node.
 #pragma once
 
 #include <cstdint>
