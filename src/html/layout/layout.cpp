@@ -44,8 +44,13 @@ std::optional<Length> Layouter::Px(std::optional<Length> length) const {
 }
 
 FontId Layouter::Font(int fontIndex) {
-  if (fontIds_[fontIndex] < 0) fontIds_[fontIndex] = metrics_.MakeFont(styles_.fonts[fontIndex]);
-  return fontIds_[fontIndex];
+  if (fontIds_[fontIndex] >= 0) return fontIds_[fontIndex];
+  FontId id = metrics_.MakeFont(styles_.fonts[fontIndex]);
+  fontIds_[fontIndex] = id;
+  std::vector<int>& ascents = page_.ascents_;
+  if (static_cast<size_t>(id) >= ascents.size()) ascents.resize(static_cast<size_t>(id) + 1, 0);
+  ascents[id] = metrics_.Info(id).ascent;
+  return id;
 }
 
 void Layouter::Run(int width) {

@@ -122,7 +122,7 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
     frame.kind = ItemKind::kBorder;
     frame.variant = 2;  // flat: one colour
     frame.box = outer;
-    frame.color = frame.color2 = style.color;
+    frame.color = style.color;
     frame.width = image.border;
     frame.link = style.link;
     page_.items_.push_back(frame);
@@ -155,7 +155,7 @@ void Layouter::AddAltText(int node, DisplayItem& item) {
     blank = isBlank;
   }
   while (page_.text_.size() > item.textStart && page_.text_.back() == u' ') page_.text_.pop_back();
-  item.textLength = static_cast<uint32_t>(page_.text_.size() - item.textStart);
+  item.textLength = static_cast<uint16_t>(page_.text_.size() - item.textStart);
   const Style& style = StyleOf(node);
   item.font = Font(style.font);
   item.color = style.color;
@@ -193,10 +193,9 @@ void Layouter::EmitMarker(int baseline) {
     int width = metrics_.TextWidth(font, text);
     item.kind = ItemKind::kText;
     item.font = font;
-    item.baseline = baseline;
     item.box = {right - width, baseline - info.ascent, right, baseline + info.descent};
     item.textStart = static_cast<uint32_t>(page_.text_.size());
-    item.textLength = static_cast<uint32_t>(text.size());
+    item.textLength = static_cast<uint16_t>(text.size());  // a few digits or letters
     page_.text_ += text;
   }
   page_.items_.push_back(item);

@@ -6,9 +6,7 @@
 #include "html/style/values.h"
 
 namespace kolomir::html {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void LineBuilder::AddImage(int node) {
   CommitWord();
@@ -195,8 +193,9 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.line == line && last.font == f.font &&
         last.color == style.color && last.link == style.link && last.box.right == x &&
-        last.textStart + last.textLength == f.textStart) {
-      last.textLength += f.textLength;
+        last.textStart + last.textLength == f.textStart &&
+        last.textLength + f.textLength <= DisplayItem::kMaxTextLength) {
+      last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;
       return;
     }
@@ -204,13 +203,24 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
   DisplayItem item;
   item.kind = ItemKind::kText;
   item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
-  item.baseline = baseline;
   item.color = style.color;
   item.font = f.font;
-  item.textStart = f.textStart;
-  item.textLength = f.textLength;
   item.line = line;
   item.link = style.link;
+  // A run longer than an item holds (a line of preformatted text) goes into items side by side.
+  uint32_t start = f.textStart, rest = f.textLength;
+  for (; rest > DisplayItem::kMaxTextLength; rest -= DisplayItem::kMaxTextLength) {
+    item.textStart = start;
+    item.textLength = DisplayItem::kMaxTextLength;
+    std::u16string_view piece = std::u16string_view(page_.text_).substr(start, item.textLength);
+    item.box.right = item.box.left + lay_.Metrics().TextWidth(f.font, piece);
+    items.push_back(item);
+    item.box.left = item.box.right;
+    start += DisplayItem::kMaxTextLength;
+  }
+  item.textStart = start;
+  item.textLength = static_cast<uint16_t>(rest);
+  item.box.right = x + width;
   items.push_back(item);
 }
 

@@ -7,9 +7,6 @@
 namespace kolomir::html {
 namespace {
 
-constexpr Color kFrameLight{223, 223, 223};
-constexpr Color kFrameDark{128, 128, 128};
-
 enum class VAlign { kTop, kMiddle, kBottom };
 
 VAlign VAlignOf(const Document& doc, int cell) {
@@ -39,7 +36,6 @@ DisplayItem Frame(const Rect& box, int width, bool sunken) {
   item.variant = sunken ? 1 : 0;
   item.box = box;
   item.color = kFrameLight;
-  item.color2 = kFrameDark;
   item.width = width;
   return item;
 }
@@ -207,7 +203,6 @@ class TableLayout {
     for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
       page_.items_[k].box.bottom += dy;
-      page_.items_[k].baseline += dy;
     }
     for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
     Rect box{place.x, top, place.x + place.width, top + height};

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "html/fonts.h"
 #include "html/chunked_list.h"
+#include "html/fonts.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
 #include "html/pictures.h"
@@ -47,6 +47,12 @@ class Page {
   Color Background() const { return background_; }
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
+
+  // Where a text item's characters stand.
+  int BaselineOf(const DisplayItem& item) const {
+    size_t font = static_cast<size_t>(item.font);
+    return item.box.top + (font < ascents_.size() ? ascents_[font] : 0);
+  }
 
   // The items that meet a box, in painting order: what painting it must draw.
   std::vector<int> ItemsMeeting(const Rect& box) const;
@@ -105,6 +111,7 @@ class Page {
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
   std::vector<Anchor> anchors_;
+  std::vector<int> ascents_;  // per FontId the items use: from a text item's top to its baseline
   Color background_;
   std::string backgroundPicture_;
   std::vector<BandLevel> bands_;
