@@ -173,7 +173,9 @@ class StyleComputer {
     ApplySheets(node, parentSizePx, style, font);
     if (auto v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
-    set_.styleOf[node] = Share(style);
+    // Many elements (spans, links' inner tags, cells) look like their parent.
+    uint32_t parentStyle = set_.styleOf[n.parent];
+    set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
   }
 
   // The number of the style, added when no node had it yet. An open-addressed table of numbers
@@ -181,9 +183,9 @@ class StyleComputer {
   uint32_t Share(const Style& style) {
     // Most elements look like the one before them (cells of a row, words of one face).
     if (!set_.styles.empty() && Same(set_.styles[lastShared_], style)) return lastShared_;
-    uint32_t hash = 2166136261u;
-    for (unsigned char byte : std::bit_cast<std::array<unsigned char, sizeof(Style)>>(style))
-      hash = (hash ^ byte) * 16777619u;
+    uint32_t hash = 0;
+    for (uint32_t word : std::bit_cast<std::array<uint32_t, sizeof(Style) / 4>>(style))
+      hash = (hash ^ word) * 0x9E3779B1u + (hash >> 15);
     if (set_.styles.size() * 2 >= shared_.size()) Rehash(shared_.empty() ? 64 : shared_.size() * 2);
     const size_t mask = shared_.size() - 1;
     size_t i = hash & mask;
