@@ -20,20 +20,36 @@ struct Tap {
   std::vector<double> weights;
 };
 
+// Shrinking: each target pixel is the mean of the source pixels it covers, each weighed by how
+// much of it is covered, so no value leaves the range of what it covers (a sharpening filter
+// would ring at edges).
+std::vector<Tap> AreaTaps(int sourceSize, int targetSize) {
+  const double step = static_cast<double>(sourceSize) / targetSize;
+  std::vector<Tap> taps(targetSize);
+  for (int t = 0; t < targetSize; ++t) {
+    const double from = t * step, to = std::min<double>((t + 1) * step, sourceSize);
+    Tap& tap = taps[t];
+    tap.first = static_cast<int>(std::floor(from));
+    for (int s = tap.first; s < to; ++s)
+      tap.weights.push_back((std::min<double>(s + 1, to) - std::max<double>(s, from)) / step);
+  }
+  return taps;
+}
+
 std::vector<Tap> Taps(int sourceSize, int targetSize) {
+  if (targetSize < sourceSize) return AreaTaps(sourceSize, targetSize);
   const double scale = static_cast<double>(targetSize) / sourceSize;
-  const double stretch = scale < 1 ? 1 / scale : 1;  // shrinking widens the filter
-  const double support = 2 * stretch;
+  constexpr double kSupport = 2;
   std::vector<Tap> taps(targetSize);
   for (int t = 0; t < targetSize; ++t) {
     const double centre = (t + 0.5) / scale - 0.5;
-    const int first = static_cast<int>(std::floor(centre - support)) + 1;
-    const int last = static_cast<int>(std::ceil(centre + support)) - 1;
+    const int first = static_cast<int>(std::floor(centre - kSupport)) + 1;
+    const int last = static_cast<int>(std::ceil(centre + kSupport)) - 1;
     Tap& tap = taps[t];
     tap.first = first;
     double sum = 0;
     for (int s = first; s <= last; ++s) {
-      double w = CatmullRom((s - centre) / stretch);
+      double w = CatmullRom(s - centre);
       tap.weights.push_back(w);
       sum += w;
     }

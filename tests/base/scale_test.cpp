@@ -68,6 +68,40 @@ TEST(Scale, EnlargingKeepsEdgesSharpAndShrinkingAverages) {
   }
 }
 
+// Shrinking by any ratio gives means of what each pixel covers: no value beyond the darkest and
+// the lightest source pixel, even beside hard edges where a sharpening filter rings. The source's
+// values stay inside 40..200 so that the 0..255 limits cannot hide an overshoot.
+TEST(Scale, ShrinkingStaysWithinTheSourcesValues) {
+  Bitmap32 stripes(12, 9);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 12; ++x)
+      stripes.At(x, y) = (x / 2 + y / 3) % 2 ? 0xC8C8C8 : (x % 3 ? 0x282828 : 0x6E6E6E);
+  struct Case {
+    int width, height;
+  } cases[] = {{6, 9}, {5, 4}, {7, 3}, {11, 8}, {1, 1}, {12, 2}};
+  for (const Case& c : cases) {
+    Bitmap32 out = Resample(stripes, c.width, c.height);
+    ASSERT_EQ(out.width, c.width);
+    for (uint32_t p : out.pixels) {
+      for (int shift : {0, 8, 16}) {
+        EXPECT_GE(Channel(p, shift), 0x28u) << c.width << "x" << c.height;
+        EXPECT_LE(Channel(p, shift), 0xC8u) << c.width << "x" << c.height;
+      }
+    }
+  }
+  // Exact means: two pixels into one; three into two (one and a half each).
+  Bitmap32 row(6, 1);
+  const uint32_t values[] = {40, 200, 100, 100, 10, 250};
+  for (int x = 0; x < 6; ++x) row.At(x, 0) = values[x];
+  Bitmap32 halved = Resample(row, 3, 1);
+  EXPECT_EQ(Channel(halved.At(0, 0), 0), 120u);
+  EXPECT_EQ(Channel(halved.At(1, 0), 0), 100u);
+  EXPECT_EQ(Channel(halved.At(2, 0), 0), 130u);
+  Bitmap32 thirds = Resample(row, 4, 1);
+  EXPECT_EQ(Channel(thirds.At(0, 0), 0), 93u) << "(40 + 200 / 2) / 1.5";
+  EXPECT_EQ(Channel(thirds.At(1, 0), 0), 133u) << "(200 / 2 + 100) / 1.5";
+}
+
 // Pictures with transparency: alpha is filtered like a colour, and where the filter overshoots at
 // an edge between opaque and clear, no premultiplied colour rises above its alpha.
 TEST(Scale, PremultipliedResamplingFiltersAlphaAndKeepsColoursWithinIt) {

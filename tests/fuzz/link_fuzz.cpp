@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Follow(bytes);
   kolomir::html::Document doc = kolomir::html::Document::Parse(bytes);
   for (size_t i = 0; i < doc.Nodes().size(); ++i) {
-    if (const kolomir::html::Attribute* href = doc.Find(static_cast<int>(i), "href"))
+    if (std::optional<kolomir::html::Attribute> href = doc.Find(static_cast<int>(i), "href"))
       Follow(kolomir::html::LinkTarget(*href));
   }
   Follow(doc.BaseHref());

@@ -100,7 +100,7 @@ TEST(LayoutTest, ListsIndentAndNumberTheirItems) {
   const DisplayItem* a = FindText(laid->page, "a");
   const DisplayItem* three = FindText(laid->page, "3.");
   EXPECT_EQ(a->box.left, 40);
-  EXPECT_EQ(three->baseline, a->baseline);
+  EXPECT_EQ(laid->page.BaselineOf(*three), laid->page.BaselineOf(*a));
   auto bullets = Items(laid->page, ItemKind::kBullet);
   ASSERT_EQ(bullets.size(), 2u);
   EXPECT_EQ(bullets[0]->variant, 0);  // disc, then circle one level down
@@ -145,7 +145,7 @@ TEST(LayoutTest, InlinePicturesSitOnTheBaselineAndKeepTheirSize) {
   auto pictures = Items(laid->page, ItemKind::kPicture);
   ASSERT_EQ(pictures.size(), 3u);
   const DisplayItem* a = FindText(laid->page, "a");
-  EXPECT_EQ(pictures[0]->box.bottom, a->baseline);
+  EXPECT_EQ(pictures[0]->box.bottom, laid->page.BaselineOf(*a));
   EXPECT_EQ(pictures[0]->box.Width(), 40);
   EXPECT_EQ(pictures[1]->variant, 1) << "an unreadable picture is marked for a placeholder";
   EXPECT_EQ(pictures[1]->box.Width(), 20);
@@ -166,6 +166,59 @@ TEST(LayoutTest, AnchorsGiveTheTopOfTheirLine) {
       << "moves with the cell's vertical centring";
   EXPECT_EQ(laid->page.AnchorY(u"end"), laid->page.AnchorY(u"End")) << "case is a fallback";
   EXPECT_FALSE(laid->page.AnchorY(u"nowhere").has_value());
+}
+
+// A name after the last line of a cell or of the page stands at the end of what is shown there,
+// never below it (a cell drops its last block's margin), so following it scrolls to that end.
+TEST(LayoutTest, ANameAfterTheLastContentStaysWithinItsCellAndThePage) {
+  struct Case {
+    const char* page;
+    const char* after;  // the text that follows the cell, or "" at the end of the page
+  } cases[] = {
+      {"<table><tr><td><p>x</p><a name=e></a></table>", ""},
+      {"<table><tr><td>x<p><a id=e></a></table>", ""},
+      {"<table><tr><td>x<p><a name=e></a></table>next", "next"},
+      {"<table><tr><td><ul><li>x<p><a name=e></a></ul></table>next", "next"},
+      {"<p>x</p><a name=e></a>", ""},
+      {"<div style='margin-bottom:40px'>x<p><a name=e></a></div>", ""},
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, 200);
+    std::optional<int> y = laid->page.AnchorY(u"e");
+    ASSERT_TRUE(y.has_value()) << c.page;
+    EXPECT_GE(*y, 0) << c.page;
+    EXPECT_LE(*y, laid->page.Height()) << c.page;
+    if (*c.after) {
+      EXPECT_LE(*y, Text(laid->page, c.after).box.top) << c.page;
+    }
+  }
+}
+
+// A line of preformatted text longer than an item holds is drawn by several items side by side,
+// which together hold every character and the run's width, and select as one line.
+TEST(LayoutTest, ARunLongerThanAnItemHoldsIsSeveralItemsSideBySide) {
+  const size_t letters = 2 * DisplayItem::kMaxTextLength + 7;
+  auto laid = Lay("<pre>" + std::string(letters, 'a') + "</pre>b", 300);
+  const Page& page = laid->page;
+  std::vector<int> run;
+  for (size_t i = 0; i < page.Items().size(); ++i) {
+    if (page.Items()[i].kind == ItemKind::kText && page.Items()[i].line == 0)
+      run.push_back(static_cast<int>(i));
+  }
+  ASSERT_EQ(run.size(), 3u);
+  size_t held = 0;
+  for (size_t i = 0; i < run.size(); ++i) {
+    held += page.Items()[run[i]].textLength;
+    if (i > 0) {
+      EXPECT_EQ(page.Items()[run[i]].box.left, page.Items()[run[i - 1]].box.right);
+    }
+  }
+  EXPECT_EQ(held, letters);
+  EXPECT_EQ(page.Items()[run.front()].box.left, 0);
+  EXPECT_EQ(page.Items()[run.back()].box.right, static_cast<int>(letters) * 8);
+  TextPosition from{run.front(), 0};
+  TextPosition to{run.back(), static_cast<int>(page.Items()[run.back()].textLength)};
+  EXPECT_EQ(page.SelectedText(from, to), std::u16string(letters, u'a'));
 }
 
 TEST(LayoutTest, FontsAndColoursFromTagsAttributesAndStyle) {

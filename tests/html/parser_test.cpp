@@ -72,7 +72,7 @@ TEST(ParserTest, BodyAttributesTitleAndBase) {
   EXPECT_EQ(doc.Title(), u"Opis & co");
   EXPECT_EQ(doc.BaseHref(), "cd/pages/");
   EXPECT_EQ(doc.BackgroundPicture(), "t\xB3o.jpg");  // Windows-1250 "tło.jpg" handed back as it was
-  ASSERT_NE(doc.Find(Document::kBody, "text"), nullptr);
+  ASSERT_TRUE(doc.Find(Document::kBody, "text").has_value());
 }
 
 struct CharsetCase {
@@ -110,7 +110,7 @@ TEST(ParserTest, CharsetFromMetaAndWindows1250ByDefault) {
   for (const CharsetCase& c : cases) {
     Document doc = Document::Parse(c.page);
     EXPECT_EQ(doc.PageCharset(), c.charset) << c.page;
-    int text = doc.At(Document::kBody).firstChild;
+    int text = doc.FirstChild(Document::kBody);
     while (text != kNoNode && doc.At(text).next != kNoNode) text = doc.At(text).next;
     ASSERT_NE(text, kNoNode);
     EXPECT_EQ(doc.TextOf(text), c.text) << c.page;
@@ -173,10 +173,10 @@ TEST(ParserTest, LinkTargetsAsTheViewHandsThemOut) {
   };
   for (const Case& c : cases) {
     Document doc = Document::Parse(c.tag);
-    int a = doc.At(Document::kBody).firstChild;
+    int a = doc.FirstChild(Document::kBody);
     ASSERT_NE(a, kNoNode) << c.tag;
-    const Attribute* href = doc.Find(a, "href");
-    ASSERT_NE(href, nullptr) << c.tag;
+    std::optional<Attribute> href = doc.Find(a, "href");
+    ASSERT_TRUE(href.has_value()) << c.tag;
     EXPECT_EQ(LinkTarget(*href), c.target) << c.tag;
   }
 }

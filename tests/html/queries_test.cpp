@@ -123,6 +123,51 @@ TEST(QueriesTest, ItemsMeetingABoxAreWhatAFullScanFindsInPaintingOrder) {
   EXPECT_TRUE(tallSeen) << "the table's background and frame are painted in its middle";
 }
 
+// The index keeps items of no height that stand on a band's edge, and items taller than many
+// bands at a coarser level: every query still finds what a scan finds. Rows of 16 px make band
+// edges (every 64 px) fall between lines; the cells' frames and a link in a picture span up to
+// 70,000 px, beyond what one band level lists.
+TEST(QueriesTest, ItemsOfNoHeightOnBandEdgesAndVeryTallItemsAreFound) {
+  std::string html = "<br><br><br><br><div style='background-color:red'></div>";
+  for (int i = 0; i < 4; ++i) html += "x<br>";
+  html += "<div style='background-color:blue'></div><table border=1 cellspacing=0><tr>";
+  for (int c = 0; c < 40; ++c) html += "<td>" + std::string(c % 4 == 0 ? "<a href=c>c</a>" : "c");
+  html += "<td>";
+  for (int i = 0; i < 4400; ++i) html += "line<br>";
+  html += "</table><a href=end><img src=pic.gif height=0 width=9></a>";
+  auto laid = Lay(html, 2000);
+  const Page& page = laid->page;
+  const int h = page.Height();
+  ASSERT_GT(h, 70000);
+  int flat = 0, tall = 0;
+  for (const DisplayItem& item : page.Items()) {
+    flat += item.box.Height() == 0 && item.box.top % 64 == 0;
+    tall += item.box.Height() > 65536;
+  }
+  ASSERT_GE(flat, 2) << "fills of no height at 64 and 128";
+  ASSERT_GE(tall, 40) << "the cells' frames";
+  std::vector<Rect> clips = {{0, 60, 2000, 70},
+                             {0, 64, 2000, 65},
+                             {0, 100, 2000, 140},
+                             {0, h - 40, 2000, h + 10},
+                             {0, 0, 2000, h}};
+  for (int y : {0, 64, 128, 2048, 4096, 65536, h / 2}) clips.push_back({0, y - 1, 2000, y + 1});
+  for (const Rect& clip : clips) {
+    std::vector<int> scanned;
+    for (size_t i = 0; i < page.Items().size(); ++i) {
+      if (page.Items()[i].box.Intersects(clip)) scanned.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(page.ItemsMeeting(clip), scanned) << clip.top << ".." << clip.bottom;
+  }
+  for (Point p : {Point{5, 20}, Point{5, h / 2}, Point{5, h - 20}, Point{300, 40000}}) {
+    int link = -1;
+    for (const DisplayItem& item : page.Items()) {
+      if (item.link >= 0 && item.box.Contains(p)) link = item.link;
+    }
+    EXPECT_EQ(page.LinkAt(p), link) << p.x << "," << p.y;
+  }
+}
+
 // The ALT text goes to the painter only for pictures that cannot be shown, blanks collapsed.
 TEST(QueriesTest, AMissingPictureIsPaintedWithItsAltText) {
   auto laid =

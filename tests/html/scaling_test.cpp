@@ -1,6 +1,6 @@
 // Hostile page shapes whose cost once grew faster than the page. Work is counted, not timed:
 // characters measured by a metrics double that measures one character at a time, as GDI does,
-// and bytes allocated while a stage runs.
+// bytes allocated while a stage runs, and the most bytes held at once.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,18 +12,30 @@
 
 namespace {
 std::atomic<size_t> gAllocated{0};
+std::atomic<size_t> gLive{0};
+std::atomic<size_t> gPeak{0};
+constexpr size_t kHeader = alignof(std::max_align_t);  // each block's size stands before it
 }  // namespace
 
 void* operator new(size_t size) {
   gAllocated.fetch_add(size, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+  void* p = std::malloc(size + kHeader);
+  if (!p) throw std::bad_alloc();
+  *static_cast<size_t*>(p) = size;
+  size_t now = gLive += size;
+  for (size_t high = gPeak.load(); now > high && !gPeak.compare_exchange_weak(high, now);) {
+  }
+  return static_cast<char*>(p) + kHeader;
 }
-void operator delete(void* p) noexcept {
-  std::free(p);
+// Not inlined: the compiler would see free() on a pointer new returned and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  if (!p) return;
+  char* block = static_cast<char*>(p) - kHeader;
+  gLive -= *reinterpret_cast<size_t*>(block);
+  std::free(block);
 }
 void operator delete(void* p, size_t) noexcept {
-  std::free(p);
+  operator delete(p);
 }
 
 namespace kolomir::html {
@@ -42,6 +54,15 @@ size_t AllocatedBy(F&& f) {
   size_t before = gAllocated.load();
   f();
   return gAllocated.load() - before;
+}
+
+// The most bytes held at once while f runs, beyond what was held before.
+template <typename F>
+size_t PeakOf(F&& f) {
+  size_t before = gLive.load();
+  gPeak = before;
+  f();
+  return gPeak.load() - before;
 }
 
 struct LongWord {
@@ -98,11 +119,54 @@ TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
   for (size_t i = 0; i < doc.Nodes().size(); ++i) {
     if (doc.At(static_cast<int>(i)).tag != Tag::kI) continue;
     ++italics;
-    const Attribute* a = doc.Find(static_cast<int>(i), "title");
-    ASSERT_NE(a, nullptr);
+    std::optional<Attribute> a = doc.Find(static_cast<int>(i), "title");
+    ASSERT_TRUE(a.has_value());
     EXPECT_EQ(a->value.size(), title.size());
   }
   EXPECT_GT(italics, 100);
+}
+
+// The most the engine holds at once while it parses and lays out a page, per page byte, counted
+// on shapes that are dense in what it keeps per element, per item or per rule. Pages of words,
+// lists, floats, col tables and misnested formatting stay within 12 bytes a byte; the densest
+// shapes (a cell or an item every few bytes) within what lets a page at the cap, with its bytes
+// kept, lay out in 512 MB.
+TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
+  constexpr double kDense = 512.0 * 1024 * 1024 / kMaxPageBytes - 1;
+  struct Case {
+    const char* name;
+    std::string head, piece;
+    double bound;
+  } cases[] = {
+      {"words", "<p>", "Lorem ipsum <b>dolor</b> sit <a href=x.htm>amet</a>, consectetur. ", 12},
+      {"one long word", "", "a", 12},
+      {"nested margins", "",
+       "<div style='margin:4px 2px'><blockquote><p>ab</p><ul><li>c</ul></blockquote></div>", 12},
+      {"floats", "", "<img src=p align=left width=0 height=900><img src=p align=right width=3>w ",
+       12},
+      {"col tables", "", "<table><col width=20><col span=3 width=10%><tr><td>a<td>b</table>", 12},
+      {"misnested", "", "<b><i>ab</b>c</i><font color=red><u>d</font>e</u> ", 12},
+      {"deep nesting", "", "<div><b><table><tr><td><ul><li><font size=+1>", 12},
+      {"selector list", "<style>", "p,", 12},
+      {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", kDense},
+      {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", kDense},
+      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", kDense},
+      {"styled pieces", "", "<b>a</b><i>a</i>", kDense},
+  };
+  for (const Case& c : cases) {
+    std::string page = c.head;
+    while (page.size() < 512 * 1024) page += c.piece;
+    size_t peak = PeakOf([&] {
+      Document doc = Document::Parse(page);
+      testing::FakePictures pictures;
+      FakeFontMetrics metrics;
+      Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
+      EXPECT_GT(laid.Height(), 0) << c.name;
+    });
+    double perByte = static_cast<double>(peak) / page.size();
+    EXPECT_LE(perByte, c.bound) << c.name;
+    RecordProperty(c.name, std::to_string(perByte));
+  }
 }
 
 }  // namespace

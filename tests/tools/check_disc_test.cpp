@@ -14,6 +14,7 @@
 
 #include "base/text1250.h"
 #include "disc_maker.h"
+#include "html/parse/document.h"
 #include "explain.h"
 #include "picture_maker.h"
 #include "support/encodings.h"
@@ -737,14 +738,15 @@ TEST(CheckDisc, DiscsTheMenuHandlesGiveNoProblem) {
 TEST(CheckDisc, APageOverTheViewsCapIsReportedWithTheMenusOwnBox) {
   TempDir disc;
   MakeGoodDisc(disc);
-  std::filesystem::resize_file(disc.path() / kPage, (64 << 20) + 1);  // sparse: no 64 MB written
+  std::filesystem::resize_file(disc.path() / kPage, html::kMaxPageBytes + 1);  // sparse
   const CheckRun run = RunCheck("--json " + disc.dir());
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.rows.size(), 1u) << Dump(run.rows);
   EXPECT_EQ(run.rows[0].code + " " + run.rows[0].file, "page-too-large " + kPageName);
   // In the JSON string the box's quotes are escaped; "\xC5\xBC" is the UTF-8 of the Polish letter.
-  EXPECT_NE(run.out.find(R"(the page has 64 MB: the panel shows \"Strona jest za du)"
-                         "\xC5\xBC" R"(a (ponad 64 MB): \")"),
+  const std::string mb = std::to_string(html::kMaxPageBytes >> 20) + " MB";
+  EXPECT_NE(run.out.find("the page has " + mb + R"(: the panel shows \"Strona jest za du)"
+                         "\xC5\xBC" "a (ponad " + mb + R"(): \")"),
             std::string::npos)
       << run.out;
 }

@@ -20,7 +20,7 @@
 namespace kolomir::check {
 namespace {
 
-constexpr int64_t kMaxPageBytes = 64ll * 1024 * 1024;  // the view refuses larger pages
+constexpr int64_t kMaxPageBytes = html::kMaxPageBytes;  // the view refuses larger pages
 constexpr int kViewWidth = 300;
 
 bool IsPageExtension(const std::string& ext) {

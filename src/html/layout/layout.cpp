@@ -20,7 +20,7 @@ bool IsList(Tag tag) {
 // The next node in document order after node's subtree (or its children when descend), never
 // leaving container.
 int NextNode(const Document& doc, int node, int container, bool descend) {
-  if (descend && doc.At(node).firstChild != kNoNode) return doc.At(node).firstChild;
+  if (descend && doc.FirstChild(node) != kNoNode) return doc.FirstChild(node);
   while (node != container && doc.At(node).next == kNoNode) node = doc.At(node).parent;
   return node == container ? kNoNode : doc.At(node).next;
 }
@@ -36,8 +36,6 @@ Layouter::Layouter(const Document& doc, const StyleSet& styles, const PageSettin
       pictureSizes_(pictures),
       page_(page),
       fontIds_(styles.fonts.size(), -1),
-      measured_(doc.Nodes().size()),
-      isMeasured_(doc.Nodes().size(), false),
       dpi_(std::clamp(settings.dpi, kDefaultDpi / 4, kDefaultDpi * 8)) {}
 
 std::optional<Length> Layouter::Px(std::optional<Length> length) const {
@@ -46,13 +44,18 @@ std::optional<Length> Layouter::Px(std::optional<Length> length) const {
 }
 
 FontId Layouter::Font(int fontIndex) {
-  if (fontIds_[fontIndex] < 0) fontIds_[fontIndex] = metrics_.MakeFont(styles_.fonts[fontIndex]);
-  return fontIds_[fontIndex];
+  if (fontIds_[fontIndex] >= 0) return fontIds_[fontIndex];
+  FontId id = metrics_.MakeFont(styles_.fonts[fontIndex]);
+  fontIds_[fontIndex] = id;
+  std::vector<int>& ascents = page_.ascents_;
+  if (static_cast<size_t>(id) >= ascents.size()) ascents.resize(static_cast<size_t>(id) + 1, 0);
+  ascents[id] = metrics_.Info(id).ascent;
+  return id;
 }
 
 void Layouter::Run(int width) {
   auto margin = [&](std::string_view a, std::string_view b) {
-    const Attribute* attr = doc_.Find(Document::kBody, a);
+    std::optional<Attribute> attr = doc_.Find(Document::kBody, a);
     if (!attr) attr = doc_.Find(Document::kBody, b);
     auto value = attr ? ParseInt(attr->value) : std::nullopt;
     return Px(std::clamp(value.value_or(settings_.marginPx), 0, 1000));
@@ -81,12 +84,12 @@ void Layouter::Run(int width) {
 }
 
 void Layouter::IdAnchor(int node, int y) {
-  if (const Attribute* id = doc_.Find(node, "id")) AddAnchor(id->value, y);
+  if (std::optional<Attribute> id = doc_.Find(node, "id")) AddAnchor(id->value, y);
 }
 
 void Layouter::LayoutFlow(int container, BlockBox& box) {
   LineBuilder lines(*this, box);
-  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+  for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
     Display display = InfoOf(n.tag).display;
     bool descend = false;
@@ -99,9 +102,9 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
       if (n.tag == Tag::kImg) lines.AddImage(node);
       if (n.tag == Tag::kBr) lines.AddBreak(node);
       if (n.tag == Tag::kA) {
-        if (const Attribute* name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
+        if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
       }
-      if (const Attribute* id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
+      if (std::optional<Attribute> id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
     } else if (display != Display::kNone) {
       lines.Finish();
       LayoutBlock(node, box);
@@ -177,7 +180,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
                  box.pendingAuthorMargin,
                  Px(style.textIndent)};
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
-    const Attribute* start = doc_.Find(node, "start");
+    std::optional<Attribute> start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
   }
   if (tag == Tag::kLi) StartListItem(node, inner);

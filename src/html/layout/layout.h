@@ -89,7 +89,7 @@ class Layouter {
   int Px(int pagePx) const { return ScaleToDpi(pagePx, dpi_); }
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
-  const Style& StyleOf(int node) const { return styles_.styles[node]; }
+  const Style& StyleOf(int node) const { return styles_.Of(node); }
   FontId Font(int fontIndex);
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }
@@ -115,7 +115,9 @@ class Layouter {
   void PlaceWaitingFloats(BlockBox& box);
   int NextLine() { return lineCount_++; }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
-  void AddAnchor(std::u16string name, int y) { page_.anchors_.push_back({std::move(name), y}); }
+  void AddAnchor(std::u16string_view name, int y) {
+    page_.anchors_.push_back({std::u16string(name), y});
+  }
   // The list marker waiting for the first line of its item.
   void EmitMarker(int baseline);
   bool MarkerPending() const { return marker_.has_value(); }
@@ -144,7 +146,6 @@ class Layouter {
   Page& page_;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
-  std::vector<bool> isMeasured_;
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
   int lineCount_ = 0;

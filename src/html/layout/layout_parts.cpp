@@ -85,12 +85,12 @@ size_t Layouter::Reserve() {
 Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   ImageBox image;
   auto number = [&](std::string_view name) -> std::optional<Length> {
-    const Attribute* a = doc_.Find(node, name);
+    std::optional<Attribute> a = doc_.Find(node, name);
     return a ? ParseLength(a->value) : std::nullopt;
   };
   auto width = number("width");
   auto height = number("height");
-  const Attribute* src = doc_.Find(node, "src");
+  std::optional<Attribute> src = doc_.Find(node, "src");
   std::optional<PictureSize> natural = src ? pictureSizes_.SizeOf(LinkTarget(*src)) : std::nullopt;
   image.broken = !natural;
   int w = Px(natural ? natural->width : kPlaceholderSize);
@@ -122,7 +122,7 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
     frame.kind = ItemKind::kBorder;
     frame.variant = 2;  // flat: one colour
     frame.box = outer;
-    frame.color = frame.color2 = style.color;
+    frame.color = style.color;
     frame.width = image.border;
     frame.link = style.link;
     page_.items_.push_back(frame);
@@ -133,7 +133,7 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   item.box = {outer.left + image.border, outer.top + image.border, outer.right - image.border,
               outer.bottom - image.border};
   item.picture = static_cast<int>(page_.pictures_.size());
-  const Attribute* src = doc_.Find(node, "src");
+  std::optional<Attribute> src = doc_.Find(node, "src");
   page_.pictures_.push_back(src ? LinkTarget(*src) : std::string());
   item.link = style.link;
   if (image.broken) AddAltText(node, item);
@@ -142,7 +142,7 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
 
 // A picture that cannot be shown keeps its ALT text, blanks collapsed, to draw in its frame.
 void Layouter::AddAltText(int node, DisplayItem& item) {
-  const Attribute* alt = doc_.Find(node, "alt");
+  std::optional<Attribute> alt = doc_.Find(node, "alt");
   if (!alt) return;
   constexpr size_t kMaxAlt = 1000;  // more never shows inside a frame
   item.textStart = static_cast<uint32_t>(page_.text_.size());
@@ -155,7 +155,7 @@ void Layouter::AddAltText(int node, DisplayItem& item) {
     blank = isBlank;
   }
   while (page_.text_.size() > item.textStart && page_.text_.back() == u' ') page_.text_.pop_back();
-  item.textLength = static_cast<uint32_t>(page_.text_.size() - item.textStart);
+  item.textLength = static_cast<uint16_t>(page_.text_.size() - item.textStart);
   const Style& style = StyleOf(node);
   item.font = Font(style.font);
   item.color = style.color;
@@ -166,7 +166,7 @@ void Layouter::StartListItem(int node, const BlockBox& inner) {
     EmitMarker(inner.y + inner.pendingMargin + Info(Font(StyleOf(marker_->node).font)).ascent);
   int ordinal = 1;
   if (!counters_.empty()) {
-    if (const Attribute* value = doc_.Find(node, "value"))
+    if (std::optional<Attribute> value = doc_.Find(node, "value"))
       counters_.back() = ParseInt(value->value).value_or(counters_.back());
     ordinal = counters_.back()++;
   }
@@ -193,10 +193,9 @@ void Layouter::EmitMarker(int baseline) {
     int width = metrics_.TextWidth(font, text);
     item.kind = ItemKind::kText;
     item.font = font;
-    item.baseline = baseline;
     item.box = {right - width, baseline - info.ascent, right, baseline + info.descent};
     item.textStart = static_cast<uint32_t>(page_.text_.size());
-    item.textLength = static_cast<uint32_t>(text.size());
+    item.textLength = static_cast<uint16_t>(text.size());  // a few digits or letters
     page_.text_ += text;
   }
   page_.items_.push_back(item);
@@ -212,20 +211,20 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
     std::tie(left, right) = box.flow->Edges(box.y, 2, box.left, box.right);
     right = std::max(right, left);
   }
-  const Attribute* widthAttr = doc_.Find(node, "width");
+  std::optional<Attribute> widthAttr = doc_.Find(node, "width");
   auto width = Px(widthAttr ? ParseLength(widthAttr->value) : std::nullopt);
   int avail = right - left;
   int w =
       width ? (width->percent ? avail * width->value / 100 : std::min(width->value, avail)) : avail;
-  const Attribute* sizeAttr = doc_.Find(node, "size");
+  std::optional<Attribute> sizeAttr = doc_.Find(node, "size");
   int size = Px(std::clamp(sizeAttr ? ParseInt(sizeAttr->value).value_or(2) : 2, 1, 100));
-  const Attribute* align = doc_.Find(node, "align");
+  std::optional<Attribute> align = doc_.Find(node, "align");
   int x = left + (avail - w) / 2;
   if (align && EqualsIgnoreCase(Trim(align->value), "left")) x = left;
   if (align && EqualsIgnoreCase(Trim(align->value), "right")) x = right - w;
   DisplayItem item;
   item.kind = ItemKind::kRule;
-  const Attribute* color = doc_.Find(node, "color");
+  std::optional<Attribute> color = doc_.Find(node, "color");
   item.variant = doc_.Find(node, "noshade") || color ? 0 : 1;
   item.color =
       color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128};

@@ -16,7 +16,7 @@ class LineBuilder {
   void AddText(int node);
   void AddImage(int node);
   void AddBreak(int node);
-  void AddAnchor(std::u16string name);
+  void AddAnchor(std::u16string_view name);  // the document's characters
   // Ends the last line; the box's y is then below everything placed.
   void Finish();
 
@@ -66,7 +66,7 @@ class LineBuilder {
   uint32_t hyphenStart_ = 0;  // the "-" in the text shown if the line breaks there
   int hyphenStyle_ = 0;
   int column_ = 0;  // characters on the line, for tabs in preformatted text
-  std::vector<std::u16string> anchors_;
+  std::vector<std::u16string_view> anchors_;
   std::vector<int> pendingFloats_;
 };
 

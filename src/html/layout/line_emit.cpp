@@ -6,13 +6,11 @@
 #include "html/style/values.h"
 
 namespace kolomir::html {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void LineBuilder::AddImage(int node) {
   CommitWord();
-  const Attribute* align = lay_.Doc().Find(node, "align");
+  std::optional<Attribute> align = lay_.Doc().Find(node, "align");
   std::u16string_view how = align ? Trim(align->value) : u"";
   if (EqualsIgnoreCase(how, "left") || EqualsIgnoreCase(how, "right")) {
     if (!line_.empty()) {
@@ -70,7 +68,7 @@ void LineBuilder::AddBreak(int node) {
   OpenLine();
   EmitLine();
   if (node < 0) return;
-  const Attribute* clear = lay_.Doc().Find(node, "clear");
+  std::optional<Attribute> clear = lay_.Doc().Find(node, "clear");
   if (!clear) return;
   bool all = EqualsIgnoreCase(clear->value, "all") || EqualsIgnoreCase(clear->value, "both");
   bool left = all || EqualsIgnoreCase(clear->value, "left");
@@ -105,8 +103,8 @@ void LineBuilder::AddHyphen() {
   x_ += f.width;
 }
 
-void LineBuilder::AddAnchor(std::u16string name) {
-  anchors_.push_back(std::move(name));
+void LineBuilder::AddAnchor(std::u16string_view name) {
+  anchors_.push_back(name);
 }
 
 void LineBuilder::Finish() {
@@ -115,8 +113,7 @@ void LineBuilder::Finish() {
   lineOpen_ = false;
   spacePending_ = false;
   softBreak_ = false;
-  for (std::u16string& name : anchors_)
-    lay_.AddAnchor(std::move(name), box_.y + box_.pendingMargin);
+  for (std::u16string_view name : anchors_) lay_.AddAnchor(name, box_.y + box_.pendingMargin);
   anchors_.clear();
   std::vector<int> floats = std::move(pendingFloats_);
   pendingFloats_.clear();
@@ -172,7 +169,7 @@ void LineBuilder::EmitLine(bool wrapped) {
     x += width;
   }
   if (lay_.MarkerPending()) lay_.EmitMarker(baseline);
-  for (std::u16string& name : anchors_) lay_.AddAnchor(std::move(name), lineTop_);
+  for (std::u16string_view name : anchors_) lay_.AddAnchor(name, lineTop_);
   anchors_.clear();
   box_.y = std::min(lineTop_ + ascent + descent, kMaxPageY);
   line_.clear();
@@ -196,8 +193,9 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.line == line && last.font == f.font &&
         last.color == style.color && last.link == style.link && last.box.right == x &&
-        last.textStart + last.textLength == f.textStart) {
-      last.textLength += f.textLength;
+        last.textStart + last.textLength == f.textStart &&
+        last.textLength + f.textLength <= DisplayItem::kMaxTextLength) {
+      last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;
       return;
     }
@@ -205,13 +203,24 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
   DisplayItem item;
   item.kind = ItemKind::kText;
   item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
-  item.baseline = baseline;
   item.color = style.color;
   item.font = f.font;
-  item.textStart = f.textStart;
-  item.textLength = f.textLength;
   item.line = line;
   item.link = style.link;
+  // A run longer than an item holds (a line of preformatted text) goes into items side by side.
+  uint32_t start = f.textStart, rest = f.textLength;
+  for (; rest > DisplayItem::kMaxTextLength; rest -= DisplayItem::kMaxTextLength) {
+    item.textStart = start;
+    item.textLength = DisplayItem::kMaxTextLength;
+    std::u16string_view piece = std::u16string_view(page_.text_).substr(start, item.textLength);
+    item.box.right = item.box.left + lay_.Metrics().TextWidth(f.font, piece);
+    items.push_back(item);
+    item.box.left = item.box.right;
+    start += DisplayItem::kMaxTextLength;
+  }
+  item.textStart = start;
+  item.textLength = static_cast<uint16_t>(rest);
+  item.box.right = x + width;
   items.push_back(item);
 }
 

@@ -90,16 +90,17 @@ class WidthWalk {
 }  // namespace
 
 MinMax Layouter::Measure(int node) {
-  if (isMeasured_[node]) return measured_[node];
+  // Only pages with tables measure: room for them alone. A min of -1 marks "not yet".
+  if (measured_.empty()) measured_.assign(doc_.Nodes().size(), MinMax{-1, 0});
+  if (measured_[node].min >= 0) return measured_[node];
   MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
   measured_[node] = result;
-  isMeasured_[node] = true;
   return result;
 }
 
 MinMax Layouter::MeasureFlow(int container) {
   WidthWalk walk(*this);
-  for (int node = doc_.At(container).firstChild; node != kNoNode;) {
+  for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
     Display display = InfoOf(n.tag).display;
     bool descend = false;
@@ -117,8 +118,8 @@ MinMax Layouter::MeasureFlow(int container) {
       MinMax inner = Measure(node);
       walk.Block({inner.min + indent, inner.max + indent});
     }
-    if (descend && n.firstChild != kNoNode) {
-      node = n.firstChild;
+    if (descend && doc_.FirstChild(node) != kNoNode) {
+      node = doc_.FirstChild(node);
       continue;
     }
     while (node != container && doc_.At(node).next == kNoNode) node = doc_.At(node).parent;

@@ -9,13 +9,13 @@ namespace {
 constexpr int kMaxColumns = 1000;
 
 int Span(const Document& doc, int node) {
-  const Attribute* a = doc.Find(node, "span");
+  std::optional<Attribute> a = doc.Find(node, "span");
   auto value = a ? ParseInt(a->value) : std::nullopt;
   return std::clamp(value.value_or(1), 1, kMaxColumns);
 }
 
 std::optional<Length> Width(const Document& doc, int node) {
-  const Attribute* a = doc.Find(node, "width");
+  std::optional<Attribute> a = doc.Find(node, "width");
   if (!a || a->value.find('*') != std::u16string::npos) return std::nullopt;  // relative: "2*"
   return ParseLength(a->value);
 }
@@ -31,7 +31,7 @@ void ReadColumns(const Document& doc, int element, TableGrid& grid) {
   std::optional<Length> width = Width(doc, element);
   if (doc.At(element).tag == Tag::kCol) return Add(grid, Span(doc, element), width);
   bool hasCols = false;
-  for (int col = doc.At(element).firstChild; col != kNoNode; col = doc.At(col).next) {
+  for (int col = doc.FirstChild(element); col != kNoNode; col = doc.At(col).next) {
     if (doc.At(col).tag != Tag::kCol) continue;
     hasCols = true;
     Add(grid, Span(doc, col), Width(doc, col) ? Width(doc, col) : width);

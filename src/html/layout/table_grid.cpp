@@ -10,14 +10,14 @@ constexpr int kMaxSpan = 1000;
 constexpr int kMaxColumns = 1000;
 
 int SpanAttribute(const Document& doc, int node, std::string_view name) {
-  const Attribute* a = doc.Find(node, name);
+  std::optional<Attribute> a = doc.Find(node, name);
   auto value = a ? ParseInt(a->value) : std::nullopt;
   return std::clamp(value.value_or(1), 1, kMaxSpan);
 }
 
 void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
   int col = 0;
-  for (int cell = doc.At(tr).firstChild; cell != kNoNode; cell = doc.At(cell).next) {
+  for (int cell = doc.FirstChild(tr); cell != kNoNode; cell = doc.At(cell).next) {
     Tag tag = doc.At(cell).tag;
     if (tag != Tag::kTd && tag != Tag::kTh) continue;
     while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
@@ -54,7 +54,7 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   const Document& doc = layouter.Doc();
   TableGrid grid;
   auto number = [&](std::string_view name, int fallback) {
-    const Attribute* a = doc.Find(table, name);
+    std::optional<Attribute> a = doc.Find(table, name);
     if (!a) return fallback;
     if (a->value.empty() && name == "border") return 1;  // a bare "border" means 1
     return std::clamp(ParseInt(a->value).value_or(fallback), 0, 100);
@@ -63,10 +63,18 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   grid.cellFrame = layouter.Px(1);
   grid.padding = layouter.Px(number("cellpadding", 1));
   grid.spacing = layouter.Px(number("cellspacing", 2));
-  if (const Attribute* w = doc.Find(table, "width"))
+  if (std::optional<Attribute> w = doc.Find(table, "width"))
     grid.width = layouter.Px(ParseLength(w->value));
+  // Room for every cell at once: a table of a whole page has millions.
+  size_t cells = 0;
+  for (int row = doc.FirstChild(table); row != kNoNode; row = doc.At(row).next) {
+    if (doc.At(row).tag != Tag::kTr) continue;
+    for (int cell = doc.FirstChild(row); cell != kNoNode; cell = doc.At(cell).next)
+      cells += doc.At(cell).tag == Tag::kTd || doc.At(cell).tag == Tag::kTh;
+  }
+  grid.cells.reserve(cells);
   std::vector<int> busyUntil;
-  for (int child = doc.At(table).firstChild; child != kNoNode; child = doc.At(child).next) {
+  for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
     if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
@@ -100,7 +108,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
       MinMax content = layouter.Measure(cell.node);
       int min = content.min + extra;
       int max = std::max(content.max + extra, min);
-      const Attribute* w = layouter.Doc().Find(cell.node, "width");
+      std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
       auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
       if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
       if (cell.colSpan == 1) {

@@ -7,14 +7,11 @@
 namespace kolomir::html {
 namespace {
 
-constexpr Color kFrameLight{223, 223, 223};
-constexpr Color kFrameDark{128, 128, 128};
-
 enum class VAlign { kTop, kMiddle, kBottom };
 
 VAlign VAlignOf(const Document& doc, int cell) {
   for (int node : {cell, doc.At(cell).parent}) {
-    if (const Attribute* v = doc.Find(node, "valign")) {
+    if (std::optional<Attribute> v = doc.Find(node, "valign")) {
       std::u16string_view value = Trim(v->value);
       if (EqualsIgnoreCase(value, "top") || EqualsIgnoreCase(value, "baseline"))
         return VAlign::kTop;
@@ -39,7 +36,6 @@ DisplayItem Frame(const Rect& box, int width, bool sunken) {
   item.variant = sunken ? 1 : 0;
   item.box = box;
   item.color = kFrameLight;
-  item.color2 = kFrameDark;
   item.width = width;
   return item;
 }
@@ -67,12 +63,13 @@ class TableLayout {
       lay_.LayoutFlow(grid_.caption, caption);
       top_ = caption.y;
     }
-    size_t fill = lay_.Reserve();
-    size_t frame = lay_.Reserve();
+    // Slots only for what will be drawn: a large table has many cells.
+    const Style& style = lay_.StyleOf(node_);
+    size_t fill = style.hasBackground ? lay_.Reserve() : 0;
+    size_t frame = grid_.border > 0 ? lay_.Reserve() : 0;
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    const Style& style = lay_.StyleOf(node_);
     if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
     if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
     if (!floating_) {
@@ -86,10 +83,9 @@ class TableLayout {
 
  private:
   struct CellPlace {
-    size_t fillSlot = 0;
-    size_t frameSlot = 0;
-    size_t itemBegin = 0;
-    size_t anchorBegin = 0;
+    uint32_t slotBegin = 0;  // its fill's and frame's slots, when it has them, then its items
+    uint32_t itemBegin = 0;
+    uint32_t anchorBegin = 0;
     int x = 0;
     int width = 0;
     int height = 0;  // what its content needs, frame and padding included
@@ -111,7 +107,7 @@ class TableLayout {
       left = box_.left;
       right = box_.right;
     }
-    const Attribute* align = doc_.Find(node_, "align");
+    std::optional<Attribute> align = doc_.Find(node_, "align");
     where_ = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
     if (align) {
       std::u16string_view value = Trim(align->value);
@@ -125,7 +121,7 @@ class TableLayout {
                                 : where_ == Align::kRight ? room
                                                           : 0));
     top_ = box_.y;
-    const Attribute* id = doc_.Find(node_, "id");
+    std::optional<Attribute> id = doc_.Find(node_, "id");
     if (id) lay_.AddAnchor(id->value, top_);
   }
 
@@ -164,10 +160,11 @@ class TableLayout {
     int inset = grid_.padding + grid_.CellFrame();
     place.x = colX_[cell.col];
     place.width = colX_[cell.col + cell.colSpan] - grid_.spacing - place.x;
-    place.fillSlot = lay_.Reserve();
-    place.frameSlot = lay_.Reserve();
-    place.itemBegin = page_.items_.size();
-    place.anchorBegin = page_.anchors_.size();
+    place.slotBegin = static_cast<uint32_t>(page_.items_.size());
+    if (lay_.StyleOf(cell.node).hasBackground) lay_.Reserve();
+    if (grid_.CellFrame()) lay_.Reserve();
+    place.itemBegin = static_cast<uint32_t>(page_.items_.size());
+    place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
     Flow flow;
     int left = place.x + inset;
     BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
@@ -179,9 +176,13 @@ class TableLayout {
       content.ResolveMargin();
       lay_.PlaceWaitingFloats(content);
     }
-    // The last block's default bottom margin is dropped; one a style gives is kept.
-    place.height = std::max(content.y + content.pendingAuthorMargin, flow.bottom) - y + inset;
-    const Attribute* h = doc_.Find(cell.node, "height");
+    // The last block's default bottom margin is dropped; one a style gives is kept. A name that
+    // stood after the content is at its end, not below the cell.
+    const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
+    for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
+      page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
+    place.height = contentBottom - y + inset;
+    std::optional<Attribute> h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
       place.height = std::max(place.height, lay_.Px(std::min(height->value, 100000)));
@@ -197,18 +198,18 @@ class TableLayout {
     VAlign valign = VAlignOf(doc_, cell.node);
     int dy = valign == VAlign::kMiddle ? room / 2 : valign == VAlign::kBottom ? room : 0;
     bool last = index + 1 == grid_.cells.size();
-    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].fillSlot;
+    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].slotBegin;
     size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
     for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
       page_.items_[k].box.bottom += dy;
-      page_.items_[k].baseline += dy;
     }
     for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
     Rect box{place.x, top, place.x + place.width, top + height};
     const Style& style = lay_.StyleOf(cell.node);
-    if (style.hasBackground) page_.items_[place.fillSlot] = Fill(box, style.background);
-    if (grid_.CellFrame()) page_.items_[place.frameSlot] = Frame(box, grid_.CellFrame(), true);
+    size_t slot = place.slotBegin;
+    if (style.hasBackground) page_.items_[slot++] = Fill(box, style.background);
+    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true);
   }
 
   Layouter& lay_;

@@ -14,28 +14,35 @@ enum class ItemKind : uint8_t {
   kText,     // a run of one font and colour on one line
   kPicture,  // picture `picture` scaled into box; variant 1: it could not be read
   kRule,     // horizontal rule; variant 1: drawn sunken in 3D, else filled with color
-  kBorder,   // frame `width` wide; variant 0 raised, 1 sunken (light color, dark color2)
+  kBorder,   // frame `width` wide; variant 0 raised, 1 sunken (light color, dark kFrameDark),
+             // 2 flat in color
   kBullet,   // list bullet; variant: 0 disc, 1 circle, 2 square
 };
 
+// The colours of table frames.
+constexpr Color kFrameLight{223, 223, 223};
+constexpr Color kFrameDark{128, 128, 128};
+
+// Forty bytes: a large page has millions of items. A text item's baseline is its top and its
+// font's ascent (Page::BaselineOf); a longer run of text than an item holds is several items.
 struct DisplayItem {
+  static constexpr uint32_t kMaxTextLength = 0xFFFF;
   ItemKind kind = ItemKind::kNone;
   uint8_t variant = 0;
+  uint16_t textLength = 0;
   Color color;
-  Color color2;
+  uint8_t spare = 0;
   Rect box;
-  FontId font = 0;
-  int baseline = 0;
   uint32_t textStart = 0;  // kText: its characters in Page::Text(); a broken kPicture: its ALT text
-  uint32_t textLength = 0;
-  int link = -1;  // index into Page::Links()
-  // What a single kind needs shares one place: a large page has hundreds of thousands of items.
+  int link = -1;           // index into Page::Links()
+  FontId font = 0;
+  // What a single kind needs shares one place.
   union {
     int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
     int picture;    // kPicture: index into Page::Pictures()
     int width;      // kBorder: frame width
   };
 };
-static_assert(sizeof(DisplayItem) <= 48);
+static_assert(sizeof(DisplayItem) <= 40);
 
 }  // namespace kolomir::html

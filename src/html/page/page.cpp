@@ -10,6 +10,7 @@ namespace {
 constexpr int kMaxLayoutWidth = 100000;
 constexpr int kMaxBands = 65536;
 constexpr int kMaxBandsPerItem = 32;
+constexpr int kLevelStep = 5;  // 1 << kLevelStep == kMaxBandsPerItem
 
 // The page stays shown for long: a list that grew well past its size gives the rest back. A
 // little room reserved and never used is left alone; copying the list would cost more.
@@ -26,59 +27,73 @@ std::u16string_view Page::TextOf(const DisplayItem& item) const {
 }
 
 void Page::Finish() {
-  std::erase_if(items_, [](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
-  GiveBackSpareRoom(items_);
+  items_.EraseIf([](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
   GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
     width_ = std::max(width_, item.box.right);
     height_ = std::max(height_, item.box.bottom);
   }
-  // At most kMaxBands bands, and no item in more than kMaxBandsPerItem: bounded memory on any page.
-  // Bands are a power of two high, so that finding an item's bands takes a shift.
-  bandShift_ = 6;
-  while ((height_ >> bandShift_) >= kMaxBands) ++bandShift_;
-  const int bands = (height_ >> bandShift_) + 1;
-  // Two passes, counting then filling, so that the index takes no more room than it needs.
-  auto tall = [&](const Rect& box) {
-    return BandOf(box.bottom - 1) - BandOf(box.top) >= kMaxBandsPerItem;
+  // A name after the last content (or at the end of a cell's dropped margin) scrolls to the end.
+  for (Anchor& anchor : anchors_) anchor.y = std::clamp(anchor.y, 0, height_);
+  IndexBands();
+}
+
+// At most kMaxBands bands on level 0 and no item in more than kMaxBandsPerItem bands of its
+// level: bounded memory on any page. Bands are a power of two high, so that finding an item's
+// bands takes a shift.
+void Page::IndexBands() {
+  int shift = 6;
+  while ((height_ >> shift) >= kMaxBands) ++shift;
+  // The bands an item meets on a level: an item of no height meets the band of its top.
+  auto range = [&](const BandLevel& level, const Rect& box) {
+    int first = level.BandOf(box.top);
+    return std::pair{first, std::max(first, level.BandOf(box.bottom - 1))};
   };
-  auto eachBandOf = [&](size_t i, auto&& visit) {
-    const Rect& box = items_[i].box;
-    if (tall(box)) return;
-    for (int b = BandOf(box.top), last = std::min(BandOf(box.bottom - 1), bands - 1); b <= last;
-         ++b)
-      visit(b);
-  };
-  bandStarts_.assign(static_cast<size_t>(bands) + 1, 0);
-  for (size_t i = 0; i < items_.size(); ++i) eachBandOf(i, [&](int b) { ++bandStarts_[b + 1]; });
-  for (int b = 0; b < bands; ++b) bandStarts_[b + 1] += bandStarts_[b];
-  bandItems_.resize(bandStarts_[bands]);
-  std::vector<uint32_t> filled(bandStarts_.begin(), bandStarts_.end() - 1);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    if (tall(items_[i].box)) tallItems_.push_back(static_cast<int>(i));
-    eachBandOf(i, [&](int b) { bandItems_[filled[b]++] = static_cast<int>(i); });
+  std::vector<uint8_t> levelOf(items_.size(), 0);
+  bands_.clear();
+  for (size_t placed = 0; placed < items_.size(); shift += kLevelStep) {
+    BandLevel& level = bands_.emplace_back();
+    level.shift = shift;
+    const int count = (height_ >> shift) + 1;
+    const uint8_t here = static_cast<uint8_t>(bands_.size() - 1);
+    auto mine = [&](size_t i) {
+      if (levelOf[i] != here) return false;
+      auto [first, last] = range(level, items_[i].box);
+      if (last - first < kMaxBandsPerItem || count <= kMaxBandsPerItem) return true;
+      levelOf[i] = here + 1;  // for a level of higher bands
+      return false;
+    };
+    // Two passes, counting then filling, so that the index takes no more room than it needs.
+    level.starts.assign(static_cast<size_t>(count) + 1, 0);
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (!mine(i)) continue;
+      ++placed;
+      auto [first, last] = range(level, items_[i].box);
+      for (int b = first; b <= std::min(last, count - 1); ++b) ++level.starts[b + 1];
+    }
+    for (int b = 0; b < count; ++b) level.starts[b + 1] += level.starts[b];
+    level.items.resize(level.starts[count]);
+    std::vector<uint32_t> filled(level.starts.begin(), level.starts.end() - 1);
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (levelOf[i] != here) continue;
+      auto [first, last] = range(level, items_[i].box);
+      for (int b = first; b <= std::min(last, count - 1); ++b)
+        level.items[filled[b]++] = static_cast<int>(i);
+    }
   }
 }
 
-std::span<const int> Page::Band(int band) const {
-  if (band < 0 || band >= BandCount()) return {};
-  return std::span<const int>(bandItems_)
-      .subspan(bandStarts_[band], bandStarts_[band + 1] - bandStarts_[band]);
+std::span<const int> Page::BandLevel::Band(int band) const {
+  if (band < 0 || band >= Count()) return {};
+  return std::span<const int>(items).subspan(starts[band], starts[band + 1] - starts[band]);
 }
 
 std::vector<int> Page::ItemsMeeting(const Rect& box) const {
   std::vector<int> found;
   // A box of no height still meets the items across its top, as Rect::Intersects has it.
-  int first = BandOf(std::min(box.top, box.bottom - 1));
-  int last = std::min(BandOf(std::max(box.top, box.bottom - 1)), BandCount() - 1);
-  for (int b = first; b <= last; ++b) {
-    for (int i : Band(b)) {
-      if (items_[i].box.Intersects(box)) found.push_back(i);
-    }
-  }
-  for (int i : tallItems_) {
+  ForEachNear(std::min(box.top, box.bottom - 1), std::max(box.top, box.bottom - 1), [&](int i) {
     if (items_[i].box.Intersects(box)) found.push_back(i);
-  }
+  });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
@@ -88,7 +103,6 @@ Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& 
                 PictureSizes& pictures, int width) {
   Page page;
   // About what most pages need; Finish gives back what stays largely unused.
-  page.items_.reserve(doc.Nodes().size());
   page.text_.reserve(doc.TextLength() + 64);
   StyleSet styles = ComputeStyles(doc, settings);
   Layouter(doc, styles, settings, metrics, pictures, page)

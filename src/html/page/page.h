@@ -3,12 +3,14 @@
 // document or the width changes, never while painting.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/chunked_list.h"
 #include "html/fonts.h"
 #include "html/page/display_list.h"
 #include "html/parse/document.h"
@@ -34,7 +36,7 @@ class Page {
  public:
   int Width() const { return width_; }    // at least the layout width; more when content overflows
   int Height() const { return height_; }  // the scrolling height, margins included
-  const std::vector<DisplayItem>& Items() const { return items_; }
+  const ChunkedList<DisplayItem>& Items() const { return items_; }
   // A text item's characters; a broken picture's ALT text.
   std::u16string_view TextOf(const DisplayItem& item) const;
   const std::u16string& Text() const { return text_; }
@@ -45,6 +47,12 @@ class Page {
   Color Background() const { return background_; }
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
+
+  // Where a text item's characters stand.
+  int BaselineOf(const DisplayItem& item) const {
+    size_t font = static_cast<size_t>(item.font);
+    return item.box.top + (font < ascents_.size() ? ascents_[font] : 0);
+  }
 
   // The items that meet a box, in painting order: what painting it must draw.
   std::vector<int> ItemsMeeting(const Rect& box) const;
@@ -72,24 +80,41 @@ class Page {
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
-  std::span<const int> Band(int band) const;
-  int BandOf(int y) const { return y < 0 ? 0 : y >> bandShift_; }
-  int BandCount() const { return static_cast<int>(bandStarts_.size()) - 1; }
+  // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
+  // An item is listed once per band it meets, on the lowest level where it meets at most 32.
+  struct BandLevel {
+    int shift = 0;
+    // The items of band b are items[starts[b] .. starts[b + 1]), in painting order.
+    std::vector<uint32_t> starts;
+    std::vector<int> items;
+    int BandOf(int y) const { return y < 0 ? 0 : y >> shift; }
+    int Count() const { return static_cast<int>(starts.size()) - 1; }
+    std::span<const int> Band(int band) const;
+  };
+  void IndexBands();
+  // Calls visit(i) for every item listed in a band that meets the rows [top, bottom]; an item
+  // may come more than once.
+  template <typename Visit>
+  void ForEachNear(int top, int bottom, Visit&& visit) const {
+    for (const BandLevel& level : bands_) {
+      for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
+           b <= last; ++b) {
+        for (int i : level.Band(b)) visit(i);
+      }
+    }
+  }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<DisplayItem> items_;
+  ChunkedList<DisplayItem> items_;
   std::u16string text_;
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
   std::vector<Anchor> anchors_;
+  std::vector<int> ascents_;  // per FontId the items use: from a text item's top to its baseline
   Color background_;
   std::string backgroundPicture_;
-  int bandShift_ = 6;  // bands are 1 << bandShift_ pixels high
-  // The items of band b are bandItems_[bandStarts_[b] .. bandStarts_[b + 1]), in painting order.
-  std::vector<uint32_t> bandStarts_;
-  std::vector<int> bandItems_;
-  std::vector<int> tallItems_;  // items too tall to list in every band
+  std::vector<BandLevel> bands_;
 };
 
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,

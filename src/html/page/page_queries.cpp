@@ -35,10 +35,7 @@ int Page::LinkAt(Point p) const {
   auto consider = [&](int i) {
     if (i > top && items_[i].link >= 0 && items_[i].box.Contains(p)) top = i;
   };
-  if (p.y >= 0) {
-    for (int i : Band(BandOf(p.y))) consider(i);
-  }
-  for (int i : tallItems_) consider(i);
+  if (p.y >= 0) ForEachNear(p.y, p.y, consider);
   return top < 0 ? -1 : items_[top].link;
 }
 
@@ -53,16 +50,16 @@ std::vector<Rect> Page::LinkBoxes(int link) const {
 TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
   if (p.y >= 0) {
     int best = -1, bestDistance = INT_MAX;
-    for (int i : Band(BandOf(p.y))) {
+    ForEachNear(p.y, p.y, [&](int i) {
       const DisplayItem& item = items_[i];
-      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) continue;
+      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) return;
       int distance =
           p.x < item.box.left ? item.box.left - p.x : std::max(0, p.x - item.box.right + 1);
-      if (distance < bestDistance) {
+      if (distance < bestDistance || (distance == bestDistance && i < best)) {
         best = i;
         bestDistance = distance;
       }
-    }
+    });
     if (best >= 0) {
       const DisplayItem& item = items_[best];
       return {best,
@@ -70,12 +67,17 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     }
   }
   // Between lines: the start of the first line below the point.
-  for (int b = BandOf(p.y); b < BandCount(); ++b) {
-    int found = INT_MAX;
-    for (int i : Band(b)) {
-      if (Selectable(items_[i]) && items_[i].box.top > p.y) found = std::min(found, i);
+  if (!bands_.empty()) {
+    const BandLevel& fine = bands_.front();
+    for (int b = fine.BandOf(p.y); b < fine.Count(); ++b) {
+      int found = INT_MAX;
+      int top = std::max(p.y, b << fine.shift), bottom = ((b + 1) << fine.shift) - 1;
+      ForEachNear(top, bottom, [&](int i) {
+        if (Selectable(items_[i]) && items_[i].box.top > p.y && items_[i].box.top <= bottom)
+          found = std::min(found, i);
+      });
+      if (found != INT_MAX) return {found, 0};
     }
-    if (found != INT_MAX) return {found, 0};
   }
   for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
     if (Selectable(items_[i])) return {i, static_cast<int>(items_[i].textLength)};

@@ -19,7 +19,8 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
       painter.FillRect(box, item.color);
       break;
     case ItemKind::kText:
-      painter.DrawText(box.left, item.baseline - scrollY, item.font, item.color, page.TextOf(item));
+      painter.DrawText(box.left, page.BaselineOf(item) - scrollY, item.font, item.color,
+                       page.TextOf(item));
       break;
     case ItemKind::kPicture:
       if (item.variant == 1) {
@@ -35,13 +36,15 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
         painter.FillRect(box, item.color);
       }
       break;
-    case ItemKind::kBorder:
+    case ItemKind::kBorder: {
+      Color dark = item.variant == 2 ? item.color : kFrameDark;
       if (item.variant == 1) {
-        painter.DrawFrame(box, item.width, item.color2, item.color);
+        painter.DrawFrame(box, item.width, dark, item.color);
       } else {
-        painter.DrawFrame(box, item.width, item.color, item.color2);
+        painter.DrawFrame(box, item.width, item.color, dark);
       }
       break;
+    }
     case ItemKind::kBullet:
       painter.DrawBullet(box, item.variant, item.color);
       break;

@@ -7,12 +7,6 @@
 #include "html/parse/tree_builder.h"
 
 namespace kolomir::html {
-namespace {
-
-// Larger pages are cut here: far beyond any page a disc carries, and it bounds memory.
-constexpr size_t kMaxPageBytes = 32 * 1024 * 1024;
-
-}  // namespace
 
 Document Document::Parse(std::string_view bytes) {
   bytes = bytes.substr(0, std::min(bytes.size(), kMaxPageBytes));
@@ -20,33 +14,60 @@ Document Document::Parse(std::string_view bytes) {
   doc.charset_ = DetectCharset(bytes);
   std::u16string page = DecodeBytes(bytes, doc.charset_);
   Tokenizer tokenizer(page);
-  // Room at once for what a dense page needs, so that the lists are not copied as they grow.
-  // Room never used costs no memory: the system gives a page of memory only once it is written.
+  // Room at once for the text a page of text has, so that it is not copied as it grows.
   doc.text_.reserve(page.size());
-  doc.nodes_.reserve(page.size() / 12);
   TreeBuilder builder(doc);
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
+  // A page of many tags used little of that room; the layout that follows needs the memory.
+  if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();
   return doc;
 }
 
-std::span<const Attribute> Document::Attributes(int node) const {
+Document::StoredAttribute Document::Keep(const TokenAttribute& attribute) {
+  StoredAttribute stored;
+  stored.start = static_cast<uint32_t>(text_.size());
+  // No attribute the engine reads has a longer name; a longer one never matches.
+  stored.nameLength = static_cast<uint8_t>(std::min<size_t>(attribute.name.size(), 255));
+  for (size_t i = 0; i < stored.nameLength; ++i)
+    text_.push_back(static_cast<unsigned char>(attribute.name[i]));
+  stored.valueLength = static_cast<uint32_t>(attribute.value.size());
+  text_ += attribute.value;
+  stored.ownRaw = attribute.raw != attribute.value;
+  stored.rawLength = static_cast<uint32_t>(attribute.raw.size());
+  if (stored.ownRaw) text_ += attribute.raw;
+  stored.quoted = attribute.quoted;
+  return stored;
+}
+
+Attribute Document::View(const StoredAttribute& a) const {
+  std::u16string_view text(text_);
+  size_t value = a.start + a.nameLength;
+  return Attribute{text.substr(a.start, a.nameLength), text.substr(value, a.valueLength),
+                   text.substr(a.ownRaw ? value + a.valueLength : value, a.rawLength), a.quoted};
+}
+
+std::span<const Document::StoredAttribute> Document::AttributesOf(int node) const {
   if (node == kBody) return bodyAttributes_;
   const Node& n = nodes_[node];
   if (n.tag == Tag::kText) return {};
-  return std::span<const Attribute>(attributes_).subspan(n.start, n.count);
+  return std::span<const StoredAttribute>(attributes_).subspan(n.start, n.Count());
 }
 
-const Attribute* Document::Find(int node, std::string_view name) const {
-  for (const Attribute& a : Attributes(node)) {
-    if (a.name == name) return &a;
+std::optional<Attribute> Document::Find(int node, std::string_view name) const {
+  for (const StoredAttribute& a : AttributesOf(node)) {
+    if (a.nameLength != name.size()) continue;
+    if (!name.empty() && text_[a.start] != static_cast<unsigned char>(name[0])) continue;
+    if (std::equal(name.begin(), name.end(), text_.begin() + a.start,
+                   [](char c, char16_t d) { return static_cast<unsigned char>(c) == d; }))
+      return View(a);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string Document::BackgroundPicture() const {
-  const Attribute* background = Find(kBody, "background");
+  std::optional<Attribute> background = Find(kBody, "background");
   return background ? LinkTarget(*background) : std::string();
 }
 

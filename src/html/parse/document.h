@@ -1,16 +1,18 @@
-// The page's tree. Nodes live in one vector and link to each other by index, so that walking a
+// The page's tree. Nodes live in one list and link to each other by index, so that walking a
 // deep tree needs no recursion; a parent always comes before its children. Node 0 is the body:
 // everything shown hangs below it. A node is small and owns nothing: the characters of all text
-// nodes share one buffer and the attributes of all elements one list, so that a page of many
-// megabytes costs few allocations and little memory per node.
+// nodes and attributes share one buffer and the attributes of all elements one list, so that a
+// page of many megabytes costs few allocations and little memory per node.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "html/chunked_list.h"
 #include "html/parse/charset.h"
 #include "html/parse/tag_table.h"
 #include "html/parse/tokenizer.h"
@@ -19,17 +21,37 @@ namespace kolomir::html {
 
 constexpr int kNoNode = -1;
 
+// The largest page the engine reads (the view refuses larger files, the parser cuts them): far
+// beyond any page a disc carries, and the densest page of this size lays out in 512 MB.
+constexpr size_t kMaxPageBytes = 16 * 1024 * 1024;
+
+// Sixteen bytes: a node's first child, when it has one, is the node right after it (the tree is
+// built in document order), and a count needs 24 bits.
 struct Node {
+  static constexpr uint32_t kMaxCount = (1u << 24) - 1;
   Tag tag = Tag::kText;
+  uint8_t countHigh = 0;
+  uint16_t countLow = 0;
   int parent = kNoNode;
-  int firstChild = kNoNode;
   int next = kNoNode;
   // A text node's characters in the document's text; an element's attributes in its list (a
   // reopened element shares those of the one it continues).
   uint32_t start = 0;
-  uint32_t count = 0;
+  uint32_t Count() const { return uint32_t{countHigh} << 16 | countLow; }
+  void SetCount(uint32_t count) {
+    countHigh = static_cast<uint8_t>(count >> 16);
+    countLow = static_cast<uint16_t>(count);
+  }
 };
-static_assert(sizeof(Node) <= 24);
+static_assert(sizeof(Node) <= 16);
+
+// An attribute of an element: views of the document's characters, valid while it lives.
+struct Attribute {
+  std::u16string_view name;   // lower case
+  std::u16string_view value;  // references decoded
+  std::u16string_view raw;    // as written (between the quotes when quoted)
+  bool quoted = false;
+};
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
 // a link element, whose text the style stage reads through the view (empty until read).
@@ -44,19 +66,26 @@ class Document {
   // Never fails: any bytes give a tree.
   static Document Parse(std::string_view bytes);
 
-  const std::vector<Node>& Nodes() const { return nodes_; }
+  const ChunkedList<Node>& Nodes() const { return nodes_; }
   const Node& At(int index) const { return nodes_[index]; }
+  int FirstChild(int node) const {
+    size_t next = static_cast<size_t>(node) + 1;
+    return next < nodes_.size() && nodes_[next].parent == node ? static_cast<int>(next) : kNoNode;
+  }
   static constexpr int kBody = 0;
   // The characters of a text node, references decoded.
   std::u16string_view TextOf(int node) const {
-    return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].count);
+    return std::u16string_view(text_).substr(nodes_[node].start, nodes_[node].Count());
   }
   // The characters of all text nodes together.
-  size_t TextLength() const { return text_.size(); }
-  // The attribute of an element, or nullptr.
-  const Attribute* Find(int node, std::string_view name) const;
-  // All attributes of an element, its own or those it shares.
-  std::span<const Attribute> Attributes(int node) const;
+  size_t TextLength() const { return textLength_; }
+  // The attribute of an element, or nothing.
+  std::optional<Attribute> Find(int node, std::string_view name) const;
+  // Calls visit with each attribute of an element, its own or those it shares.
+  template <typename Visit>
+  void ForEachAttribute(int node, Visit&& visit) const {
+    for (const StoredAttribute& a : AttributesOf(node)) visit(View(a));
+  }
 
   Charset PageCharset() const { return charset_; }
   const std::u16string& Title() const { return title_; }
@@ -76,10 +105,25 @@ class Document {
 
  private:
   friend class TreeBuilder;
-  std::vector<Node> nodes_;
-  std::u16string text_;
-  std::vector<Attribute> attributes_;
-  std::vector<Attribute> bodyAttributes_;  // gathered from every body tag of the page
+  // An attribute's characters stand in text_: its name, its value, then what was written when
+  // that differs from the value. A sixth of what owning strings would cost.
+  struct StoredAttribute {
+    uint32_t start = 0;
+    uint32_t valueLength = 0;
+    uint32_t rawLength = 0;
+    uint8_t nameLength = 0;
+    bool quoted = false;
+    bool ownRaw = false;
+  };
+  StoredAttribute Keep(const TokenAttribute& attribute);
+  Attribute View(const StoredAttribute& stored) const;
+  std::span<const StoredAttribute> AttributesOf(int node) const;
+
+  ChunkedList<Node> nodes_;
+  std::u16string text_;  // the characters of text nodes and of attributes
+  size_t textLength_ = 0;
+  std::vector<StoredAttribute> attributes_;
+  std::vector<StoredAttribute> bodyAttributes_;  // gathered from every body tag of the page
   Charset charset_ = Charset::kWindows1250;
   std::u16string title_;
   std::string baseHref_;

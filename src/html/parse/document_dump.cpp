@@ -58,8 +58,13 @@ void DumpNode(const Document& doc, int index, int depth, std::string& out) {
     return;
   }
   out += std::string(InfoOf(node.tag).name);
-  for (const Attribute& a : doc.Attributes(index))
-    out += " " + a.name + "=\"" + Escaped(a.value) + "\"";
+  doc.ForEachAttribute(index, [&](const Attribute& a) {
+    out += ' ';
+    for (char16_t c : a.name) out += static_cast<char>(c);  // names are ASCII
+    out += "=\"";
+    out += Escaped(a.value);
+    out += '"';
+  });
   out += "\n";
 }
 
@@ -75,7 +80,7 @@ std::string Document::Dump() const {
     pending.pop_back();
     DumpNode(*this, index, depth, out);
     std::vector<int> children;
-    for (int c = nodes_[index].firstChild; c != kNoNode; c = nodes_[c].next) children.push_back(c);
+    for (int c = FirstChild(index); c != kNoNode; c = nodes_[c].next) children.push_back(c);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       pending.push_back({*it, depth + 1});
   }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr size_t kMaxStyleSources = 32;
 
-const std::u16string* Value(const std::vector<Attribute>& attributes, std::string_view name) {
-  for (const Attribute& a : attributes) {
+const std::u16string* Value(const std::vector<TokenAttribute>& attributes, std::string_view name) {
+  for (const TokenAttribute& a : attributes) {
     if (a.name == name) return &a.value;
   }
   return nullptr;
@@ -32,7 +32,7 @@ bool HasWord(std::u16string_view list, std::u16string_view word) {
   return false;
 }
 
-bool ForTheScreen(const std::vector<Attribute>& attributes) {
+bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
   auto blank = [](const std::u16string* v) {
     return !v || v->find_first_not_of(u" \t\r\n") == std::u16string::npos;
   };
@@ -44,7 +44,7 @@ bool ForTheScreen(const std::vector<Attribute>& attributes) {
 
 }  // namespace
 
-void TreeBuilder::StyleSheet(Tag tag, const std::vector<Attribute>& attributes) {
+void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attributes) {
   bool wanted = ForTheScreen(attributes) && doc_.styleSources_.size() < kMaxStyleSources;
   if (tag == Tag::kStyle) {
     inStyle_ = true;
@@ -54,10 +54,10 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<Attribute>& attributes) 
   }
   const std::u16string* rel = Value(attributes, "rel");
   if (!wanted || !rel || !HasWord(*rel, u"stylesheet") || HasWord(*rel, u"alternate")) return;
-  for (const Attribute& a : attributes) {
+  for (const TokenAttribute& a : attributes) {
     if (a.name != "href") continue;
     StyleSource linked;
-    linked.href = LinkTarget(Attribute{a.name, a.value, a.value, true});
+    linked.href = LinkTarget(Attribute{{}, a.value, a.value, true});
     linked.linked = true;
     if (!linked.href.empty()) doc_.styleSources_.push_back(std::move(linked));
     return;

@@ -103,7 +103,7 @@ void Tokenizer::ReadAttributes(Token& token) {
       ++pos_;
       continue;
     }
-    Attribute attribute;
+    TokenAttribute attribute;
     while (pos_ < page_.size() && !IsSpace(page_[pos_]) && page_[pos_] != '>' &&
            page_[pos_] != '=' && (page_[pos_] != '/' || attribute.name.empty()))
       attribute.name.push_back(ToLowerAscii(page_[pos_++]));
@@ -117,7 +117,7 @@ void Tokenizer::ReadAttributes(Token& token) {
   }
 }
 
-void Tokenizer::ReadAttributeValue(Attribute& attribute) {
+void Tokenizer::ReadAttributeValue(TokenAttribute& attribute) {
   if (pos_ >= page_.size()) return;
   char16_t quote = page_[pos_];
   size_t end;

@@ -11,7 +11,8 @@
 
 namespace kolomir::html {
 
-struct Attribute {
+// An attribute as read; the document keeps its characters in its own text (document.h).
+struct TokenAttribute {
   std::string name;      // lower case
   std::u16string value;  // references decoded
   std::u16string raw;    // as written (between the quotes when quoted)
@@ -23,7 +24,7 @@ struct Token {
   Kind kind = Kind::kEnd;
   std::string name;               // lower-case tag name
   const TagInfo* info = nullptr;  // tags: what the tag table says of the name
-  std::vector<Attribute> attributes;
+  std::vector<TokenAttribute> attributes;
   std::u16string text;  // kText: decoded text
 };
 
@@ -38,7 +39,7 @@ class Tokenizer {
   bool ReadMarkup(Token& token);
   void ReadTag(Token& token, bool end);
   void ReadAttributes(Token& token);
-  void ReadAttributeValue(Attribute& attribute);
+  void ReadAttributeValue(TokenAttribute& attribute);
   void SkipTo(std::u16string_view marker);
   void ReadText(Token& token);
   void ReadRawContent(Token& token);

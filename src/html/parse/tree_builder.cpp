@@ -41,28 +41,25 @@ void TreeBuilder::Add(Token& token) {
   if (token.kind == Token::Kind::kEndTag) EndTag(token);
 }
 
-int TreeBuilder::Append(Tag tag, std::vector<Attribute> attributes) {
+int TreeBuilder::Append(Tag tag, const std::vector<TokenAttribute>& attributes) {
   int index = static_cast<int>(doc_.nodes_.size());
   int parent = stack_.back();
   Node node;
   node.tag = tag;
   node.parent = parent;
   node.start = static_cast<uint32_t>(doc_.attributes_.size());
-  node.count = static_cast<uint32_t>(attributes.size());
-  std::move(attributes.begin(), attributes.end(), std::back_inserter(doc_.attributes_));
+  node.SetCount(static_cast<uint32_t>(attributes.size()));
+  for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a));
   doc_.nodes_.push_back(node);
-  lastChild_.push_back(kNoNode);
-  if (lastChild_[parent] == kNoNode) {
-    doc_.nodes_[parent].firstChild = index;
-  } else {
-    doc_.nodes_[lastChild_[parent]].next = index;
-  }
-  lastChild_[parent] = index;
+  int& last = lastChild_.back();
+  if (last != kNoNode) doc_.nodes_[last].next = index;
+  last = index;
   return index;
 }
 
-void TreeBuilder::Open(Tag tag, std::vector<Attribute> attributes) {
-  stack_.push_back(Append(tag, std::move(attributes)));
+void TreeBuilder::Open(Tag tag, const std::vector<TokenAttribute>& attributes) {
+  stack_.push_back(Append(tag, attributes));
+  lastChild_.push_back(kNoNode);
 }
 
 void TreeBuilder::Text(std::u16string& text) {
@@ -87,24 +84,31 @@ void TreeBuilder::Text(std::u16string& text) {
     PrepareTableContext(Tag::kText);
   }
   std::u16string& all = doc_.text_;
-  int last = lastChild_[stack_.back()];
-  if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText) {
+  int last = lastChild_.back();
+  if (last != kNoNode && doc_.nodes_[last].tag == Tag::kText &&
+      doc_.nodes_[last].Count() + text.size() <= Node::kMaxCount) {
     Node& node = doc_.nodes_[last];
     // Text joins the text before it; that text moves to the end of the buffer first in the
     // rare case that other text came after it.
-    if (node.start + node.count != all.size()) {
-      std::u16string earlier = all.substr(node.start, node.count);
+    if (node.start + node.Count() != all.size()) {
+      std::u16string earlier = all.substr(node.start, node.Count());
       node.start = static_cast<uint32_t>(all.size());
       all += earlier;
     }
     all += text;
-    node.count += static_cast<uint32_t>(text.size());
+    node.SetCount(node.Count() + static_cast<uint32_t>(text.size()));
+    doc_.textLength_ += text.size();
     return;
   }
-  int index = Append(Tag::kText, {});
-  doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
-  doc_.nodes_[index].count = static_cast<uint32_t>(text.size());
-  all += text;
+  // Text longer than a node can count goes into several nodes side by side.
+  for (size_t from = 0; from < text.size(); from += Node::kMaxCount) {
+    size_t count = std::min<size_t>(text.size() - from, Node::kMaxCount);
+    int index = Append(Tag::kText, {});
+    doc_.nodes_[index].start = static_cast<uint32_t>(all.size());
+    doc_.nodes_[index].SetCount(static_cast<uint32_t>(count));
+    all.append(text, from, count);
+  }
+  doc_.textLength_ += text.size();
 }
 
 // Elements of the head and the document's frame: they set the document's properties and never
@@ -113,16 +117,16 @@ bool TreeBuilder::HeadElement(Token& token) {
   const Tag tag = token.info->tag;
   if (tag == Tag::kBody) {
     auto& own = doc_.bodyAttributes_;
-    for (Attribute& a : token.attributes) {
-      if (!doc_.Find(Document::kBody, a.name)) own.push_back(std::move(a));
+    for (const TokenAttribute& a : token.attributes) {
+      if (!doc_.Find(Document::kBody, a.name)) own.push_back(doc_.Keep(a));
     }
     return true;
   }
   if (tag == Tag::kTitle) inTitle_ = true;
   if (tag == Tag::kStyle || tag == Tag::kLink) StyleSheet(tag, token.attributes);
   if (tag == Tag::kBase && doc_.baseHref_.empty()) {
-    for (const Attribute& a : token.attributes) {
-      if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{a.name, a.value, a.value, true});
+    for (const TokenAttribute& a : token.attributes) {
+      if (a.name == "href") doc_.baseHref_ = LinkTarget(Attribute{{}, a.value, a.value, true});
     }
   }
   return tag == Tag::kHtml || tag == Tag::kHead || tag == Tag::kTitle || tag == Tag::kMeta ||
@@ -137,12 +141,12 @@ void TreeBuilder::StartTag(Token& token) {
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
   if (info.flags & kVoid) {
-    Append(info.tag, std::move(token.attributes));
+    Append(info.tag, token.attributes);
     return;
   }
   // A table keeps room for the row and cell that its content implies.
   if (stack_.size() + (info.tag == Tag::kTable ? 3 : 1) > kMaxTreeDepth) return;
-  Open(info.tag, std::move(token.attributes));
+  Open(info.tag, token.attributes);
   if (info.flags & kPreformatted) afterPreStart_ = true;
 }
 
@@ -202,12 +206,13 @@ void TreeBuilder::PopTo(size_t stackIndex, bool reopenFormatting) {
       reopen.push_back(stack_[i]);
   }
   stack_.resize(stackIndex);
+  lastChild_.resize(stackIndex);
   for (int node : reopen) {
     if (stack_.size() >= kMaxTreeDepth) break;
     Open(doc_.nodes_[node].tag, {});
     // Shared, not copied: a long attribute reopened again and again would multiply the page.
     doc_.nodes_[stack_.back()].start = doc_.nodes_[node].start;
-    doc_.nodes_[stack_.back()].count = doc_.nodes_[node].count;
+    doc_.nodes_[stack_.back()].SetCount(doc_.nodes_[node].Count());
   }
 }
 

@@ -23,19 +23,20 @@ class TreeBuilder {
   void EndTag(const Token& token);
   void Text(std::u16string& text);
   bool HeadElement(Token& token);
-  void StyleSheet(Tag tag, const std::vector<Attribute>& attributes);
+  void StyleSheet(Tag tag, const std::vector<TokenAttribute>& attributes);
   bool PrepareTableContext(Tag tag);
   void CloseImplied(Tag tag);
-  int Append(Tag tag, std::vector<Attribute> attributes);
-  void Open(Tag tag, std::vector<Attribute> attributes);
+  int Append(Tag tag, const std::vector<TokenAttribute>& attributes);
+  void Open(Tag tag, const std::vector<TokenAttribute>& attributes);
   // Index in the stack of the nearest open element of that tag not beyond a scope boundary.
   int FindOpen(Tag tag, std::initializer_list<Tag> bounds) const;
   void PopTo(size_t stackIndex, bool reopenFormatting);
   Tag Current() const;
 
   Document& doc_;
-  std::vector<int> stack_;      // open elements; stack_[0] is the body
-  std::vector<int> lastChild_;  // per node, while building: where the next child goes
+  std::vector<int> stack_;  // open elements; stack_[0] is the body
+  // Per open element, its last child: only open elements get children.
+  std::vector<int> lastChild_;
   bool afterPreStart_ = false;
   bool inTitle_ = false;
   bool inStyle_ = false;       // the next text is a style element's sheet

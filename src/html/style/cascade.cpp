@@ -61,10 +61,10 @@ void Cascade::ReadKeys() {
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (nodes[i].tag == Tag::kText) continue;
     keys_[i].classBegin = static_cast<uint32_t>(classes_.size());
-    for (const Attribute& a : doc_.Attributes(static_cast<int>(i))) {
-      if (a.name == "id") keys_[i].id = sheets_.atoms.Find(LowerAscii(Trim(a.value)));
-      if (a.name == "class") AddWords(a.value, sheets_.atoms, classes_);
-    }
+    doc_.ForEachAttribute(static_cast<int>(i), [&](const Attribute& a) {
+      if (a.name == u"id") keys_[i].id = sheets_.atoms.Find(LowerAscii(Trim(a.value)));
+      if (a.name == u"class") AddWords(a.value, sheets_.atoms, classes_);
+    });
     keys_[i].classCount = static_cast<uint32_t>(classes_.size()) - keys_[i].classBegin;
   }
 }

@@ -88,7 +88,8 @@ class SheetReader {
     std::u16string_view body = text_.substr(open + 1, bodyEnd - open - 1);
     pos_ = end;
     std::vector<Selector> selectors;
-    while (!prelude.empty()) {
+    // Selectors count against the cap as they are read: a list of millions is never kept.
+    while (!prelude.empty() && into_.rules.size() + selectors.size() < kMaxStyleRules) {
       size_t comma = std::min(prelude.find(','), prelude.size());
       if (auto selector = ParseSelector(prelude.substr(0, comma), into_.atoms))
         selectors.push_back(std::move(*selector));

@@ -1,6 +1,9 @@
 #include "html/style/style.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <unordered_map>
 
 #include "html/style/cascade.h"
@@ -63,15 +66,16 @@ class StyleComputer {
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
-    set_.styles.resize(nodes.size());
+    set_.styleOf.resize(nodes.size());
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        set_.styles[i] = set_.styles[nodes[i].parent];
+        set_.styleOf[i] = set_.styleOf[nodes[i].parent];
       } else {
         Element(static_cast<int>(i));
       }
     }
+    set_.styles.shrink_to_fit();
     return std::move(set_);
   }
 
@@ -116,9 +120,9 @@ class StyleComputer {
     return it->second;
   }
 
-  const std::u16string* Attr(int node, std::string_view name) const {
-    const Attribute* a = doc_.Find(node, name);
-    return a ? &a->value : nullptr;
+  std::optional<std::u16string_view> Attr(int node, std::string_view name) const {
+    std::optional<Attribute> a = doc_.Find(node, name);
+    return a ? std::optional(a->value) : std::nullopt;
   }
 
   void Body() {
@@ -126,23 +130,23 @@ class StyleComputer {
     FontDescription font{settings_.defFontName, StepPx(3)};
     style.color = settings_.defText;
     linkColor_ = settings_.defLink;
-    if (auto* v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
-    if (auto* v = Attr(Document::kBody, "link")) linkColor_ = ParseColor(*v).value_or(linkColor_);
-    if (auto* v = Attr(Document::kBody, "bgcolor")) {
+    if (auto v = Attr(Document::kBody, "text")) style.color = ParseColor(*v).value_or(style.color);
+    if (auto v = Attr(Document::kBody, "link")) linkColor_ = ParseColor(*v).value_or(linkColor_);
+    if (auto v = Attr(Document::kBody, "bgcolor")) {
       if (auto c = ParseColor(*v)) {
         set_.background = *c;
         set_.hasBackground = true;
       }
     }
     ApplySheets(Document::kBody, font.sizePx, style, font);
-    if (auto* v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
+    if (auto v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;
       style.hasBackground = false;
     }
     style.font = Intern(font, -1);
-    set_.styles[Document::kBody] = style;
+    set_.styleOf[Document::kBody] = Share(style);
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -151,7 +155,7 @@ class StyleComputer {
 
   void Element(int node) {
     const Node& n = doc_.At(node);
-    const Style& parent = set_.styles[n.parent];
+    const Style& parent = set_.Of(n.parent);
     Style style = parent;
     style.hasBackground = false;
     style.hidden = false;
@@ -167,9 +171,44 @@ class StyleComputer {
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
     ApplySheets(node, parentSizePx, style, font);
-    if (auto* v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
-    style.font = Intern(font, faceOf_[parent.font]);
-    set_.styles[node] = style;
+    if (auto v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
+    style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
+    // Many elements (spans, links' inner tags, cells) look like their parent.
+    uint32_t parentStyle = set_.styleOf[n.parent];
+    set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
+  }
+
+  // The number of the style, added when no node had it yet. An open-addressed table of numbers
+  // finds it: a few bytes per style, where a map would cost more than the styles themselves.
+  uint32_t Share(const Style& style) {
+    // Most elements look like the one before them (cells of a row, words of one face).
+    if (!set_.styles.empty() && Same(set_.styles[lastShared_], style)) return lastShared_;
+    uint32_t hash = 0;
+    for (uint32_t word : std::bit_cast<std::array<uint32_t, sizeof(Style) / 4>>(style))
+      hash = (hash ^ word) * 0x9E3779B1u + (hash >> 15);
+    if (set_.styles.size() * 2 >= shared_.size()) Rehash(shared_.empty() ? 64 : shared_.size() * 2);
+    const size_t mask = shared_.size() - 1;
+    size_t i = hash & mask;
+    while (shared_[i] != 0 &&
+           (hashes_[shared_[i] - 1] != hash || !Same(set_.styles[shared_[i] - 1], style)))
+      i = (i + 1) & mask;
+    if (shared_[i] == 0) {
+      set_.styles.push_back(style);
+      hashes_.push_back(hash);
+      shared_[i] = static_cast<uint32_t>(set_.styles.size());
+    }
+    return lastShared_ = shared_[i] - 1;
+  }
+  static bool Same(const Style& a, const Style& b) {
+    return std::memcmp(&a, &b, sizeof(Style)) == 0;
+  }
+  void Rehash(size_t size) {
+    shared_.assign(size, 0);
+    for (uint32_t k = 0; k < set_.styles.size(); ++k) {
+      size_t i = hashes_[k] & (size - 1);
+      while (shared_[i] != 0) i = (i + 1) & (size - 1);
+      shared_[i] = k + 1;
+    }
   }
 
   // Style sheets rank above presentational attributes and below the style attribute.
@@ -185,8 +224,11 @@ class StyleComputer {
   StyleSet set_;
   std::unordered_map<FontKey, int, FontKeyHash> fontIndex_;
   std::unordered_map<std::u16string, int> faces_;
-  std::vector<int> faceOf_;      // per font: its face number
-  std::vector<int> faceHolder_;  // per face number: the first font with that face
+  std::vector<int> faceOf_;       // per font: its face number
+  std::vector<int> faceHolder_;   // per face number: the first font with that face
+  std::vector<uint32_t> shared_;  // style number + 1 by hash, 0 for none
+  std::vector<uint32_t> hashes_;  // per style
+  uint32_t lastShared_ = 0;
   Color linkColor_;
   int baseStep_ = 3;  // moved by basefont
 };
@@ -221,18 +263,18 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   }
   if (tag == Tag::kOl) style.listType = ListType::kDecimal;
   if (tag == Tag::kTd || tag == Tag::kTh) {  // a row's colour shows in its cells
-    const Style& row = set_.styles[doc_.At(node).parent];
+    const Style& row = set_.Of(doc_.At(node).parent);
     style.hasBackground = row.hasBackground;
     style.background = row.background;
   }
 }
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {
-  if (auto* v = Attr(node, "face")) {
+  if (auto v = Attr(node, "face")) {
     std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
     if (!face.empty()) font.face = face;
   }
-  if (auto* v = Attr(node, "size")) {
+  if (auto v = Attr(node, "size")) {
     std::u16string_view size = Trim(*v);
     if (auto n = ParseInt(size)) {
       bool relative = !size.empty() && (size[0] == '+' || size[0] == '-');
@@ -242,25 +284,25 @@ void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescript
       font.sizePx = StepPx(step);
     }
   }
-  if (auto* v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
+  if (auto v = Attr(node, "color")) style.color = ParseColor(*v).value_or(style.color);
 }
 
 void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription& font) {
-  auto* align = TakesAlignAttribute(tag) ? Attr(node, "align") : nullptr;
+  auto align = TakesAlignAttribute(tag) ? Attr(node, "align") : std::nullopt;
   if (align && (EqualsIgnoreCase(*align, "center") || EqualsIgnoreCase(*align, "middle")))
     style.align = Align::kCenter;
   if (align && EqualsIgnoreCase(*align, "right")) style.align = Align::kRight;
   if (align && EqualsIgnoreCase(*align, "left")) style.align = Align::kLeft;
   if (align && EqualsIgnoreCase(*align, "justify")) style.align = Align::kJustify;
   if (tag == Tag::kFont || tag == Tag::kBasefont) FontAttributes(node, tag, style, font);
-  const Attribute* href = tag == Tag::kA ? doc_.Find(node, "href") : nullptr;
+  std::optional<Attribute> href = tag == Tag::kA ? doc_.Find(node, "href") : std::nullopt;
   if (href) {
     style.link = static_cast<int>(set_.links.size());
     set_.links.push_back(LinkTarget(*href));
     style.color = linkColor_;
     font.underline = true;
   }
-  if (auto* v = Attr(node, "bgcolor")) {
+  if (auto v = Attr(node, "bgcolor")) {
     if (auto c = ParseColor(*v)) {
       style.background = *c;
       style.hasBackground = true;
@@ -270,7 +312,7 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
     style.whiteSpace = WhiteSpace::kNowrap;
   bool list = tag == Tag::kUl || tag == Tag::kOl || tag == Tag::kLi || tag == Tag::kMenu ||
               tag == Tag::kDir;
-  if (auto* v = list ? Attr(node, "type") : nullptr)
+  if (auto v = list ? Attr(node, "type") : std::nullopt)
     style.listType = ListTypeOf(Trim(*v)).value_or(style.listType);
 }
 

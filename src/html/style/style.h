@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/scale.h"
@@ -61,10 +62,16 @@ struct Style {
   int16_t marginLeft = kNoMargin;
   int16_t textIndent = 0;  // the first line of each block, inherited
   bool hidden = false;     // display: none
+  uint8_t spare = 0;       // no padding: styles compare and hash as bytes
 };
+static_assert(std::has_unique_object_representations_v<Style>);
 
 struct StyleSet {
-  std::vector<Style> styles;  // one per node
+  // Nodes share their computed style with every node that has the same: most nodes of a page
+  // look like their neighbours, and a style is several times the size of its number.
+  std::vector<Style> styles;      // each different style once
+  std::vector<uint32_t> styleOf;  // per node: its style in styles
+  const Style& Of(int node) const { return styles[styleOf[node]]; }
   std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;

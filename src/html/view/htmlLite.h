@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "html/geometry.h"
+#include "html/parse/document.h"
 #include "ui/window.h"
 
 namespace kolomir::html {
@@ -23,8 +24,8 @@ struct PageSettings;
 
 enum class THtmlBorderStyle { htNone, htSingle };
 
-// Page files larger than this are refused before they are read.
-constexpr int64_t kMaxPageFileSize = 64ll * 1024 * 1024;
+// Page files larger than the engine's cap are refused before they are read.
+constexpr int64_t kMaxPageFileSize = static_cast<int64_t>(kMaxPageBytes);
 
 class ThtmlLite : public ui::Window {
  public:

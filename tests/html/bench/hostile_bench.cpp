@@ -1,14 +1,50 @@
-// Hostile page shapes from 64 KB to 4 MB: each must grow linearly with the page (the complexity
-// fit) and stay within 2 s at 4 MB. Shapes that once were quadratic or amplifying: one long word,
-// a word of many styled pieces, a long face inherited by many elements, many distinct fonts,
-// misnested formatting with a long attribute; and deep nesting, many cells, many floats.
+// Hostile page shapes from 64 KB to 4 MB and at the page cap: each must grow linearly with the
+// page (the complexity fit) and stay within 2 s at 4 MB. Shapes that once were quadratic or
+// amplifying: one long word, a word of many styled pieces, a long face inherited by many elements,
+// many distinct fonts, misnested formatting with a long attribute; and deep nesting, many cells,
+// many floats. Then ordinary shapes that are dense in what the engine keeps per element or per
+// item: nested margins, many rows, col tables, justified text, misnested formatting, a long
+// selector list. The heap is counted: peak_per_byte is the most the engine held at once per page
+// byte.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #include "html/fake_font.h"
 #include "html/page/page.h"
+
+namespace {
+
+std::atomic<size_t> live{0};
+std::atomic<size_t> peak{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* p = std::malloc(size + sizeof(std::max_align_t));
+  if (!p) throw std::bad_alloc();
+  *static_cast<size_t*>(p) = size;
+  size_t now = live += size;
+  size_t high = peak.load();
+  while (now > high && !peak.compare_exchange_weak(high, now)) {
+  }
+  return static_cast<char*>(p) + sizeof(std::max_align_t);
+}
+// Not inlined: the compiler would see free() on a pointer new returned and warn.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  if (!p) return;
+  char* block = static_cast<char*>(p) - sizeof(std::max_align_t);
+  live -= *reinterpret_cast<size_t*>(block);
+  std::free(block);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  operator delete(p);
+}
 
 namespace kolomir::html {
 namespace {
@@ -56,17 +92,42 @@ std::string ManyCells(size_t n) {
 std::string ManyFloats(size_t n) {
   return Fill("", "<img src=p align=left width=0 height=900><img src=p align=right width=3>w ", n);
 }
+std::string NestedMargins(size_t n) {
+  return Fill(
+      "", "<div style=\"margin:4px 2px\"><blockquote><p>ab</p><ul><li>c</ul></blockquote></div>",
+      n);
+}
+std::string ManyRows(size_t n) {
+  return Fill("<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", n);
+}
+std::string ColTables(size_t n) {
+  return Fill("", "<table><col width=20><col span=3 width=10%><tr><td>a<td>b</table>", n);
+}
+std::string Justified(size_t n) {
+  return Fill("<p align=justify>", "lorem ipsum dolor sit amet, consectetur adipiscing elit ", n);
+}
+std::string Misnested(size_t n) {
+  return Fill("", "<b><i>ab</b>c</i><font color=red><u>d</font>e</u> ", n);
+}
+std::string SelectorList(size_t n) {
+  return Fill("<style>", "p,", n - 30, "p{color:red}</style><p>x");
+}
 
 template <std::string (*Shape)(size_t), typename Metrics>
 void BM_Hostile(benchmark::State& state) {
   std::string page = Shape(static_cast<size_t>(state.range(0)) * 1024);
+  size_t most = 0;
   for (auto _ : state) {
+    const size_t before = live;
+    peak = before;
     Document doc = Document::Parse(page);
     Metrics metrics;
     BenchPictures pictures;
     Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
     benchmark::DoNotOptimize(laid.Height());
+    most = std::max(most, peak - before);
   }
+  state.counters["peak_per_byte"] = static_cast<double>(most) / page.size();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
   state.SetComplexityN(static_cast<int64_t>(page.size()));
 }
@@ -76,6 +137,7 @@ void BM_Hostile(benchmark::State& state) {
       ->Name("BM_Hostile/" #shape "/" #metrics)  \
       ->RangeMultiplier(4)                       \
       ->Range(64, 4096)                          \
+      ->Arg(kMaxPageBytes / 1024)                \
       ->Unit(benchmark::kMillisecond)            \
       ->Complexity(benchmark::oN)
 
@@ -89,6 +151,12 @@ HOSTILE(Reopened, FakeFontMetrics);
 HOSTILE(DeepNesting, FakeFontMetrics);
 HOSTILE(ManyCells, FakeFontMetrics);
 HOSTILE(ManyFloats, FakeFontMetrics);
+HOSTILE(NestedMargins, FakeFontMetrics);
+HOSTILE(ManyRows, FakeFontMetrics);
+HOSTILE(ColTables, FakeFontMetrics);
+HOSTILE(Justified, FakeFontMetrics);
+HOSTILE(Misnested, FakeFontMetrics);
+HOSTILE(SelectorList, FakeFontMetrics);
 
 }  // namespace
 }  // namespace kolomir::html

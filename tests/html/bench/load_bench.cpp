@@ -124,6 +124,27 @@ void BM_PaintScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintScreen)->Unit(benchmark::kMicrosecond);
 
+// One screen painted in a page of 1,000 tables each taller than 4,800 px: their frames are too
+// tall to list in every band they meet, yet a screen must not look at all of them.
+void BM_PaintScreenAmongTallTables(benchmark::State& state) {
+  std::string lines;
+  for (int i = 0; i < 300; ++i) lines += "line<br>";
+  std::string file;
+  for (int i = 0; i < 1000; ++i) file += "<table border=1><tr><td>" + lines + "<td>x</table>";
+  FakeFontMetrics metrics;
+  BenchPictures pictures;
+  Document doc = Document::Parse(file);
+  Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, 302);
+  int y = 0;
+  for (auto _ : state) {
+    y = (y + 5003) % std::max(1, page.Height() - 400);
+    CountingPainter painter;
+    PaintPage(page, painter, Rect{0, y, 302, y + 387}, y);
+    benchmark::DoNotOptimize(painter.calls);
+  }
+}
+BENCHMARK(BM_PaintScreenAmongTallTables)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace kolomir::html
 
