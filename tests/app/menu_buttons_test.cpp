@@ -66,10 +66,17 @@ POINT At(HWND main, POINT client) {
   return client;
 }
 
-COLORREF PixelAfterMove(POINT screen, POINT probe) {
+// The pixel at probe once the menu has answered the pointer's move to screen: the menu's process
+// answers on its own time, which on a loaded machine can be well over a quarter of a second, so
+// the screen is read until it shows what is expected or two seconds have passed.
+COLORREF PixelAfterMove(POINT screen, POINT probe, COLORREF expected) {
   SetCursorPos(screen.x, screen.y);
-  Sleep(250);
-  return ScreenPixel(probe.x, probe.y);
+  COLORREF seen = ScreenPixel(probe.x, probe.y);
+  for (int waited = 0; seen != expected && waited < 2000; waited += 50) {
+    Sleep(50);
+    seen = ScreenPixel(probe.x, probe.y);
+  }
+  return seen;
 }
 
 HCURSOR CurrentCursor() {
@@ -102,11 +109,11 @@ TEST(MenuButtons, OneHandCursorButtonPerEntryAtItsPosition) {
     EXPECT_EQ(r.right - r.left, 80);
     EXPECT_EQ(r.bottom - r.top, 40);
     POINT onShape{corner.x + 10, corner.y + 20}, offShape{corner.x + 60, corner.y + 20};
-    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));
+    EXPECT_EQ(PixelAfterMove(onShape, onShape, Colour(kLit)), Colour(kLit));
     // Cursor handles are each process's own under Wine, so the hand itself is checked in
     // process (dress_button_win_test); here: the shape has a cursor of its own, the face not.
     HCURSOR overShape = CurrentCursor();
-    EXPECT_EQ(PixelAfterMove(offShape, onShape), Colour(kIdle));
+    EXPECT_EQ(PixelAfterMove(offShape, onShape, Colour(kIdle)), Colour(kIdle));
     EXPECT_EQ(ScreenPixel(offShape.x, offShape.y), Colour(kBack));  // the face shows through
     EXPECT_NE(CurrentCursor(), overShape);
   }
@@ -149,7 +156,8 @@ TEST(MenuButtons, EveryEncodingOfTheDescriptionShowsTheSameButtonsAndNoBox) {
       EXPECT_EQ(corners[i].y, expected[i].y) << i;
     }
     POINT onShape = At(main, {50, 40});
-    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));  // its pictures were found
+    // its pictures were found
+    EXPECT_EQ(PixelAfterMove(onShape, onShape, Colour(kLit)), Colour(kLit));
     EXPECT_EQ(ScreenPixel(At(main, {5, 290}).x, At(main, {5, 290}).y), Colour(kBack));
     Close(menu);
     const std::vector<BoxInfo> shown = boxes.Boxes();
@@ -193,7 +201,7 @@ TEST(MenuButtons, AMissingIdlePictureEndsTheButtonsAtItsEntry) {
   for (int i = 1; i <= 2; ++i) {
     POINT corner = At(main, EntryPosition(i));
     POINT onShape{corner.x + 10, corner.y + 20};
-    EXPECT_EQ(PixelAfterMove(onShape, onShape), Colour(kLit));
+    EXPECT_EQ(PixelAfterMove(onShape, onShape, Colour(kLit)), Colour(kLit));
   }
   Close(menu);
   EXPECT_EQ(boxes.Boxes().size(), 1u);
