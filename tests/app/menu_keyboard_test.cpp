@@ -47,10 +47,15 @@ void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries) {
              "<p><a href=\"RUN!:link.exe\">Uruchom przez odno\x9Cnik</a></body>");
 }
 
-void CopyMarkerApp(const DiscFolder& disc, const std::wstring& relative) {
+void CopyProgram(const DiscFolder& disc, const std::string& unixPath,
+                 const std::wstring& relative) {
   std::wstring exe = L"Z:";
-  for (char c : std::string(MARKER_APP_EXE)) exe += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+  for (char c : unixPath) exe += c == '/' ? L'\\' : static_cast<wchar_t>(c);
   ASSERT_TRUE(CopyFileW(exe.c_str(), (disc.path() + relative).c_str(), FALSE));
+}
+
+void CopyMarkerApp(const DiscFolder& disc, const std::wstring& relative) {
+  CopyProgram(disc, MARKER_APP_EXE, relative);
 }
 
 // Key presses as the user makes them, with Shift or Alt held when asked.
@@ -186,6 +191,71 @@ TEST(MenuKeyboard, TabOnThePanelReachesItsButtonsThenTheLinksAndEnterFollowsALin
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
   PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
+}
+
+// A window of the test's own process in front for a moment, then gone, as another program's.
+void AnotherWindowInFrontThenGone() {
+  HWND other = CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_VISIBLE, 500, 500,
+                               100, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  for (int i = 0; i < 10; ++i) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(30);
+  }
+  DestroyWindow(other);
+}
+
+// However the menu loses the activation and gets it back, the button that had the focus has it
+// again: the keys reach the menu at once, and Esc closes it without a click.
+TEST(MenuKeyboard, TheFocusComesBackToItsButtonWhenTheMenuIsActiveAgain) {
+  struct Case {
+    const char* name;
+    std::string run;
+    std::function<void(Menu&, const DiscFolder&)> leave;
+  } cases[] = {
+      {"a started program ends", "win.exe",
+       [](Menu& menu, const DiscFolder& disc) {
+         Press(VK_RETURN);  // the panel
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Press(VK_TAB);  // Run
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return fs::exists(disc.path() + L"window.txt"); }));
+         ASSERT_TRUE(WaitUntil([] { return !FindWindowW(L"KolomirTestWindowApp", nullptr); }));
+       }},
+      {"a message box is closed", "missing.exe",
+       [](Menu& menu, const DiscFolder&) {
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Press(VK_TAB);
+         Press(VK_RETURN);  // Run: the file is missing
+         ASSERT_TRUE(menu.boxes.WaitFor(1));
+       }},
+      {"minimised and restored", "",
+       [](Menu& menu, const DiscFolder&) {
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.main); }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.main) != FALSE; }));
+       }},
+      {"another program's window comes and goes", "",
+       [](Menu&, const DiscFolder&) { AnotherWindowInFrontThenGone(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscFolder disc;
+    WriteDisc(disc, {{"cdmenu\\p.htm", c.run}, {"", ""}});
+    CopyProgram(disc, WINDOW_APP_EXE, L"win.exe");
+    Menu menu(disc);
+    ASSERT_NE(menu.panel, nullptr);
+    Press(VK_TAB);
+    c.leave(menu, disc);
+    Sleep(400);
+    EXPECT_EQ(LitEntries(menu.main, 2), std::vector<int>{1});
+    Press(VK_ESCAPE);
+    EXPECT_EQ(menu.process.WaitForExit(5000), 0u);
+  }
 }
 
 }  // namespace
