@@ -24,6 +24,8 @@ class TfrmMain : public ui::TForm {
   void CreateMenuButton(int32_t Index, const std::string& Name, int32_t X, int32_t Y);
   // The entry's sound, EXIT and MINIMIZE, then its page in the info panel and the file chosen.
   void MenuButtonClick(button::TEzRgnBtn* Sender);
+  // The disc's name: what its pages' titles share.
+  std::wstring AccessibleName() const override;
 
  protected:
   void FormCreate() override;

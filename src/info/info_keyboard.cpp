@@ -41,7 +41,7 @@ bool TfrmInfo::DialogKey(WPARAM key) {
 }
 
 // The stops are numbered: the shown buttons first, then the links. The view without a focused
-// link stands between the last button and the first link.
+// link, where the panel opens, stands before the first button.
 void TfrmInfo::MoveFocus(bool forward) {
   std::vector<button::TEzRgnBtn*> buttons;
   for (button::TEzRgnBtn* made : {RunButton, InstallButton, CloseButton})
@@ -56,7 +56,7 @@ void TfrmInfo::MoveFocus(bool forward) {
     if (buttons[i]->handle() == focus) current = i;
   if (htmlInfo && focus == htmlInfo->handle()) {
     const int link = htmlInfo->FocusedLink();
-    current = link >= 0 ? buttonCount + link : buttonCount - (forward ? 1 : 0);
+    current = link >= 0 ? buttonCount + link : (forward ? -1 : total);
   }
   const int next = ((current + (forward ? 1 : -1)) % total + total) % total;
   if (next < buttonCount)

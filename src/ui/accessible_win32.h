@@ -44,6 +44,11 @@ class AccessibleSource {
   }
   // The focused child, 0 for the window itself (asked only while the window has the focus).
   virtual long FocusedChild() const { return 0; }
+  // A child that is a window of its own: its object stands for it.
+  virtual HWND ChildWindow(long child) const {
+    (void)child;
+    return nullptr;
+  }
 };
 
 class AccessibleHost {

@@ -92,6 +92,17 @@ class ViewAccessible : public ui::AccessibleSource {
   ThtmlLite& view_;
 };
 
+// As a browser does: the new document takes the focus and says its name has changed. A page
+// loaded into a hidden panel is announced when the panel shows, with the focus on it.
+void ThtmlLite::AnnouncePage() {
+  if (!IsWindowVisible(handle())) return;
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
+  if (GetFocus() != handle() && GetActiveWindow() == GetAncestor(handle(), GA_ROOT))
+    SetFocus(handle());
+  if (GetFocus() == handle())
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
 bool ThtmlLite::HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                         LRESULT& result) {
   if (message == kAccessibleFollow) {
