@@ -186,10 +186,12 @@ bool TfrmMain::DialogKey(WPARAM key) {
       next = ui::NextStop(stops, GetFocus(), !shift);
       break;
     case VK_RIGHT:
-    case VK_DOWN:
     case VK_LEFT:
+      next = ui::NearestStop(stops, GetFocus(), key == VK_RIGHT ? 1 : -1, 0);
+      break;
+    case VK_DOWN:
     case VK_UP:
-      next = ui::NextStop(stops, GetFocus(), key == VK_RIGHT || key == VK_DOWN);
+      next = ui::NearestStop(stops, GetFocus(), 0, key == VK_DOWN ? 1 : -1);
       break;
     case VK_HOME:
     case VK_END:

@@ -33,8 +33,8 @@ class TfrmMain : public ui::TForm {
   void FormClose(ui::TCloseAction& action) override;
   void CreateControls() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // Tab, Shift+Tab and the arrows move the focus among the buttons in entry order, Home and End
-  // to the first and last; Esc closes the menu as Alt+F4 does.
+  // Tab and Shift+Tab move the focus among the buttons in entry order, the arrows to the nearest
+  // button that way, Home and End to the first and last; Esc closes the menu as Alt+F4 does.
   bool DialogKey(WPARAM key) override;
 
  private:

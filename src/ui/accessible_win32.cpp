@@ -187,10 +187,7 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    return Guarded([&] {
-      source_->DoDefaultAction(id);
-      return S_OK;
-    });
+    return Guarded([&] { return source_->DoDefaultAction(id) ? S_OK : DISP_E_MEMBERNOTFOUND; });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }

@@ -33,8 +33,8 @@ class AccessibleSource {
   virtual long State(long child) const = 0;
   virtual std::wstring DefaultAction(long child) const = 0;
   // Starts the action; it runs later, from the window's own messages, so that a reader's call
-  // never waits for a modal window it opens.
-  virtual void DoDefaultAction(long child) = 0;
+  // never waits for a modal window it opens. False when the element cannot act (hidden, say).
+  virtual bool DoDefaultAction(long child) = 0;
   // The element's box in client coordinates; the window's client area for child 0.
   virtual RECT Bounds(long child) const = 0;
   // The child under a client point, 0 for the window itself.

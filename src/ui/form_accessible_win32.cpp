@@ -38,7 +38,7 @@ class FormAccessible : public AccessibleSource {
     return WindowState(child == CHILDID_SELF ? form_.handle() : ChildWindow(child));
   }
   std::wstring DefaultAction(long) const override { return {}; }
-  void DoDefaultAction(long) override {}
+  bool DoDefaultAction(long) override { return false; }
   RECT Bounds(long child) const override {
     RECT r = ScreenBox(child == CHILDID_SELF ? form_.handle() : ChildWindow(child));
     MapWindowPoints(nullptr, form_.handle(), reinterpret_cast<POINT*>(&r), 2);

@@ -102,6 +102,17 @@ TEST(MenuAccessible, ThePanelOpensWithTheFocusOnItsPageAndANewPageIsAnnounced) {
                                                                     L"Zamknij"}));
 
   ASSERT_NE(view, nullptr);
+  // Tab from the page: the buttons as they stand, left to right, then the link.
+  reader.Clear();
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    reader.Listen(150);
+  }
+  std::vector<std::wstring> stops;
+  // The page's own focus, which Wine raises for the window after the link's, is left out.
+  for (const HeardEvent& e : reader.Heard(EVENT_OBJECT_FOCUS))
+    if (e.role != ROLE_SYSTEM_DOCUMENT) stops.push_back(e.name);
+  EXPECT_EQ(stops, (std::vector<std::wstring>{L"Instaluj", L"Uruchom", L"Zamknij", L"Dalej"}));
   reader.Clear();
   ASSERT_TRUE(DoDefaultAction(view, 1));  // the link
   reader.Listen(800);

@@ -22,17 +22,25 @@ constexpr uint32_t kIdle = 0xC02020, kLit = 0x20C020;
 
 struct Entry {
   std::string html, run;
+  POINT at{-1, -1};  // none: (20, 20 + 50 (i - 1))
 };
 
-// A 400 x 300 menu with one 80 x 40 button per entry at (20, 20 + 50 (i - 1)); the panel's
-// Install, Run and Close buttons at x 16, 126 and 236; pages with two links each.
+POINT Corner(const std::vector<Entry>& entries, size_t i) {
+  const POINT at = entries[i - 1].at;
+  return at.x >= 0 ? at : POINT{20, 20 + 50 * static_cast<int>(i - 1)};
+}
+
+// A 400 x 300 menu with one 80 x 40 button per entry, at its place; the panel's Install, Run and
+// Close buttons at x 16, 126 and 236; pages with two links each.
 void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries) {
   std::string ini =
       "[interface]\r\nback-image=cdmenu\\menu.bmp\r\nback-info-image=cdmenu\\panel.bmp\r\n"
       "info-close-image=236 404 cdmenu\\close\r\ninfo-install-image=16 404 cdmenu\\install\r\n"
       "info-run-image=126 404 cdmenu\\run\r\nhtml-root=cdmenu\\\r\n\r\n[SECTIONS]\r\n";
   for (size_t i = 1; i <= entries.size(); ++i) {
-    ini += "PIC=20 " + std::to_string(20 + 50 * (i - 1)) + " cdmenu\\b" + std::to_string(i) +
+    const POINT at = Corner(entries, i);
+    ini += "PIC=" + std::to_string(at.x) + " " + std::to_string(at.y) + " cdmenu\\b" +
+           std::to_string(i) +
            "\r\nHTML=" + entries[i - 1].html + "\r\nRUN=" + entries[i - 1].run + "\r\n\r\n";
     WriteButtonFiles(disc, L"cdmenu\\b" + std::to_wstring(i), ButtonFiles{80, 40, kIdle, kLit});
   }
@@ -75,12 +83,17 @@ COLORREF At(HWND hwnd, POINT client) {
 }
 
 // Which entries show their hover picture (in the middle of the button).
-std::vector<int> LitEntries(HWND main, int count) {
+std::vector<int> LitEntries(HWND main, const std::vector<Entry>& entries) {
   Sleep(100);
   std::vector<int> lit;
-  for (int i = 1; i <= count; ++i)
-    if (At(main, {60, 40 + 50 * (i - 1)}) == RGB(0x20, 0xC0, 0x20)) lit.push_back(i);
+  for (size_t i = 1; i <= entries.size(); ++i) {
+    const POINT at = Corner(entries, i);
+    if (At(main, {at.x + 40, at.y + 20}) == RGB(0x20, 0xC0, 0x20)) lit.push_back(int(i));
+  }
   return lit;
+}
+std::vector<int> LitEntries(HWND main, int count) {
+  return LitEntries(main, std::vector<Entry>(count));
 }
 
 struct Menu {
@@ -95,7 +108,7 @@ struct Menu {
   HWND main = nullptr, panel = nullptr;
 };
 
-TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirstKey) {
+TEST(MenuKeyboard, TabMovesTheFocusInEntryOrderAndTheArrowsAlongTheColumnShownAfterAKey) {
   DiscFolder disc;
   WriteDisc(disc, {{"", ""}, {"", ""}, {"", ""}});
   Menu menu(disc);
@@ -105,9 +118,9 @@ TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirst
   struct Step {
     WORD key, modifier;
     int lit;
-  } steps[] = {{VK_TAB, 0, 1},   {VK_TAB, 0, 2},   {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
-               {VK_RIGHT, 0, 3}, {VK_RIGHT, 0, 1}, {VK_LEFT, 0, 3},       {VK_UP, 0, 2},
-               {VK_HOME, 0, 1},  {VK_END, 0, 3},   {VK_TAB, 0, 1}};
+  } steps[] = {{VK_TAB, 0, 1},  {VK_TAB, 0, 2},   {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
+               {VK_DOWN, 0, 3}, {VK_DOWN, 0, 3},  {VK_RIGHT, 0, 3},      {VK_UP, 0, 2},
+               {VK_HOME, 0, 1}, {VK_END, 0, 3},   {VK_TAB, 0, 1}};
   for (const Step& s : steps) {
     Press(s.key, s.modifier);
     EXPECT_EQ(LitEntries(menu.main, 3), std::vector<int>{s.lit}) << s.key << " " << s.modifier;
@@ -116,6 +129,40 @@ TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirst
   EXPECT_EQ(At(menu.main, {20, 40}), RGB(0, 0, 0));
   EXPECT_EQ(At(menu.main, {21, 40}), RGB(255, 255, 255));
   EXPECT_EQ(At(menu.main, {99, 40}), RGB(0, 0, 0));
+  PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(menu.process.WaitForExit(), 0u);
+}
+
+// The arrows go to the nearest button that way as the buttons stand, whatever their entry order;
+// Tab keeps to entry order. With the pointer over another button, that one alone is lit, and the
+// outline stays on the focused one.
+TEST(MenuKeyboard, TheArrowsGoToTheNearestButtonThatWayAndThePointerLightsOnlyItsButton) {
+  const std::vector<Entry> grid = {{"", "", {20, 20}},    // 1 top left
+                                   {"", "", {200, 150}},  // 2 bottom right
+                                   {"", "", {20, 150}},   // 3 bottom left
+                                   {"", "", {200, 20}}};  // 4 top right
+  DiscFolder disc;
+  WriteDisc(disc, grid);
+  Menu menu(disc);
+  ASSERT_NE(menu.main, nullptr);
+  struct Step {
+    WORD key;
+    int lit;
+  } steps[] = {{VK_TAB, 1},  {VK_RIGHT, 4}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1},
+               {VK_UP, 1},   {VK_LEFT, 1},  {VK_DOWN, 3}, {VK_TAB, 4},  {VK_TAB, 1}};
+  for (const Step& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{s.lit}) << s.key;
+  }
+  POINT over{240, 170};  // the middle of button 2
+  ClientToScreen(menu.main, &over);
+  SetCursorPos(over.x, over.y);
+  Sleep(200);
+  EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{2});
+  EXPECT_EQ(At(menu.main, {20, 40}), RGB(0, 0, 0));  // button 1 keeps the outline
+  SetCursorPos(1, 1);
+  Sleep(200);
+  EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{1});
   PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
 }

@@ -66,8 +66,8 @@ class ViewAccessible : public ui::AccessibleSource {
   std::wstring DefaultAction(long child) const override {
     return child == CHILDID_SELF ? L"" : L"Przejd\u017A";  // "jump"
   }
-  void DoDefaultAction(long child) override {
-    if (child != CHILDID_SELF) PostMessageW(view_.handle(), kAccessibleFollow, child - 1, 0);
+  bool DoDefaultAction(long child) override {
+    return child != CHILDID_SELF && PostMessageW(view_.handle(), kAccessibleFollow, child - 1, 0);
   }
   RECT Bounds(long child) const override {
     RECT r;
