@@ -41,16 +41,16 @@ bool TfrmInfo::DialogKey(WPARAM key) {
 }
 
 // The stops are numbered: the shown buttons first, as they stand (row by row from the top, each
-// row left to right), then the links. The view without a focused link, where the panel opens, stands before
-// the first button.
+// row left to right), then the links. The view without a focused link, where the panel opens,
+// stands before the first button.
 void TfrmInfo::MoveFocus(bool forward) {
   std::vector<button::TEzRgnBtn*> buttons;
   for (button::TEzRgnBtn* made : {RunButton, InstallButton, CloseButton}) {
     if (!made || !made->Visible()) continue;
     auto at = buttons.end();
-    while (at != buttons.begin() && ((*(at - 1))->Top() > made->Top() ||
-                                     ((*(at - 1))->Top() == made->Top() &&
-                                      (*(at - 1))->Left() > made->Left())))
+    while (at != buttons.begin() &&
+           ((*(at - 1))->Top() > made->Top() ||
+            ((*(at - 1))->Top() == made->Top() && (*(at - 1))->Left() > made->Left())))
       --at;
     buttons.insert(at, made);
   }

@@ -97,9 +97,9 @@ TEST(MenuAccessible, ThePanelOpensWithTheFocusOnItsPageAndANewPageIsAnnounced) {
   GetWindowTextW(panel, caption, 32);
   EXPECT_STREQ(caption, L"frmInfo");
   // The page first, then the buttons as they stand, left to right.
-  EXPECT_EQ(Names(ReadChildren(panel)), (std::vector<std::wstring>{L"Bitownik 12/2026: Gry",
-                                                                    L"Instaluj", L"Uruchom",
-                                                                    L"Zamknij"}));
+  EXPECT_EQ(
+      Names(ReadChildren(panel)),
+      (std::vector<std::wstring>{L"Bitownik 12/2026: Gry", L"Instaluj", L"Uruchom", L"Zamknij"}));
 
   ASSERT_NE(view, nullptr);
   // Tab from the page: the buttons as they stand, left to right, then the link.

@@ -40,8 +40,8 @@ void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries) {
   for (size_t i = 1; i <= entries.size(); ++i) {
     const POINT at = Corner(entries, i);
     ini += "PIC=" + std::to_string(at.x) + " " + std::to_string(at.y) + " cdmenu\\b" +
-           std::to_string(i) +
-           "\r\nHTML=" + entries[i - 1].html + "\r\nRUN=" + entries[i - 1].run + "\r\n\r\n";
+           std::to_string(i) + "\r\nHTML=" + entries[i - 1].html + "\r\nRUN=" + entries[i - 1].run +
+           "\r\n\r\n";
     WriteButtonFiles(disc, L"cdmenu\\b" + std::to_wstring(i), ButtonFiles{80, 40, kIdle, kLit});
   }
   for (const wchar_t* name : {L"close", L"install", L"run"})
@@ -118,9 +118,9 @@ TEST(MenuKeyboard, TabMovesTheFocusInEntryOrderAndTheArrowsAlongTheColumnShownAf
   struct Step {
     WORD key, modifier;
     int lit;
-  } steps[] = {{VK_TAB, 0, 1},  {VK_TAB, 0, 2},   {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
-               {VK_DOWN, 0, 3}, {VK_DOWN, 0, 3},  {VK_RIGHT, 0, 3},      {VK_UP, 0, 2},
-               {VK_HOME, 0, 1}, {VK_END, 0, 3},   {VK_TAB, 0, 1}};
+  } steps[] = {{VK_TAB, 0, 1},  {VK_TAB, 0, 2},  {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
+               {VK_DOWN, 0, 3}, {VK_DOWN, 0, 3}, {VK_RIGHT, 0, 3},      {VK_UP, 0, 2},
+               {VK_HOME, 0, 1}, {VK_END, 0, 3},  {VK_TAB, 0, 1}};
   for (const Step& s : steps) {
     Press(s.key, s.modifier);
     EXPECT_EQ(LitEntries(menu.main, 3), std::vector<int>{s.lit}) << s.key << " " << s.modifier;
@@ -148,8 +148,8 @@ TEST(MenuKeyboard, TheArrowsGoToTheNearestButtonThatWayAndThePointerLightsOnlyIt
   struct Step {
     WORD key;
     int lit;
-  } steps[] = {{VK_TAB, 1},  {VK_RIGHT, 4}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1},
-               {VK_UP, 1},   {VK_LEFT, 1},  {VK_DOWN, 3}, {VK_TAB, 4},  {VK_TAB, 1}};
+  } steps[] = {{VK_TAB, 1}, {VK_RIGHT, 4}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1},
+               {VK_UP, 1},  {VK_LEFT, 1},  {VK_DOWN, 3}, {VK_TAB, 4},  {VK_TAB, 1}};
   for (const Step& s : steps) {
     Press(s.key);
     EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{s.lit}) << s.key;

@@ -145,8 +145,8 @@ std::vector<HeardEvent> EventListener::Heard(DWORD event) const {
   return heard;
 }
 
-void CALLBACK EventListener::OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object,
-                                     LONG child, DWORD, DWORD) {
+void CALLBACK EventListener::OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                                     DWORD, DWORD) {
   if (!listening || (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_NAMECHANGE)) return;
   HeardEvent heard{event, hwnd, {}, 0};
   IAccessible* source = nullptr;

@@ -18,8 +18,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   type.hInstance = instance;
   type.lpszClassName = L"KolomirTestWindowApp";
   RegisterClassW(&type);
-  HWND hwnd = CreateWindowExW(0, type.lpszClassName, L"Started program", WS_OVERLAPPEDWINDOW,
-                              50, 50, 200, 150, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowExW(0, type.lpszClassName, L"Started program", WS_OVERLAPPEDWINDOW, 50,
+                              50, 200, 150, nullptr, nullptr, instance, nullptr);
   if (!hwnd) return 1;
   ShowWindow(hwnd, SW_SHOW);
   SetForegroundWindow(hwnd);

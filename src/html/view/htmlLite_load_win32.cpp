@@ -184,7 +184,8 @@ void ThtmlLite::ReloadPage() {
   // The keyboard stays on the link it was on, when the page read again still has it.
   if (link >= 0 && link < LinkCount()) {
     state_->focusedLink = link;
-    if (GetFocus() == handle()) NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, link + 1);
+    if (GetFocus() == handle())
+      NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, link + 1);
   }
 }
 
