@@ -134,7 +134,10 @@ void TApplication::Restore() {
   if (!IsIconic(EnsureHandle())) return;
   ShowWindow(handle(), SW_RESTORE);
   ShowOwnedPopups(handle(), TRUE);
-  if (mainForm_ && mainForm_->handle()) SetForegroundWindow(mainForm_->handle());
+  // The panel, when it was open, not the menu it disables.
+  HWND target = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindWorkWindow, reinterpret_cast<LPARAM>(&target));
+  if (target) SetForegroundWindow(target);
 }
 
 void TApplication::DestroyForms() {

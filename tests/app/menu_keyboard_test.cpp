@@ -286,6 +286,18 @@ TEST(MenuKeyboard, TheFocusComesBackToItsButtonWhenTheMenuIsActiveAgain) {
          PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
          ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.main) != FALSE; }));
        }},
+      {"minimised and restored with the panel open", "",
+       [](Menu& menu, const DiscFolder&) {
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Sleep(300);
+         Press(VK_ESCAPE);  // reaches the panel, which closes
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
+       }},
       {"another program's window comes and goes", "",
        [](Menu&, const DiscFolder&) { AnotherWindowInFrontThenGone(); }},
   };
