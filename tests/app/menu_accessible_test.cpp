@@ -113,6 +113,8 @@ TEST(MenuAccessible, ThePanelOpensWithTheFocusOnItsPageAndANewPageIsAnnounced) {
   for (const HeardEvent& e : reader.Heard(EVENT_OBJECT_FOCUS))
     if (e.role != ROLE_SYSTEM_DOCUMENT) stops.push_back(e.name);
   EXPECT_EQ(stops, (std::vector<std::wstring>{L"Instaluj", L"Uruchom", L"Zamknij", L"Dalej"}));
+  PressKey(VK_TAB, VK_SHIFT);  // back to Close: the page takes the focus from it
+  reader.Listen(150);
   reader.Clear();
   ASSERT_TRUE(DoDefaultAction(view, 1));  // the link
   reader.Listen(800);
@@ -120,6 +122,9 @@ TEST(MenuAccessible, ThePanelOpensWithTheFocusOnItsPageAndANewPageIsAnnounced) {
   ASSERT_FALSE(focus.empty());
   EXPECT_EQ(focus.back().name, L"Druga strona");
   EXPECT_EQ(focus.back().hwnd, view);
+  EXPECT_EQ(std::count_if(focus.begin(), focus.end(),
+                          [](const HeardEvent& e) { return e.name == L"Druga strona"; }),
+            1);  // announced once
   std::vector<HeardEvent> renamed = reader.Heard(EVENT_OBJECT_NAMECHANGE);
   ASSERT_FALSE(renamed.empty());
   EXPECT_EQ(renamed.back().name, L"Druga strona");

@@ -141,10 +141,10 @@ class ViewAccessible : public ui::AccessibleSource {
 void ThtmlLite::AnnouncePage() {
   if (!IsWindowVisible(handle())) return;
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
-  if (GetFocus() != handle() && GetActiveWindow() == GetAncestor(handle(), GA_ROOT))
-    SetFocus(handle());
   if (GetFocus() == handle())
     NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+  else if (GetActiveWindow() == GetAncestor(handle(), GA_ROOT))
+    SetFocus(handle());  // which raises the focus event itself
 }
 
 bool ThtmlLite::HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam,
