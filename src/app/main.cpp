@@ -70,8 +70,8 @@ TfrmMain::TfrmMain()
     : TForm("frmMain", 0, 0, 678, 490, ui::TPosition::poScreenCenter),
       imgBody(*this, 0, 0, 129, 105) {}
 
-std::wstring TfrmMain::AccessibleName() const {
-  return Wide(Names().shared.name);  // none: the application's title
+std::u16string TfrmMain::AccessibleName() const {
+  return Names().shared.name;  // none: the application's title
 }
 
 void TfrmMain::FormCreate() {

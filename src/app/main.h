@@ -25,7 +25,7 @@ class TfrmMain : public ui::TForm {
   // The entry's sound, EXIT and MINIMIZE, then its page in the info panel and the file chosen.
   void MenuButtonClick(button::TEzRgnBtn* Sender);
   // The disc's name: what its pages' titles share.
-  std::wstring AccessibleName() const override;
+  std::u16string AccessibleName() const override;
 
  protected:
   void FormCreate() override;

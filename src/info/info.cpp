@@ -17,10 +17,9 @@ TfrmInfo::TfrmInfo()
   AccessibleRole = ROLE_SYSTEM_DIALOG;
 }
 
-std::wstring TfrmInfo::AccessibleName() const {
+std::u16string TfrmInfo::AccessibleName() const {
   std::u16string title = htmlInfo ? htmlInfo->PageTitle() : std::u16string();
-  if (title.empty()) title = EntryTitle;
-  return std::wstring(title.begin(), title.end());
+  return title.empty() ? EntryTitle : title;
 }
 
 // The files are read now, so their errors come at start-up in their order; the windows are made

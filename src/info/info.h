@@ -43,7 +43,7 @@ class TfrmInfo : public ui::TForm {
   // Lays the panel out again for a monitor of another DPI: size, background, view and buttons.
   void Rescale(int dpi);
   // Its page's title, else EntryTitle.
-  std::wstring AccessibleName() const override;
+  std::u16string AccessibleName() const override;
 
  protected:
   void FormCreate() override;

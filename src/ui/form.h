@@ -55,7 +55,7 @@ class TForm : public Window {
 
   // What screen readers are told of the form, the caption staying as it is: its name (empty: the
   // application's title) and role; its shown child windows are its children, in reading order.
-  virtual std::wstring AccessibleName() const { return {}; }
+  virtual std::u16string AccessibleName() const { return {}; }
   long AccessibleRole = ROLE_SYSTEM_CLIENT;
   // The control that gets the focus when the form is next activated.
   void SetActiveControl(HWND control) { focused_ = control; }

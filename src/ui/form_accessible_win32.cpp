@@ -1,6 +1,6 @@
 // A form for screen readers: named by its owner (the caption is never shown), with the role its
 // owner gives it, and its shown child windows as children, top to bottom and left to right.
-#include "base/wide.h"
+#include "base/text1250.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -28,8 +28,9 @@ class FormAccessible : public AccessibleSource {
   }
   std::wstring Name(long child) const override {
     if (child != CHILDID_SELF) return {};
-    std::wstring name = form_.AccessibleName();
-    return name.empty() ? Widen(Application.Title()) : name;
+    std::u16string name = form_.AccessibleName();
+    if (name.empty()) name = Cp1250ToUtf16(Application.Title());
+    return std::wstring(name.begin(), name.end());
   }
   long Role(long child) const override {
     return child == CHILDID_SELF ? form_.AccessibleRole : ROLE_SYSTEM_CLIENT;

@@ -26,7 +26,8 @@ void WriteDisc(const DiscFolder& disc) {
   for (const wchar_t* name : {L"b1", L"b2"})
     WriteButtonFiles(disc, std::wstring(L"cdmenu\\") + name, ButtonFiles{});
   for (const wchar_t* name : {L"close", L"install", L"run"})
-    WriteButtonFiles(disc, std::wstring(L"cdmenu\\") + name, ButtonFiles{60, 30});
+    WriteButtonFiles(disc, std::wstring(L"cdmenu\\") + name,
+                     ButtonFiles{60, 30, 0xC02020, 0x20C020, {}});
   disc.Write(L"cdmenu\\menu.ini", ini);
   disc.Write(L"cdmenu\\menu.bmp", MakeBmp(400, 300, 0x406080));
   disc.Write(L"cdmenu\\panel.bmp", MakeBmp(320, 450, 0x303030));
