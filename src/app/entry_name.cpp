@@ -55,12 +55,45 @@ std::u16string ReadableBaseName(std::string_view picName) {
   return name;
 }
 
+std::u16string EntryPageTitle(const std::string& appDir, const MenuEntry& entry) {
+  return IsBlank(entry.Html) ? std::u16string() : PageTitleName(PageStart(appDir + entry.Html));
+}
+
 std::u16string EntryName(const std::string& appDir, const MenuEntry& entry) {
-  if (!IsBlank(entry.Html)) {
-    std::u16string title = PageTitleName(PageStart(appDir + entry.Html));
-    if (!title.empty()) return title;
+  std::u16string title = EntryPageTitle(appDir, entry);
+  return title.empty() ? ReadableBaseName(entry.PicName) : title;
+}
+
+SharedTitle SharedTitleOf(const std::vector<std::u16string>& titles) {
+  const std::u16string* first = nullptr;
+  size_t common = 0, count = 0;
+  for (const std::u16string& title : titles) {
+    if (title.empty()) continue;
+    if (!first) {
+      first = &title;
+      common = title.size();
+    }
+    size_t i = 0;
+    while (i < common && i < title.size() && title[i] == (*first)[i]) ++i;
+    common = i;
+    ++count;
   }
-  return ReadableBaseName(entry.PicName);
+  if (count < 2) return {};
+  size_t cut = 0;  // just past the last separator followed by a blank
+  for (size_t i = 0; i + 1 < common; ++i) {
+    const char16_t c = (*first)[i];
+    const bool separator = c == u':' || c == u'-' || c == u'|' || c == 0x2013 || c == 0x2014;
+    if (separator && (*first)[i + 1] == u' ') cut = i + 1;
+  }
+  if (cut == 0) return {};
+  SharedTitle shared{Collapsed(first->substr(0, cut - 1)), cut};
+  while (shared.length < common && (*first)[shared.length] == u' ') ++shared.length;
+  if (shared.name.empty()) return {};
+  return shared;
+}
+
+std::u16string WithoutShared(const std::u16string& title, const SharedTitle& shared) {
+  return shared.length && title.size() > shared.length ? title.substr(shared.length) : title;
 }
 
 }  // namespace kolomir

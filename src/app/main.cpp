@@ -40,11 +40,39 @@ void ShowForValue(button::TEzRgnBtn* button, const std::string& value) {
   button->SetEnabled(!IsBlank(value));
 }
 
+// The names screen readers give the menu and its buttons, read from the pages when first asked
+// for (the description is loaded once).
+struct MenuNames {
+  std::vector<std::u16string> titles;  // per entry, from 1
+  SharedTitle shared;
+};
+
+MenuNames ReadNames() {
+  MenuNames names{std::vector<std::u16string>(MenuConfig.EntryCount + 1), {}};
+  for (int32_t i = 1; i <= MenuConfig.EntryCount; ++i)
+    names.titles[i] = EntryPageTitle(MenuConfig.AppDir, MenuConfig.Entries[i]);
+  names.shared = SharedTitleOf(names.titles);
+  return names;
+}
+
+const MenuNames& Names() {
+  static const MenuNames names = ReadNames();
+  return names;
+}
+
+std::wstring Wide(const std::u16string& text) {
+  return std::wstring(text.begin(), text.end());
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain()
     : TForm("frmMain", 0, 0, 678, 490, ui::TPosition::poScreenCenter),
       imgBody(*this, 0, 0, 129, 105) {}
+
+std::u16string TfrmMain::AccessibleName() const {
+  return Names().shared.name;  // none: the application's title
+}
 
 void TfrmMain::FormCreate() {
   MenuConfig.AppDir = ModuleFolder();
@@ -89,8 +117,10 @@ void TfrmMain::CreateMenuButton(int32_t Index, const std::string& Name, int32_t 
   const bool sound = MenuConfig.Entries[Index].Sound != 0;
   made->OnMouseEnter = [this, sound](button::TWMMouse&) { GetReadySoon(sound); };
   made->AccessibleName = [Index] {
-    std::u16string name = EntryName(MenuConfig.AppDir, MenuConfig.Entries[Index]);
-    return std::wstring(name.begin(), name.end());
+    const MenuNames& names = Names();
+    const std::u16string& title = names.titles[Index];
+    return Wide(title.empty() ? ReadableBaseName(MenuConfig.Entries[Index].PicName)
+                              : WithoutShared(title, names.shared));
   };
 }
 
@@ -125,6 +155,9 @@ int32_t TfrmMain::ShowEntryPage(const MenuEntry& entry) {
   ShowForValue(panel.RunButton, entry.Run);
   ShowForValue(panel.InstallButton, entry.Install);
   panel.InfoResult = 0;
+  panel.EntryTitle = ReadableBaseName(entry.PicName);
+  // A reader starts on the page, and the scrolling keys reach it at once.
+  panel.SetActiveControl(panel.htmlInfo->handle());
   panel.ShowModal();  // ends at once when the application is ending
   return panel.InfoResult;
 }
@@ -161,10 +194,12 @@ bool TfrmMain::DialogKey(WPARAM key) {
       next = ui::NextStop(stops, GetFocus(), !shift);
       break;
     case VK_RIGHT:
-    case VK_DOWN:
     case VK_LEFT:
+      next = ui::NearestStop(stops, GetFocus(), key == VK_RIGHT ? 1 : -1, 0);
+      break;
+    case VK_DOWN:
     case VK_UP:
-      next = ui::NextStop(stops, GetFocus(), key == VK_RIGHT || key == VK_DOWN);
+      next = ui::NearestStop(stops, GetFocus(), 0, key == VK_DOWN ? 1 : -1);
       break;
     case VK_HOME:
     case VK_END:

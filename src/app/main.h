@@ -24,6 +24,8 @@ class TfrmMain : public ui::TForm {
   void CreateMenuButton(int32_t Index, const std::string& Name, int32_t X, int32_t Y);
   // The entry's sound, EXIT and MINIMIZE, then its page in the info panel and the file chosen.
   void MenuButtonClick(button::TEzRgnBtn* Sender);
+  // The disc's name: what its pages' titles share.
+  std::u16string AccessibleName() const override;
 
  protected:
   void FormCreate() override;
@@ -31,8 +33,8 @@ class TfrmMain : public ui::TForm {
   void FormClose(ui::TCloseAction& action) override;
   void CreateControls() override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-  // Tab, Shift+Tab and the arrows move the focus among the buttons in entry order, Home and End
-  // to the first and last; Esc closes the menu as Alt+F4 does.
+  // Tab and Shift+Tab move the focus among the buttons in entry order, the arrows to the nearest
+  // button that way, Home and End to the first and last; Esc closes the menu as Alt+F4 does.
   bool DialogKey(WPARAM key) override;
 
  private:

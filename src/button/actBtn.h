@@ -198,6 +198,10 @@ class TEzRgnBtn : public ui::Window {
   bool SetCursorShape();
   void WatchPointer(bool watch);
   static LRESULT CALLBACK PointerHook(int code, WPARAM wParam, LPARAM lParam);
+  // While the pointer is over a button, that one alone is lit: the focused button keeps its
+  // outline but shows its hover picture again only once the pointer has left.
+  static bool PointerOverAButton();
+  void RepaintFocusedSibling() const;
 
   PaintLock paintLock_;
   // A copy of the window's region (none: the window has none), unless no copy could be made.

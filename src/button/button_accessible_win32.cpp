@@ -19,15 +19,20 @@ class ButtonAccessible : public ui::AccessibleSource {
     return button_.AccessibleName ? button_.AccessibleName() : std::wstring();
   }
   long Role(long) const override { return ROLE_SYSTEM_PUSHBUTTON; }
+  // A hidden button can take no focus and no press, whether or not its window shows now.
+  bool Hidden() const { return !(GetWindowLongW(button_.handle(), GWL_STYLE) & WS_VISIBLE); }
   long State(long) const override {
     long state = ui::WindowState(button_.handle());
+    if (Hidden()) state &= ~STATE_SYSTEM_FOCUSABLE;
     if (!button_.enabled_) state |= STATE_SYSTEM_UNAVAILABLE;
     if (button_.pressed_) state |= STATE_SYSTEM_PRESSED;
     if (button_.mouseInside_) state |= STATE_SYSTEM_HOTTRACKED;
     return state;
   }
   std::wstring DefaultAction(long) const override { return L"Naci\u015Bnij"; }  // "press"
-  void DoDefaultAction(long) override { PostMessageW(button_.handle(), kAccessibleClick, 0, 0); }
+  bool DoDefaultAction(long) override {
+    return !Hidden() && PostMessageW(button_.handle(), kAccessibleClick, 0, 0);
+  }
   RECT Bounds(long) const override {
     RECT client;
     GetClientRect(button_.handle(), &client);

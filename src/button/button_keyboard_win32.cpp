@@ -2,7 +2,9 @@
 // shape once the user has used the keys; Enter and Space click it as the mouse does.
 #include <utility>
 
+#include "base/scale.h"
 #include "button/actBtn.h"
+#include "ui/dpi_win32.h"
 #include "ui/gdi.h"
 #include "ui/keyboard_win32.h"
 
@@ -48,7 +50,7 @@ void TEzRgnBtn::DrawFocusOutline(HDC dc) const {
     GetClientRect(handle(), &client);
     shape.Reset(CreateRectRgnIndirect(&client));
   }
-  ui::DrawFocusOutline(dc, shape.get());
+  ui::DrawFocusOutline(dc, shape.get(), ScaleToDpi(1, ui::WindowDpi(handle())));
 }
 
 }  // namespace kolomir::button

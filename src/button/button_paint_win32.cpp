@@ -33,7 +33,7 @@ void DrawKeyed(HDC dc, HDC source, int width, int height) {
 }  // namespace
 
 const ui::TPicture* TEzRgnBtn::ChosenPicture() const {
-  ButtonState state{enabled_, mouseInside_ || ShowsFocus(), pressed_};
+  ButtonState state{enabled_, mouseInside_ || (ShowsFocus() && !PointerOverAButton()), pressed_};
   PicturesHeld held{!picIdle_.Empty(), !picDown_.Empty(), !picUp_.Empty(), !picDsbld_.Empty()};
   switch (ChoosePicture(state, held)) {
     case ButtonPicture::PicIdle:

@@ -257,10 +257,21 @@ LRESULT CALLBACK TEzRgnBtn::PointerHook(int code, WPARAM wParam, LPARAM lParam) 
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+bool TEzRgnBtn::PointerOverAButton() {
+  return !litButtons.empty();
+}
+
+void TEzRgnBtn::RepaintFocusedSibling() const {
+  HWND focus = GetFocus();
+  if (focus && focus != handle() && GetParent(focus) == GetParent(handle()))
+    InvalidateRect(focus, nullptr, FALSE);
+}
+
 void TEzRgnBtn::CMMouseEnter(TWMMouse& msg) {
   if (mouseInside_) return;
   mouseInside_ = true;
   WatchPointer(true);
+  RepaintFocusedSibling();
   PictureChanged();
   if (OnMouseEnter) OnMouseEnter(msg);
   UpdateRepeatTimer();
@@ -269,6 +280,7 @@ void TEzRgnBtn::CMMouseEnter(TWMMouse& msg) {
 void TEzRgnBtn::CMMouseLeave(TWMMouse& msg) {
   mouseInside_ = false;
   WatchPointer(false);
+  RepaintFocusedSibling();
   PictureChanged();
   if (OnMouseLeave) OnMouseLeave(msg);
   UpdateRepeatTimer();

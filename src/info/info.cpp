@@ -13,7 +13,14 @@ TfrmInfo* frmInfo = nullptr;
 
 TfrmInfo::TfrmInfo()
     : TForm("frmInfo", 336, 169, 320, 450, ui::TPosition::poDesigned),
-      imgBody(*this, 0, 0, 320, 450) {}
+      imgBody(*this, 0, 0, 320, 450) {
+  AccessibleRole = ROLE_SYSTEM_DIALOG;
+}
+
+std::u16string TfrmInfo::AccessibleName() const {
+  std::u16string title = htmlInfo ? htmlInfo->PageTitle() : std::u16string();
+  return title.empty() ? EntryTitle : title;
+}
 
 // The files are read now, so their errors come at start-up in their order; the windows are made
 // with the panel's window (CreateControls), which waits until the panel is needed.

@@ -26,6 +26,8 @@ class TfrmInfo : public ui::TForm {
   button::TEzRgnBtn* InstallButton = nullptr;
   button::TEzRgnBtn* RunButton = nullptr;
   int32_t InfoResult = 0;  // 0 close, 1 run, 2 install
+  // Screen readers name the panel by its page's title, else by this: the entry's name.
+  std::u16string EntryTitle;
 
   // Reads the files of one of the panel's buttons; the button is made with the panel's window.
   void ReadInfoButton(std::optional<button::ButtonFiles>& files, const ButtonPlacement& placement);
@@ -40,6 +42,8 @@ class TfrmInfo : public ui::TForm {
   void htmlInfoHotSpotClick(html::ThtmlLite* Sender, const std::string& SRC, bool& Handled);
   // Lays the panel out again for a monitor of another DPI: size, background, view and buttons.
   void Rescale(int dpi);
+  // Its page's title, else EntryTitle.
+  std::u16string AccessibleName() const override;
 
  protected:
   void FormCreate() override;

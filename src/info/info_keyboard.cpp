@@ -40,12 +40,20 @@ bool TfrmInfo::DialogKey(WPARAM key) {
   return false;
 }
 
-// The stops are numbered: the shown buttons first, then the links. The view without a focused
-// link stands between the last button and the first link.
+// The stops are numbered: the shown buttons first, as they stand (row by row from the top, each
+// row left to right), then the links. The view without a focused link, where the panel opens,
+// stands before the first button.
 void TfrmInfo::MoveFocus(bool forward) {
   std::vector<button::TEzRgnBtn*> buttons;
-  for (button::TEzRgnBtn* made : {RunButton, InstallButton, CloseButton})
-    if (made && made->Visible()) buttons.push_back(made);
+  for (button::TEzRgnBtn* made : {RunButton, InstallButton, CloseButton}) {
+    if (!made || !made->Visible()) continue;
+    auto at = buttons.end();
+    while (at != buttons.begin() &&
+           ((*(at - 1))->Top() > made->Top() ||
+            ((*(at - 1))->Top() == made->Top() && (*(at - 1))->Left() > made->Left())))
+      --at;
+    buttons.insert(at, made);
+  }
   const int buttonCount = static_cast<int>(buttons.size());
   const int links = htmlInfo ? htmlInfo->LinkCount() : 0;
   const int total = buttonCount + links;
@@ -56,7 +64,7 @@ void TfrmInfo::MoveFocus(bool forward) {
     if (buttons[i]->handle() == focus) current = i;
   if (htmlInfo && focus == htmlInfo->handle()) {
     const int link = htmlInfo->FocusedLink();
-    current = link >= 0 ? buttonCount + link : buttonCount - (forward ? 1 : 0);
+    current = link >= 0 ? buttonCount + link : (forward ? -1 : total);
   }
   const int next = ((current + (forward ? 1 : -1)) % total + total) % total;
   if (next < buttonCount)

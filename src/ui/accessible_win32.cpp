@@ -25,6 +25,12 @@ HRESULT Guarded(Answer answer) noexcept {
   }
 }
 
+HRESULT ObjectOf(HWND hwnd, LONG id, REFIID type, void** out) {
+  static auto* fromWindow = SystemFunction<decltype(AccessibleObjectFromWindow)>(
+      L"oleacc.dll", "AccessibleObjectFromWindow");
+  return fromWindow ? fromWindow(hwnd, static_cast<DWORD>(id), type, out) : E_FAIL;
+}
+
 // What VariantInit does, without importing oleaut32 for it.
 void ClearVariant(VARIANT* variant) {
   variant->vt = VT_EMPTY;
@@ -78,11 +84,7 @@ class AccessibleHost::Object final : public IAccessible {
     if (!parent) return E_POINTER;
     *parent = nullptr;
     if (!source_) return CO_E_OBJNOTCONNECTED;
-    static auto* fromWindow = SystemFunction<decltype(AccessibleObjectFromWindow)>(
-        L"oleacc.dll", "AccessibleObjectFromWindow");
-    if (!fromWindow) return E_FAIL;
-    return fromWindow(hwnd_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                      reinterpret_cast<void**>(parent));
+    return ObjectOf(hwnd_, OBJID_WINDOW, IID_IDispatch, reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
     if (!count) return E_POINTER;
@@ -96,8 +98,12 @@ class AccessibleHost::Object final : public IAccessible {
     if (!out) return E_POINTER;
     *out = nullptr;
     long id;
-    HRESULT checked = Check(child, id);
-    return FAILED(checked) ? checked : S_FALSE;  // simple elements have no object of their own
+    if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
+    return Guarded([&] {
+      HWND window = id == CHILDID_SELF ? nullptr : source_->ChildWindow(id);
+      if (!window) return S_FALSE;  // simple elements have no object of their own
+      return ObjectOf(window, OBJID_CLIENT, IID_IDispatch, reinterpret_cast<void**>(out));
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     return Text(child, name, &AccessibleSource::Name);
@@ -181,10 +187,7 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    return Guarded([&] {
-      source_->DoDefaultAction(id);
-      return S_OK;
-    });
+    return Guarded([&] { return source_->DoDefaultAction(id) ? S_OK : DISP_E_MEMBERNOTFOUND; });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }

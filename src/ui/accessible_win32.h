@@ -33,8 +33,8 @@ class AccessibleSource {
   virtual long State(long child) const = 0;
   virtual std::wstring DefaultAction(long child) const = 0;
   // Starts the action; it runs later, from the window's own messages, so that a reader's call
-  // never waits for a modal window it opens.
-  virtual void DoDefaultAction(long child) = 0;
+  // never waits for a modal window it opens. False when the element cannot act (hidden, say).
+  virtual bool DoDefaultAction(long child) = 0;
   // The element's box in client coordinates; the window's client area for child 0.
   virtual RECT Bounds(long child) const = 0;
   // The child under a client point, 0 for the window itself.
@@ -44,6 +44,11 @@ class AccessibleSource {
   }
   // The focused child, 0 for the window itself (asked only while the window has the focus).
   virtual long FocusedChild() const { return 0; }
+  // A child that is a window of its own: its object stands for it.
+  virtual HWND ChildWindow(long child) const {
+    (void)child;
+    return nullptr;
+  }
 };
 
 class AccessibleHost {

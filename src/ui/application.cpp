@@ -134,7 +134,10 @@ void TApplication::Restore() {
   if (!IsIconic(EnsureHandle())) return;
   ShowWindow(handle(), SW_RESTORE);
   ShowOwnedPopups(handle(), TRUE);
-  if (mainForm_ && mainForm_->handle()) SetForegroundWindow(mainForm_->handle());
+  // The panel, when it was open, not the menu it disables.
+  HWND target = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindWorkWindow, reinterpret_cast<LPARAM>(&target));
+  if (target) SetForegroundWindow(target);
 }
 
 void TApplication::DestroyForms() {
@@ -199,8 +202,29 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
       if (mainForm_) mainForm_->Close();
       return 0;
+    case WM_ACTIVATE:
+      // Activated itself (the program that was in front has ended, say), the zero-sized window
+      // would keep the keys: they go to the window the user works in, which focuses its control.
+      if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+        HWND target = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindWorkWindow, reinterpret_cast<LPARAM>(&target));
+        if (target) {
+          SetActiveWindow(target);
+          return 0;
+        }
+      }
+      break;
   }
   return DefaultHandler(message, wParam, lParam);
+}
+
+// Called by Windows; nothing here can fail. The window the user works in is the one visible,
+// enabled window of ours besides this one: a modal panel or a box disables the others.
+BOOL CALLBACK TApplication::FindWorkWindow(HWND hwnd, LPARAM found) {
+  if (hwnd == Application.handle() || !IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd))
+    return TRUE;
+  *reinterpret_cast<HWND*>(found) = hwnd;
+  return FALSE;
 }
 
 TaskWindowsDisabled::TaskWindowsDisabled(HWND keep) : keep_(keep) {

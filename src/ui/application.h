@@ -76,6 +76,7 @@ class TApplication : public Window {
   void ShowTaskbarButton();
   void AfterFirstPaint();
   static void CALLBACK AfterFirstPaintTimer(HWND, UINT, UINT_PTR id, DWORD);
+  static BOOL CALLBACK FindWorkWindow(HWND hwnd, LPARAM found);
   bool PreviewKey(const MSG& msg);
   std::string title_;
   std::vector<std::unique_ptr<TForm>> forms_;

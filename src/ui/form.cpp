@@ -200,6 +200,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Close();
       return 0;
+    case WM_GETOBJECT:
+      return AnswerAccessible(wParam, lParam);
     case WM_CANCELMODE:
       // Sent first when the form is disabled for a modal window, before the focus leaves it.
       RememberFocus();

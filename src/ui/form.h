@@ -6,9 +6,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "ui/accessible_win32.h"
 #include "ui/window.h"
 
 namespace kolomir::ui {
@@ -51,6 +53,13 @@ class TForm : public Window {
   void Close();
   int ModalResult = mrNone;
 
+  // What screen readers are told of the form, the caption staying as it is: its name (empty: the
+  // application's title) and role; its shown child windows are its children, in reading order.
+  virtual std::u16string AccessibleName() const { return {}; }
+  long AccessibleRole = ROLE_SYSTEM_CLIENT;
+  // The control that gets the focus when the form is next activated.
+  void SetActiveControl(HWND control) { focused_ = control; }
+
   void AddGraphicControl(TImage* image) { graphics_.push_back(image); }
   void Invalidate() const { if (handle()) InvalidateRect(handle(), nullptr, TRUE); }
 
@@ -87,6 +96,7 @@ class TForm : public Window {
   void CenterOnScreen();
   POINT CentredOrigin(int width, int height) const;
   void RememberFocus();
+  LRESULT AnswerAccessible(WPARAM wParam, LPARAM lParam);  // form_accessible_win32.cpp
   std::string caption_;
   RECT designBounds_;
   TPosition position_;
@@ -97,6 +107,8 @@ class TForm : public Window {
   bool modal_ = false;
   std::vector<TImage*> graphics_;
   HWND focused_ = nullptr;  // the control that had the focus when the form was last active
+  std::unique_ptr<AccessibleSource> accessibleSource_;
+  AccessibleHost accessible_;
 };
 
 }  // namespace kolomir::ui

@@ -23,11 +23,16 @@ struct FocusColours {
   COLORREF inner;
 };
 FocusColours FocusOutlineColours();
-// Draws the outline just inside the edge of `region` (device coordinates of dc).
-void DrawFocusOutline(HDC dc, HRGN region);
+// Draws the outline just inside the edge of `region` (device coordinates of dc), each ring
+// `width` pixels wide: one pixel at 96 DPI, scaled with the screen.
+void DrawFocusOutline(HDC dc, HRGN region, int width = 1);
 
 // The stop after (or before) `current` among the visible windows of `stops`, wrapping round;
 // from a window that is not a stop it is the first (or last). Null when none is visible.
 HWND NextStop(const std::vector<HWND>& stops, HWND current, bool forward);
+// The visible stop nearest to `current` in the direction (dx, dy) (one of them 1 or -1, the
+// other 0), a stop straight that way before one off to the side; `current` when none lies that
+// way. From a window that is not a stop it is NextStop's.
+HWND NearestStop(const std::vector<HWND>& stops, HWND current, int dx, int dy);
 
 }  // namespace kolomir::ui

@@ -60,5 +60,37 @@ TEST(EntryName, TheTitleOfTheEntrysPageOrElseItsPicturesName) {
   }
 }
 
+// The disc's name and what the buttons' names leave out: the titles' common start up to a
+// separator followed by a blank; one title, or a start without a separator, shares nothing.
+TEST(EntryName, TheTitlesSharedStartNamesTheDiscAndLeavesTheButtonsNames) {
+  struct Case {
+    std::vector<std::u16string> titles;
+    std::u16string name;
+    std::vector<std::u16string> buttons;
+  } cases[] = {
+      {{u"Bitownik 12/2026: Gry", u"Bitownik 12/2026: Programy"},
+       u"Bitownik 12/2026",
+       {u"Gry", u"Programy"}},
+      {{u"Bitownik - Gry", u"", u"Bitownik - Gra: inna"}, u"Bitownik", {u"Gry", u"", u"Gra: inna"}},
+      {{u"Bitownik 12-2026 Gry", u"Bitownik 12-2026 Programy"},  // a hyphen inside a word
+       u"",
+       {u"Bitownik 12-2026 Gry", u"Bitownik 12-2026 Programy"}},
+      {{u"Gry akcji", u"Gry logiczne"}, u"", {u"Gry akcji", u"Gry logiczne"}},
+      {{u"Bitownik: Gry"}, u"", {u"Bitownik: Gry"}},
+      {{u"A: B: C", u"A: B: D"}, u"A: B", {u"C", u"D"}},
+      {{u"Bitownik: ", u"Bitownik: Gry"}, u"Bitownik", {u"Bitownik: ", u"Gry"}},  // none empty
+      {{u": Gry", u": Programy"}, u"", {u": Gry", u": Programy"}},
+      {{u"Bitownik \u2013 Gry", u"Bitownik \u2013 Programy"}, u"Bitownik", {u"Gry", u"Programy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.titles.front()));
+    const SharedTitle shared = SharedTitleOf(c.titles);
+    EXPECT_EQ(shared.name, c.name);
+    std::vector<std::u16string> buttons;
+    for (const std::u16string& title : c.titles) buttons.push_back(WithoutShared(title, shared));
+    EXPECT_EQ(buttons, c.buttons);
+  }
+}
+
 }  // namespace
 }  // namespace kolomir

@@ -22,18 +22,26 @@ constexpr uint32_t kIdle = 0xC02020, kLit = 0x20C020;
 
 struct Entry {
   std::string html, run;
+  POINT at{-1, -1};  // none: (20, 20 + 50 (i - 1))
 };
 
-// A 400 x 300 menu with one 80 x 40 button per entry at (20, 20 + 50 (i - 1)); the panel's
-// Install, Run and Close buttons at x 16, 126 and 236; pages with two links each.
+POINT Corner(const std::vector<Entry>& entries, size_t i) {
+  const POINT at = entries[i - 1].at;
+  return at.x >= 0 ? at : POINT{20, 20 + 50 * static_cast<int>(i - 1)};
+}
+
+// A 400 x 300 menu with one 80 x 40 button per entry, at its place; the panel's Install, Run and
+// Close buttons at x 16, 126 and 236; pages with two links each.
 void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries) {
   std::string ini =
       "[interface]\r\nback-image=cdmenu\\menu.bmp\r\nback-info-image=cdmenu\\panel.bmp\r\n"
       "info-close-image=236 404 cdmenu\\close\r\ninfo-install-image=16 404 cdmenu\\install\r\n"
       "info-run-image=126 404 cdmenu\\run\r\nhtml-root=cdmenu\\\r\n\r\n[SECTIONS]\r\n";
   for (size_t i = 1; i <= entries.size(); ++i) {
-    ini += "PIC=20 " + std::to_string(20 + 50 * (i - 1)) + " cdmenu\\b" + std::to_string(i) +
-           "\r\nHTML=" + entries[i - 1].html + "\r\nRUN=" + entries[i - 1].run + "\r\n\r\n";
+    const POINT at = Corner(entries, i);
+    ini += "PIC=" + std::to_string(at.x) + " " + std::to_string(at.y) + " cdmenu\\b" +
+           std::to_string(i) + "\r\nHTML=" + entries[i - 1].html + "\r\nRUN=" + entries[i - 1].run +
+           "\r\n\r\n";
     WriteButtonFiles(disc, L"cdmenu\\b" + std::to_wstring(i), ButtonFiles{80, 40, kIdle, kLit});
   }
   for (const wchar_t* name : {L"close", L"install", L"run"})
@@ -47,10 +55,15 @@ void WriteDisc(const DiscFolder& disc, const std::vector<Entry>& entries) {
              "<p><a href=\"RUN!:link.exe\">Uruchom przez odno\x9Cnik</a></body>");
 }
 
-void CopyMarkerApp(const DiscFolder& disc, const std::wstring& relative) {
+void CopyProgram(const DiscFolder& disc, const std::string& unixPath,
+                 const std::wstring& relative) {
   std::wstring exe = L"Z:";
-  for (char c : std::string(MARKER_APP_EXE)) exe += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+  for (char c : unixPath) exe += c == '/' ? L'\\' : static_cast<wchar_t>(c);
   ASSERT_TRUE(CopyFileW(exe.c_str(), (disc.path() + relative).c_str(), FALSE));
+}
+
+void CopyMarkerApp(const DiscFolder& disc, const std::wstring& relative) {
+  CopyProgram(disc, MARKER_APP_EXE, relative);
 }
 
 // Key presses as the user makes them, with Shift or Alt held when asked.
@@ -70,12 +83,17 @@ COLORREF At(HWND hwnd, POINT client) {
 }
 
 // Which entries show their hover picture (in the middle of the button).
-std::vector<int> LitEntries(HWND main, int count) {
+std::vector<int> LitEntries(HWND main, const std::vector<Entry>& entries) {
   Sleep(100);
   std::vector<int> lit;
-  for (int i = 1; i <= count; ++i)
-    if (At(main, {60, 40 + 50 * (i - 1)}) == RGB(0x20, 0xC0, 0x20)) lit.push_back(i);
+  for (size_t i = 1; i <= entries.size(); ++i) {
+    const POINT at = Corner(entries, i);
+    if (At(main, {at.x + 40, at.y + 20}) == RGB(0x20, 0xC0, 0x20)) lit.push_back(int(i));
+  }
   return lit;
+}
+std::vector<int> LitEntries(HWND main, int count) {
+  return LitEntries(main, std::vector<Entry>(count));
 }
 
 struct Menu {
@@ -90,7 +108,7 @@ struct Menu {
   HWND main = nullptr, panel = nullptr;
 };
 
-TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirstKey) {
+TEST(MenuKeyboard, TabMovesTheFocusInEntryOrderAndTheArrowsAlongTheColumnShownAfterAKey) {
   DiscFolder disc;
   WriteDisc(disc, {{"", ""}, {"", ""}, {"", ""}});
   Menu menu(disc);
@@ -100,9 +118,9 @@ TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirst
   struct Step {
     WORD key, modifier;
     int lit;
-  } steps[] = {{VK_TAB, 0, 1},   {VK_TAB, 0, 2},   {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
-               {VK_RIGHT, 0, 3}, {VK_RIGHT, 0, 1}, {VK_LEFT, 0, 3},       {VK_UP, 0, 2},
-               {VK_HOME, 0, 1},  {VK_END, 0, 3},   {VK_TAB, 0, 1}};
+  } steps[] = {{VK_TAB, 0, 1},  {VK_TAB, 0, 2},  {VK_TAB, VK_SHIFT, 1}, {VK_DOWN, 0, 2},
+               {VK_DOWN, 0, 3}, {VK_DOWN, 0, 3}, {VK_RIGHT, 0, 3},      {VK_UP, 0, 2},
+               {VK_HOME, 0, 1}, {VK_END, 0, 3},  {VK_TAB, 0, 1}};
   for (const Step& s : steps) {
     Press(s.key, s.modifier);
     EXPECT_EQ(LitEntries(menu.main, 3), std::vector<int>{s.lit}) << s.key << " " << s.modifier;
@@ -111,6 +129,40 @@ TEST(MenuKeyboard, TabAndTheArrowsMoveTheFocusInEntryOrderShownOnlyAfterTheFirst
   EXPECT_EQ(At(menu.main, {20, 40}), RGB(0, 0, 0));
   EXPECT_EQ(At(menu.main, {21, 40}), RGB(255, 255, 255));
   EXPECT_EQ(At(menu.main, {99, 40}), RGB(0, 0, 0));
+  PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(menu.process.WaitForExit(), 0u);
+}
+
+// The arrows go to the nearest button that way as the buttons stand, whatever their entry order;
+// Tab keeps to entry order. With the pointer over another button, that one alone is lit, and the
+// outline stays on the focused one.
+TEST(MenuKeyboard, TheArrowsGoToTheNearestButtonThatWayAndThePointerLightsOnlyItsButton) {
+  const std::vector<Entry> grid = {{"", "", {20, 20}},    // 1 top left
+                                   {"", "", {200, 150}},  // 2 bottom right
+                                   {"", "", {20, 150}},   // 3 bottom left
+                                   {"", "", {200, 20}}};  // 4 top right
+  DiscFolder disc;
+  WriteDisc(disc, grid);
+  Menu menu(disc);
+  ASSERT_NE(menu.main, nullptr);
+  struct Step {
+    WORD key;
+    int lit;
+  } steps[] = {{VK_TAB, 1}, {VK_RIGHT, 4}, {VK_DOWN, 2}, {VK_LEFT, 3}, {VK_UP, 1},
+               {VK_UP, 1},  {VK_LEFT, 1},  {VK_DOWN, 3}, {VK_TAB, 4},  {VK_TAB, 1}};
+  for (const Step& s : steps) {
+    Press(s.key);
+    EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{s.lit}) << s.key;
+  }
+  POINT over{240, 170};  // the middle of button 2
+  ClientToScreen(menu.main, &over);
+  SetCursorPos(over.x, over.y);
+  Sleep(200);
+  EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{2});
+  EXPECT_EQ(At(menu.main, {20, 40}), RGB(0, 0, 0));  // button 1 keeps the outline
+  SetCursorPos(1, 1);
+  Sleep(200);
+  EXPECT_EQ(LitEntries(menu.main, grid), std::vector<int>{1});
   PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
 }
@@ -186,6 +238,83 @@ TEST(MenuKeyboard, TabOnThePanelReachesItsButtonsThenTheLinksAndEnterFollowsALin
   EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
   PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
+}
+
+// A window of the test's own process in front for a moment, then gone, as another program's.
+void AnotherWindowInFrontThenGone() {
+  HWND other = CreateWindowExW(0, L"STATIC", L"Another program", WS_POPUP | WS_VISIBLE, 500, 500,
+                               100, 100, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  for (int i = 0; i < 10; ++i) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(30);
+  }
+  DestroyWindow(other);
+}
+
+// However the menu loses the activation and gets it back, the button that had the focus has it
+// again: the keys reach the menu at once, and Esc closes it without a click.
+TEST(MenuKeyboard, TheFocusComesBackToItsButtonWhenTheMenuIsActiveAgain) {
+  struct Case {
+    const char* name;
+    std::string run;
+    std::function<void(Menu&, const DiscFolder&)> leave;
+  } cases[] = {
+      {"a started program ends", "win.exe",
+       [](Menu& menu, const DiscFolder& disc) {
+         Press(VK_RETURN);  // the panel
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Press(VK_TAB);  // Run
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return fs::exists(disc.path() + L"window.txt"); }));
+         ASSERT_TRUE(WaitUntil([] { return !FindWindowW(L"KolomirTestWindowApp", nullptr); }));
+       }},
+      {"a message box is closed", "missing.exe",
+       [](Menu& menu, const DiscFolder&) {
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Press(VK_TAB);
+         Press(VK_RETURN);  // Run: the file is missing
+         ASSERT_TRUE(menu.boxes.WaitFor(1));
+       }},
+      {"minimised and restored", "",
+       [](Menu& menu, const DiscFolder&) {
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.main); }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.main) != FALSE; }));
+       }},
+      {"minimised and restored with the panel open", "",
+       [](Menu& menu, const DiscFolder&) {
+         Press(VK_RETURN);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
+         PostMessageW(menu.process.TaskbarWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
+         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(menu.panel) != FALSE; }));
+         Sleep(300);
+         Press(VK_ESCAPE);  // reaches the panel, which closes
+         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu.panel); }));
+       }},
+      {"another program's window comes and goes", "",
+       [](Menu&, const DiscFolder&) { AnotherWindowInFrontThenGone(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DiscFolder disc;
+    WriteDisc(disc, {{"cdmenu\\p.htm", c.run}, {"", ""}});
+    CopyProgram(disc, WINDOW_APP_EXE, L"win.exe");
+    Menu menu(disc);
+    ASSERT_NE(menu.panel, nullptr);
+    Press(VK_TAB);
+    c.leave(menu, disc);
+    Sleep(400);
+    EXPECT_EQ(LitEntries(menu.main, 2), std::vector<int>{1});
+    Press(VK_ESCAPE);
+    EXPECT_EQ(menu.process.WaitForExit(5000), 0u);
+  }
 }
 
 }  // namespace

@@ -176,5 +176,29 @@ TEST(InfoPanel, ItLaysItselfOutAgainForAnotherDpi) {
   }
 }
 
+// A hidden button is no stop for a reader: not focusable, and a press on it is refused and does
+// nothing; a shown one, in a panel not yet on the screen, is pressed as usual.
+TEST(InfoPanel, AHiddenButtonIsNeitherFocusableNorPressable) {
+  test::TempDir folder;
+  TfrmInfo panel;
+  MakePanel(panel, folder);
+  ASSERT_NE(panel.InstallButton, nullptr);
+  ASSERT_NE(panel.RunButton, nullptr);
+  panel.InstallButton->SetVisible(false);
+  struct Case {
+    button::TEzRgnBtn* button;
+    bool shown;
+  } cases[] = {{panel.InstallButton, false}, {panel.RunButton, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const long state = test::ReadAccessible(c.button->handle()).state;
+    EXPECT_EQ((state & STATE_SYSTEM_FOCUSABLE) != 0, c.shown);
+    EXPECT_EQ(test::DoDefaultAction(c.button->handle()), c.shown);
+  }
+  panel.InfoResult = 7;
+  panel.ShowModal();  // the Run press, picked up by the modal loop
+  EXPECT_EQ(panel.InfoResult, 1);
+}
+
 }  // namespace
 }  // namespace kolomir

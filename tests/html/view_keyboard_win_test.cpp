@@ -103,18 +103,47 @@ TEST_F(ViewTest, ScreenReadersReadTheTitleTheTextAndTheLinksAndFollowThem) {
   struct Link {
     long child;
     std::wstring name;
-  } links[] = {{1, L"Zagraj"}, {2, L"Na g\u00F3r\u0119"}};
+    bool offScreen;  // the second lies far below the view
+  } links[] = {{1, L"Zagraj", false}, {2, L"Na g\u00F3r\u0119", true}};
   for (const Link& l : links) {
     AccessibleRead link = ReadAccessible(view_->handle(), l.child);
     EXPECT_EQ(link.name, l.name);
     EXPECT_EQ(link.role, ROLE_SYSTEM_LINK);
     EXPECT_EQ(link.defaultAction, L"Przejd\u017A");
     EXPECT_TRUE(link.state & STATE_SYSTEM_LINKED);
+    EXPECT_EQ((link.state & STATE_SYSTEM_OFFSCREEN) != 0, l.offScreen);
   }
   EXPECT_FALSE(DoDefaultAction(view_->handle(), 3));
   ASSERT_TRUE(DoDefaultAction(view_->handle(), 1));
   Pump(50);
   EXPECT_EQ(clicked, std::vector<std::string>{"RUN!:gra.exe"});
+}
+
+// The text a reader reads: a wrapped line goes on after a blank, a new paragraph, heading or
+// row after a line break, a cell beside another after a tab; a list item starts with its marker.
+TEST_F(ViewTest, ScreenReadersReadTheTextWithParagraphBreaksOnlyAndTheListMarkers) {
+  std::string words;  // enough to wrap over several lines of the view
+  std::wstring wideWords;
+  for (int i = 0; i < 30; ++i) {
+    words += " s\xB3owo";
+    wideWords += L" s\u0142owo";
+  }
+  struct Case {
+    const char* name;
+    std::string page;
+    std::wstring text;
+  } cases[] = {
+      {"a paragraph that wraps", "<p>Pocz\xB9tek" + words + "<p>Dalej",
+       L"Pocz\u0105tek" + wideWords + L"\r\nDalej"},
+      {"a heading and lists", "<h2>Lista</h2><ul><li>jeden<li>dwa</ul><ol><li>trzy</ol>",
+       L"Lista\r\n\u2022 jeden\r\n\u2022 dwa\r\n1. trzy"},
+      {"a table", "<table><tr><td>a1<td>b1<tr><td>a2<td>b2</table>", L"a1\tb1\r\na2\tb2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view_->LoadPage(Write("text.htm", c.page));
+    EXPECT_EQ(ReadAccessible(view_->handle()).value, c.text);
+  }
 }
 
 }  // namespace

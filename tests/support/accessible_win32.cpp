@@ -1,5 +1,7 @@
 #include "support/accessible_win32.h"
 
+#include <algorithm>
+
 namespace kolomir::test {
 namespace {
 
@@ -61,6 +63,102 @@ bool DoDefaultAction(HWND hwnd, long child) {
   result = object->accDoDefaultAction(id);
   object->Release();
   return SUCCEEDED(result);
+}
+
+namespace {
+
+ChildRead ReadOne(IAccessible* object, long child) {
+  ChildRead read;
+  VARIANT id;
+  VariantInit(&id);
+  id.vt = VT_I4;
+  id.lVal = child;
+  BSTR text = nullptr;
+  if (object->get_accName(id, &text) == S_OK) read.name = Take(text);
+  VARIANT role;
+  VariantInit(&role);
+  if (object->get_accRole(id, &role) == S_OK && role.vt == VT_I4) read.role = role.lVal;
+  VariantClear(&role);
+  return read;
+}
+
+EventListener* listening = nullptr;
+
+}  // namespace
+
+std::vector<ChildRead> ReadChildren(HWND hwnd) {
+  ComUser com;
+  std::vector<ChildRead> children;
+  HRESULT result;
+  IAccessible* object = ClientObject(hwnd, result);
+  if (!object) return children;
+  long count = 0;
+  object->get_accChildCount(&count);
+  std::vector<VARIANT> got(static_cast<size_t>(std::max(count, 0L)));
+  long obtained = 0;
+  if (count > 0 && SUCCEEDED(AccessibleChildren(object, 0, count, got.data(), &obtained))) {
+    for (long i = 0; i < obtained; ++i) {
+      VARIANT& v = got[i];
+      IAccessible* child = nullptr;
+      if (v.vt == VT_DISPATCH && v.pdispVal &&
+          SUCCEEDED(v.pdispVal->QueryInterface(kIAccessible, reinterpret_cast<void**>(&child)))) {
+        ChildRead read = ReadOne(child, CHILDID_SELF);
+        read.object = true;
+        children.push_back(read);
+        child->Release();
+      } else if (v.vt == VT_I4) {
+        children.push_back(ReadOne(object, v.lVal));
+      }
+      VariantClear(&v);
+    }
+  }
+  object->Release();
+  return children;
+}
+
+EventListener::EventListener(DWORD processId) {
+  CoInitialize(nullptr);
+  listening = this;
+  hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, OnEvent, processId,
+                          0, WINEVENT_OUTOFCONTEXT);
+}
+
+EventListener::~EventListener() {
+  if (hook_) UnhookWinEvent(hook_);
+  listening = nullptr;
+  CoUninitialize();
+}
+
+void EventListener::Listen(DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < ms) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    Sleep(10);
+  }
+}
+
+std::vector<HeardEvent> EventListener::Heard(DWORD event) const {
+  std::vector<HeardEvent> heard;
+  for (const HeardEvent& e : heard_)
+    if (!event || e.event == event) heard.push_back(e);
+  return heard;
+}
+
+void CALLBACK EventListener::OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                                     DWORD, DWORD) {
+  if (!listening || (event != EVENT_OBJECT_FOCUS && event != EVENT_OBJECT_NAMECHANGE)) return;
+  HeardEvent heard{event, hwnd, {}, 0};
+  IAccessible* source = nullptr;
+  VARIANT id;
+  VariantInit(&id);
+  if (SUCCEEDED(AccessibleObjectFromEvent(hwnd, object, child, &source, &id)) && source) {
+    ChildRead read = ReadOne(source, id.vt == VT_I4 ? id.lVal : CHILDID_SELF);
+    heard.name = read.name;
+    heard.role = read.role;
+    source->Release();
+  }
+  listening->heard_.push_back(heard);
 }
 
 }  // namespace kolomir::test

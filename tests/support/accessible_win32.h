@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/accessible_win32.h"
 
@@ -22,5 +23,41 @@ struct AccessibleRead {
 AccessibleRead ReadAccessible(HWND hwnd, long child = CHILDID_SELF);
 // Asks for the element's default action; false when the object refused.
 bool DoDefaultAction(HWND hwnd, long child = CHILDID_SELF);
+// The names and roles of the children of the window's client object, in their order, as a reader
+// walking it gets them (AccessibleChildren).
+struct ChildRead {
+  std::wstring name;
+  long role = 0;
+  bool object = false;  // an object of its own, not a simple element
+};
+std::vector<ChildRead> ReadChildren(HWND hwnd);
+
+// What a screen reader hears from a process: its focus and name-change events, out of context,
+// each read back at once as a reader reads it (AccessibleObjectFromEvent). Events arrive while the
+// thread that listens pumps its messages (Listen).
+struct HeardEvent {
+  DWORD event = 0;
+  HWND hwnd = nullptr;
+  std::wstring name;
+  long role = 0;
+};
+class EventListener {
+ public:
+  explicit EventListener(DWORD processId);
+  ~EventListener();
+  EventListener(const EventListener&) = delete;
+  EventListener& operator=(const EventListener&) = delete;
+  // Pumps messages for that long, gathering events.
+  void Listen(DWORD ms);
+  // The events heard so far, of one kind when given; Clear forgets them.
+  std::vector<HeardEvent> Heard(DWORD event = 0) const;
+  void Clear() { heard_.clear(); }
+
+ private:
+  static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                               DWORD, DWORD);
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<HeardEvent> heard_;
+};
 
 }  // namespace kolomir::test

@@ -63,6 +63,7 @@ class ThtmlLite : public ui::Window {
   // loads, ".bmp"/".gif"/".jpg"/".jpeg"/".png" shows the picture alone, anything else: nothing.
   void FollowLink(const std::string& src);
   const std::string& CurrentFile() const;  // the page shown, "" before the first load
+  std::u16string PageTitle() const;         // its TITLE, "" for none
 
   // Pages visited, newest first (recorded only up to HistoryMaxCount).
   const std::vector<std::string>& PageHistory() const;
@@ -161,6 +162,8 @@ class ThtmlLite : public ui::Window {
 
   // Screen readers (htmlLite_accessible_win32.cpp): the page's text and its links.
   bool HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // A page newly shown takes the focus, where its window is the active one, and is announced.
+  void AnnouncePage();
   friend class ViewAccessible;
 };
 

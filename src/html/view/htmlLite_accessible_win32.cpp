@@ -17,15 +17,58 @@ std::wstring Wide(const std::u16string& text) {
   return std::wstring(text.begin(), text.end());
 }
 
-// The text of the items that pass `wanted`, a blank or a line break where the line changes.
-template <typename Wanted>
-std::u16string TextOfItems(const Page& page, Wanted wanted, const char16_t* lineBreak) {
+// The text of one link, a blank where its line changes.
+std::u16string TextOfLink(const Page& page, int link) {
   std::u16string text;
   int line = -2;
   for (const DisplayItem& item : page.Items()) {
-    if (item.kind != ItemKind::kText || !wanted(item)) continue;
-    if (line != -2 && item.line != line) text += lineBreak;
+    if (item.kind != ItemKind::kText || item.link != link) continue;
+    if (line != -2 && item.line != line) text += u' ';
     line = item.line;
+    text += page.TextOf(item);
+  }
+  return text;
+}
+
+bool Marker(const DisplayItem& item) {
+  return item.kind == ItemKind::kBullet || (item.kind == ItemKind::kText && item.line < 0);
+}
+
+// The marker a list item's first line has: the page draws it after that line's text.
+const DisplayItem* MarkerOf(const std::vector<DisplayItem>& items, size_t first) {
+  const int line = items[first].line;
+  for (size_t i = first + 1; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
+    if (Marker(item)) return &item;
+    if (item.kind == ItemKind::kText && item.line != line) break;
+  }
+  return nullptr;
+}
+
+// The page's text as a reader reads it: a line that wraps on goes on after a blank, a line
+// below a gap (a new paragraph, heading or table row) after a line break, a cell beside the one
+// before after a tab; a list item starts on a line of its own with its marker.
+std::u16string ReadingText(const Page& page) {
+  const std::vector<DisplayItem>& items = page.Items();
+  std::u16string text;
+  int line = -2, lineBottom = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
+    if (item.kind != ItemKind::kText || item.line < 0) continue;
+    if (item.line != line) {
+      const DisplayItem* marker = MarkerOf(items, i);
+      if (line != -2) {
+        const bool below = item.box.top > lineBottom + 1, beside = item.box.top < lineBottom - 1;
+        text += below || marker ? u"\r\n" : beside ? u"\t" : u" ";
+      }
+      if (marker) {
+        text += marker->kind == ItemKind::kBullet ? u"\u2022" : page.TextOf(*marker);
+        text += u' ';
+      }
+      line = item.line;
+      lineBottom = item.box.bottom;
+    }
+    lineBottom = std::max(lineBottom, item.box.bottom);
     text += page.TextOf(item);
   }
   return text;
@@ -42,16 +85,14 @@ class ViewAccessible : public ui::AccessibleSource {
     const ShownPage* shown = view_.state_->shown.get();
     if (!shown) return {};
     if (child == CHILDID_SELF) return Wide(shown->title);
-    std::u16string text = TextOfItems(
-        *shown->page, [&](const DisplayItem& item) { return item.link == child - 1; }, u" ");
+    std::u16string text = TextOfLink(*shown->page, child - 1);
     if (text.empty()) text = Cp1250ToUtf16(shown->page->Links()[child - 1]);
     return Wide(text);
   }
   std::wstring Value(long child) const override {
     const ShownPage* shown = view_.state_->shown.get();
     if (child != CHILDID_SELF || !shown) return {};
-    return Wide(TextOfItems(
-        *shown->page, [](const DisplayItem&) { return true; }, u"\r\n"));
+    return Wide(ReadingText(*shown->page));
   }
   long Role(long child) const override {
     return child == CHILDID_SELF ? ROLE_SYSTEM_DOCUMENT : ROLE_SYSTEM_LINK;
@@ -61,13 +102,16 @@ class ViewAccessible : public ui::AccessibleSource {
     long state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED;
     if (GetFocus() == view_.handle() && view_.FocusedLink() == child - 1)
       state |= STATE_SYSTEM_FOCUSED;
+    RECT client, box = Bounds(child), seen;
+    GetClientRect(view_.handle(), &client);
+    if (!IntersectRect(&seen, &client, &box)) state |= STATE_SYSTEM_OFFSCREEN;  // scrolled away
     return state;
   }
   std::wstring DefaultAction(long child) const override {
     return child == CHILDID_SELF ? L"" : L"Przejd\u017A";  // "jump"
   }
-  void DoDefaultAction(long child) override {
-    if (child != CHILDID_SELF) PostMessageW(view_.handle(), kAccessibleFollow, child - 1, 0);
+  bool DoDefaultAction(long child) override {
+    return child != CHILDID_SELF && PostMessageW(view_.handle(), kAccessibleFollow, child - 1, 0);
   }
   RECT Bounds(long child) const override {
     RECT r;
@@ -91,6 +135,17 @@ class ViewAccessible : public ui::AccessibleSource {
  private:
   ThtmlLite& view_;
 };
+
+// As a browser does: the new document takes the focus and says its name has changed. A page
+// loaded into a hidden panel is announced when the panel shows, with the focus on it.
+void ThtmlLite::AnnouncePage() {
+  if (!IsWindowVisible(handle())) return;
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
+  if (GetFocus() == handle())
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+  else if (GetActiveWindow() == GetAncestor(handle(), GA_ROOT))
+    SetFocus(handle());  // which raises the focus event itself
+}
 
 bool ThtmlLite::HandleAccessibleMessage(UINT message, WPARAM wParam, LPARAM lParam,
                                         LRESULT& result) {

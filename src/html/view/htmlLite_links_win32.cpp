@@ -66,7 +66,13 @@ void ThtmlLite::ScrollLinkIntoView(int link) {
 
 void ThtmlLite::PaintLinkFocus(HDC dc, const Rect& clip) {
   const int link = FocusedLink();
-  if (link < 0 || GetFocus() != handle() || !ui::KeyboardCuesShown()) return;
+  if (GetFocus() != handle() || !ui::KeyboardCuesShown()) return;
+  if (link < 0) {  // the page itself has the focus: the outline runs along its edge
+    const int x = state_->scrollX;  // painting is in page x coordinates
+    ui::Region edge(CreateRectRgn(x, 0, x + ClientWidth(), ClientHeight()));
+    ui::DrawFocusOutline(dc, edge.get(), ScaleToDpi(1, state_->dpi));
+    return;
+  }
   ui::Region outline(CreateRectRgn(0, 0, 0, 0));
   const int gap = ScaleToDpi(kOutlineGap, state_->dpi);
   for (const Rect& box : state_->shown->page->LinkBoxes(link)) {
@@ -75,7 +81,7 @@ void ThtmlLite::PaintLinkFocus(HDC dc, const Rect& clip) {
                                   box.bottom + gap - state_->scrollY));
     CombineRgn(outline.get(), outline.get(), part.get(), RGN_OR);
   }
-  ui::DrawFocusOutline(dc, outline.get());
+  ui::DrawFocusOutline(dc, outline.get(), ScaleToDpi(1, state_->dpi));
 }
 
 }  // namespace kolomir::html

@@ -157,6 +157,7 @@ void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
   s.scrollY = std::clamp(scrollY, 0, MaxScroll());
   UpdateScrollInfo();
   InvalidateRect(handle(), nullptr, FALSE);
+  AnnouncePage();
 }
 
 void ThtmlLite::LoadPage(const std::string& fileName) {
@@ -186,7 +187,11 @@ void ThtmlLite::ReloadPage() {
   const int link = state_->focusedLink;
   Show(picture ? PicturePage(file) : ReadPage(file), state_->scrollY);
   // The keyboard stays on the link it was on, when the page read again still has it.
-  if (link >= 0 && link < LinkCount()) state_->focusedLink = link;
+  if (link >= 0 && link < LinkCount()) {
+    state_->focusedLink = link;
+    if (GetFocus() == handle())
+      NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, link + 1);
+  }
 }
 
 bool ThtmlLite::ScrollToAnchor(const std::string& name) {
@@ -215,6 +220,10 @@ void ThtmlLite::FollowLink(const std::string& src) {
     Show(PicturePage(file), 0);
     RecordHistory(file);
   }
+}
+
+std::u16string ThtmlLite::PageTitle() const {
+  return state_->shown ? state_->shown->title : std::u16string();
 }
 
 const std::string& ThtmlLite::CurrentFile() const {

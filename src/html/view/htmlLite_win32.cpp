@@ -72,7 +72,7 @@ LRESULT ThtmlLite::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (state_->focusedLink >= 0) InvalidateRect(handle(), nullptr, FALSE);
+      InvalidateRect(handle(), nullptr, FALSE);  // the focus outline
       return 0;
     case WM_CHAR:
       OnChar(wParam);
