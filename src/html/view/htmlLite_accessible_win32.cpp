@@ -35,7 +35,7 @@ bool Marker(const DisplayItem& item) {
 }
 
 // The marker a list item's first line has: the page draws it after that line's text.
-const DisplayItem* MarkerOf(const std::vector<DisplayItem>& items, size_t first) {
+const DisplayItem* MarkerOf(const ChunkedList<DisplayItem>& items, size_t first) {
   const int line = items[first].line;
   for (size_t i = first + 1; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
@@ -49,7 +49,7 @@ const DisplayItem* MarkerOf(const std::vector<DisplayItem>& items, size_t first)
 // below a gap (a new paragraph, heading or table row) after a line break, a cell beside the one
 // before after a tab; a list item starts on a line of its own with its marker.
 std::u16string ReadingText(const Page& page) {
-  const std::vector<DisplayItem>& items = page.Items();
+  const ChunkedList<DisplayItem>& items = page.Items();
   std::u16string text;
   int line = -2, lineBottom = 0;
   for (size_t i = 0; i < items.size(); ++i) {
