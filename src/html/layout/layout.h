@@ -108,12 +108,12 @@ class Layouter {
   ImageBox ImageBoxOf(int node, int availWidth);
   // Emits the picture (and its border) with its outer box's top left corner at x, y.
   void PlacePicture(int node, const ImageBox& image, int x, int y);
-  void AddAltText(int node, DisplayItem& item);
+  void AddAltText(int node, DisplayItem& item, Paint& paint);
   // A left or right aligned picture at y or below, where it fits beside the floats (floats.cpp).
   void PlaceFloat(int node, int y, BlockBox& box);
   // The flow's waiting floats, at the box's top once its margin is resolved.
   void PlaceWaitingFloats(BlockBox& box);
-  int NextLine() { return lineCount_++; }
+  void NextLine() { page_.StartLine(); }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
   void AddAnchor(std::u16string_view name, int y) {
     page_.anchors_.push_back({std::u16string(name), y});
@@ -148,7 +148,6 @@ class Layouter {
   std::vector<MinMax> measured_;
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
-  int lineCount_ = 0;
   int dpi_;
 };
 

@@ -43,7 +43,7 @@ class LineBuilder {
   bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
   void EmitLine(bool wrapped = false);
-  void PlaceText(const Fragment& f, int x, int width, int baseline, int line, bool join);
+  void PlaceText(const Fragment& f, int x, int width, int baseline, bool join);
   void DropTrailingBlank();
   void PlaceFloat(int node, int y);
   int WordWidth();

@@ -152,7 +152,7 @@ void LineBuilder::EmitLine(bool wrapped) {
   if (align != Align::kJustify || !wrapped) spaces = 0;
   int x = lineLeft_ + (align == Align::kCenter ? room / 2 : align == Align::kRight ? room : 0);
   int baseline = lineTop_ + ascent;
-  int line = lay_.NextLine();
+  lay_.NextLine();
   int spread = 0;
   for (const Fragment& f : line_) {
     int width = f.width;
@@ -164,7 +164,7 @@ void LineBuilder::EmitLine(bool wrapped) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {
-      PlaceText(f, x, width, baseline, line, spaces == 0);
+      PlaceText(f, x, width, baseline, spaces == 0);
     }
     x += width;
   }
@@ -185,14 +185,14 @@ void LineBuilder::EmitLine(bool wrapped) {
 
 // Text goes into the previous item when it continues it; on a justified line every piece keeps
 // an item of its own, placed where the spreading put it.
-void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, int line,
-                            bool join) {
+void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, bool join) {
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;
-  if (join && !items.empty()) {
+  const uint32_t paint = page_.PaintIndex({f.font, style.color, style.link});
+  if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
-    if (last.kind == ItemKind::kText && last.line == line && last.font == f.font &&
-        last.color == style.color && last.link == style.link && last.box.right == x &&
+    if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
+        last.box.right == x &&
         last.textStart + last.textLength == f.textStart &&
         last.textLength + f.textLength <= DisplayItem::kMaxTextLength) {
       last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
@@ -203,10 +203,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
   DisplayItem item;
   item.kind = ItemKind::kText;
   item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
-  item.color = style.color;
-  item.font = f.font;
-  item.line = line;
-  item.link = style.link;
+  item.paint = paint;
   // A run longer than an item holds (a line of preformatted text) goes into items side by side.
   uint32_t start = f.textStart, rest = f.textLength;
   for (; rest > DisplayItem::kMaxTextLength; rest -= DisplayItem::kMaxTextLength) {

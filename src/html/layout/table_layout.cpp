@@ -22,20 +22,20 @@ VAlign VAlignOf(const Document& doc, int cell) {
   return VAlign::kMiddle;
 }
 
-DisplayItem Fill(const Rect& box, Color color) {
+DisplayItem Fill(const Rect& box, uint32_t paint) {
   DisplayItem item;
   item.kind = ItemKind::kFill;
   item.box = box;
-  item.color = color;
+  item.paint = paint;
   return item;
 }
 
-DisplayItem Frame(const Rect& box, int width, bool sunken) {
+DisplayItem Frame(const Rect& box, int width, bool sunken, uint32_t paint) {
   DisplayItem item;
   item.kind = ItemKind::kBorder;
   item.variant = sunken ? 1 : 0;
   item.box = box;
-  item.color = kFrameLight;
+  item.paint = paint;
   item.width = width;
   return item;
 }
@@ -70,8 +70,8 @@ class TableLayout {
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
-    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
+    if (style.hasBackground) page_.items_[fill] = Fill(table, page_.PaintIndex({0, style.background}));
+    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false, page_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
       box_.y = bottom;
       return;
@@ -208,8 +208,8 @@ class TableLayout {
     Rect box{place.x, top, place.x + place.width, top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
-    if (style.hasBackground) page_.items_[slot++] = Fill(box, style.background);
-    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true);
+    if (style.hasBackground) page_.items_[slot++] = Fill(box, page_.PaintIndex({0, style.background}));
+    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true, page_.PaintIndex({0, kFrameLight}));
   }
 
   Layouter& lay_;

@@ -22,12 +22,61 @@ void GiveBackSpareRoom(List& list) {
 }  // namespace
 
 std::u16string_view Page::TextOf(const DisplayItem& item) const {
-  if (item.kind != ItemKind::kText && item.kind != ItemKind::kPicture) return {};
-  return std::u16string_view(text_).substr(item.textStart, item.textLength);
+  size_t start = item.textStart;
+  if (item.kind == ItemKind::kPicture) {
+    size_t picture = static_cast<size_t>(item.picture);
+    if (picture >= altStarts_.size()) return {};
+    start = altStarts_[picture];
+  } else if (item.kind != ItemKind::kText) {
+    return {};
+  }
+  return std::u16string_view(text_).substr(std::min(start, text_.size()), item.textLength);
+}
+
+int Page::LineOf(size_t index) const {
+  if (index >= items_.size() || items_[index].kind != ItemKind::kText || items_[index].variant)
+    return -1;
+  auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), index);
+  return static_cast<int>(after - lineStarts_.begin()) - 1;
+}
+
+uint32_t Page::PaintIndex(const Paint& paint) {
+  if (!paints_.empty() && paints_.back() == paint) return static_cast<uint32_t>(paints_.size() - 1);
+  // The free slot for a paint, or the one holding it.
+  auto slotOf = [this](const Paint& p) {
+    const size_t mask = paintSlots_.size() - 1;
+    size_t slot = (static_cast<size_t>(p.font) * 0x9E3779B1u ^
+                   (p.color.r | p.color.g << 8 | p.color.b << 16) * 0x85EBCA77u ^
+                   static_cast<size_t>(p.link) * 0xC2B2AE3Du) &
+                  mask;
+    while (paintSlots_[slot] && !(paints_[paintSlots_[slot] - 1] == p)) slot = (slot + 1) & mask;
+    return slot;
+  };
+  if (paints_.size() * 2 >= paintSlots_.size()) {
+    paintSlots_.assign(std::max<size_t>(64, paintSlots_.size() * 2), 0);
+    for (size_t i = 0; i < paints_.size(); ++i)
+      paintSlots_[slotOf(paints_[i])] = static_cast<uint32_t>(i + 1);
+  }
+  size_t slot = slotOf(paint);
+  if (paintSlots_[slot]) return paintSlots_[slot] - 1;
+  paints_.push_back(paint);
+  paintSlots_[slot] = static_cast<uint32_t>(paints_.size());
+  return static_cast<uint32_t>(paints_.size() - 1);
 }
 
 void Page::Finish() {
+  // Lines start at new places once the empty slots are gone.
+  size_t line = 0, dropped = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    for (; line < lineStarts_.size() && lineStarts_[line] == i; ++line)
+      lineStarts_[line] -= static_cast<uint32_t>(dropped);
+    dropped += items_[i].kind == ItemKind::kNone;
+  }
+  for (; line < lineStarts_.size(); ++line) lineStarts_[line] -= static_cast<uint32_t>(dropped);
   items_.EraseIf([](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
+  std::vector<uint32_t>().swap(paintSlots_);
+  GiveBackSpareRoom(paints_);
+  GiveBackSpareRoom(lineStarts_);
   GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
     width_ = std::max(width_, item.box.right);

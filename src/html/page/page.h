@@ -40,7 +40,7 @@ class Page {
   // A text item's characters; a broken picture's ALT text.
   std::u16string_view TextOf(const DisplayItem& item) const;
   const std::u16string& Text() const { return text_; }
-  // Link targets as the view hands them out (Windows-1250); DisplayItem::link indexes them.
+  // Link targets as the view hands them out (Windows-1250); Paint::link indexes them.
   const std::vector<std::string>& Links() const { return links_; }
   // Picture names as written in the page (Windows-1250); DisplayItem::picture indexes them.
   const std::vector<std::string>& Pictures() const { return pictures_; }
@@ -48,9 +48,20 @@ class Page {
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
 
+  // An item's font, colour and link.
+  const Paint& PaintOf(const DisplayItem& item) const {
+    static constexpr Paint kNoPaint;
+    return item.paint < paints_.size() ? paints_[item.paint] : kNoPaint;
+  }
+  FontId FontOf(const DisplayItem& item) const { return PaintOf(item).font; }
+  Color ColorOf(const DisplayItem& item) const { return PaintOf(item).color; }
+  int LinkOf(const DisplayItem& item) const { return PaintOf(item).link; }
+  // The line item `index` stands on, counted through the page; -1 when it is no selectable text.
+  int LineOf(size_t index) const;
+
   // Where a text item's characters stand.
   int BaselineOf(const DisplayItem& item) const {
-    size_t font = static_cast<size_t>(item.font);
+    size_t font = static_cast<size_t>(FontOf(item));
     return item.box.top + (font < ascents_.size() ? ascents_[font] : 0);
   }
 
@@ -79,6 +90,10 @@ class Page {
   friend class TableLayout;
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
+  // The index of a paint, added when the page has none like it.
+  uint32_t PaintIndex(const Paint& paint);
+  // Called where a line starts, before its items.
+  void StartLine() { lineStarts_.push_back(static_cast<uint32_t>(items_.size())); }
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
   // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
   // An item is listed once per band it meets, on the lowest level where it meets at most 32.
@@ -110,6 +125,11 @@ class Page {
   std::u16string text_;
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
+  std::vector<uint32_t> altStarts_;  // per picture: where its ALT text starts in text_
+  std::vector<Paint> paints_;
+  std::vector<uint32_t> paintSlots_;  // while laying out: paints_ hashed, index + 1, 0 free
+  // Line n's items are items_[lineStarts_[n] .. lineStarts_[n + 1]).
+  std::vector<uint32_t> lineStarts_;
   std::vector<Anchor> anchors_;
   std::vector<int> ascents_;  // per FontId the items use: from a text item's top to its baseline
   Color background_;

@@ -22,10 +22,11 @@ template <typename Wanted>
 std::u16string TextOfItems(const Page& page, Wanted wanted, const char16_t* lineBreak) {
   std::u16string text;
   int line = -2;
-  for (const DisplayItem& item : page.Items()) {
+  for (size_t i = 0; i < page.Items().size(); ++i) {
+    const DisplayItem& item = page.Items()[i];
     if (item.kind != ItemKind::kText || !wanted(item)) continue;
-    if (line != -2 && item.line != line) text += lineBreak;
-    line = item.line;
+    if (line != -2 && page.LineOf(i) != line) text += lineBreak;
+    line = page.LineOf(i);
     text += page.TextOf(item);
   }
   return text;
@@ -43,7 +44,7 @@ class ViewAccessible : public ui::AccessibleSource {
     if (!shown) return {};
     if (child == CHILDID_SELF) return Wide(shown->title);
     std::u16string text = TextOfItems(
-        *shown->page, [&](const DisplayItem& item) { return item.link == child - 1; }, u" ");
+        *shown->page, [&](const DisplayItem& item) { return shown->page->LinkOf(item) == child - 1; }, u" ");
     if (text.empty()) text = Cp1250ToUtf16(shown->page->Links()[child - 1]);
     return Wide(text);
   }
