@@ -3,6 +3,7 @@
 // whole line is cut where it must. Lines are aligned and turned into display items when full.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,23 @@ class LineBuilder {
   void Finish();
 
  private:
+  // Twenty-four bytes: a word of many styled pieces keeps one per piece until it ends.
   struct Fragment {
-    bool picture = false;
     int width = 0;
-    int ascent = 0;
-    int descent = 0;
+    // Fonts are at most 200 px high; a picture on a line is held to 32767 px.
+    int16_t ascent = 0;
+    int16_t descent = 0;
     FontId font = 0;
     int style = 0;  // the node whose style it has
-    uint32_t textStart = 0;
-    uint32_t textLength = 0;
-    int node = -1;  // pictures: the img element
-    bool space = false;  // a blank between words, which justified lines widen
+    union {
+      uint32_t textStart = 0;
+      int node;  // pictures: the img element
+    };
+    uint32_t textLength : 30 = 0;  // the page's text is far shorter
+    uint32_t picture : 1 = 0;
+    uint32_t space : 1 = 0;  // a blank between words, which justified lines widen
   };
+  static_assert(sizeof(Fragment) <= 24);
   void AppendChar(char16_t c, int styleNode);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);

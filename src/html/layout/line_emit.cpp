@@ -1,6 +1,7 @@
 // The second half of the line builder: pictures, floats, breaks, anchors, and turning a full
 // line into display items.
 #include <algorithm>
+#include <cstdint>
 
 #include "html/layout/line_builder.h"
 #include "html/style/values.h"
@@ -32,7 +33,7 @@ void LineBuilder::AddImage(int node) {
   f.node = node;
   f.style = node;
   f.width = image.OuterWidth();
-  int height = image.OuterHeight();
+  int height = std::min(image.OuterHeight(), int{INT16_MAX});
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(node).font));
   if (EqualsIgnoreCase(how, "top") || EqualsIgnoreCase(how, "texttop")) {
     f.ascent = std::min(strut.ascent, height);
@@ -141,8 +142,8 @@ void LineBuilder::EmitLine(bool wrapped) {
   int descent = strut.descent;
   int spaces = 0;
   for (const Fragment& f : line_) {
-    ascent = std::max(ascent, f.ascent);
-    descent = std::max(descent, f.descent);
+    ascent = std::max<int>(ascent, f.ascent);
+    descent = std::max<int>(descent, f.descent);
     spaces += f.space;
   }
   Align align = lay_.StyleOf(box_.node).align;
@@ -194,7 +195,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
     if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
         last.box.right == x &&
         last.textStart + last.textLength == f.textStart &&
-        last.textLength + f.textLength <= DisplayItem::kMaxTextLength) {
+        uint32_t{last.textLength} + f.textLength <= DisplayItem::kMaxTextLength) {
       last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;
       return;
