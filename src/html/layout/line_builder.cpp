@@ -156,16 +156,17 @@ void LineBuilder::CommitWord() {
 void LineBuilder::SplitWord() {
   int rest = 0;
   for (const Fragment& f : word_) rest += f.width;
-  size_t piece = 0;
-  while (piece < word_.size() && rest > lineRight_ - lineLeft_) {
+  // Placed pieces leave the word at once, so that a long word is not held twice.
+  while (!word_.empty() && rest > lineRight_ - lineLeft_) {
     int room = lineRight_ - lineLeft_;
-    while (piece < word_.size() && word_[piece].width <= room - x_) {
-      x_ += word_[piece].width;
-      rest -= word_[piece].width;
-      line_.push_back(word_[piece++]);
+    while (!word_.empty() && word_.front().width <= room - x_) {
+      x_ += word_.front().width;
+      rest -= word_.front().width;
+      line_.push_back(word_.front());
+      word_.pop_front();
     }
-    if (piece < word_.size()) {
-      Fragment& f = word_[piece];
+    if (!word_.empty()) {
+      Fragment& f = word_.front();
       std::u16string_view text = std::u16string_view(page_.text_).substr(f.textStart, f.textLength);
       size_t fit = lay_.Metrics().FitCount(f.font, text, room - x_);
       if (fit == 0 && line_.empty()) fit = 1;
@@ -179,13 +180,12 @@ void LineBuilder::SplitWord() {
         f.textLength -= static_cast<uint32_t>(fit);
         f.width -= head.width;
         rest -= head.width;
-        if (f.textLength == 0) ++piece;
+        if (f.textLength == 0) word_.pop_front();
       }
     }
     EmitLine();
     OpenLine();
   }
-  word_.erase(word_.begin(), word_.begin() + static_cast<std::ptrdiff_t>(piece));
 }
 
 }  // namespace kolomir::html

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ class LineBuilder {
   BlockBox& box_;
   Page& page_;
   std::vector<Fragment> line_;
-  std::vector<Fragment> word_;
+  std::deque<Fragment> word_;
   bool lineOpen_ = false;
   int lineTop_ = 0;
   int lineLeft_ = 0;
