@@ -82,14 +82,17 @@ class TableLayout {
   }
 
  private:
+  // A large table has many cells: where one stands comes from its columns.
   struct CellPlace {
     uint32_t slotBegin = 0;  // its fill's and frame's slots, when it has them, then its items
-    uint32_t itemBegin = 0;
     uint32_t anchorBegin = 0;
-    int x = 0;
-    int width = 0;
     int height = 0;  // what its content needs, frame and padding included
   };
+  int CellLeft(const GridCell& cell) const { return colX_[cell.col]; }
+  int CellRight(const GridCell& cell) const { return colX_[cell.col + cell.colSpan] - grid_.spacing; }
+  size_t SlotsOf(const GridCell& cell) const {
+    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) + (grid_.CellFrame() ? 1 : 0);
+  }
 
   // The table's width and left edge, below the floats when it does not fit beside them.
   void Place(const ColumnLimits& limits) {
@@ -158,17 +161,12 @@ class TableLayout {
     const GridCell& cell = grid_.cells[index];
     CellPlace& place = places_[index];
     int inset = grid_.padding + grid_.CellFrame();
-    place.x = colX_[cell.col];
-    place.width = colX_[cell.col + cell.colSpan] - grid_.spacing - place.x;
     place.slotBegin = static_cast<uint32_t>(page_.items_.size());
-    if (lay_.StyleOf(cell.node).hasBackground) lay_.Reserve();
-    if (grid_.CellFrame()) lay_.Reserve();
-    place.itemBegin = static_cast<uint32_t>(page_.items_.size());
+    for (size_t slots = SlotsOf(cell); slots > 0; --slots) lay_.Reserve();
     place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
     Flow flow;
-    int left = place.x + inset;
-    BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
-                     cell.node};
+    int left = CellLeft(cell) + inset;
+    BlockBox content{left, std::max(left, CellRight(cell) - inset), y + inset, 0, &flow, cell.node};
     content.atQuirkTop = true;
     content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
@@ -200,12 +198,12 @@ class TableLayout {
     bool last = index + 1 == grid_.cells.size();
     size_t itemEnd = last ? page_.items_.size() : places_[index + 1].slotBegin;
     size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
-    for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
+    for (size_t k = place.slotBegin + SlotsOf(cell); k < itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
       page_.items_[k].box.bottom += dy;
     }
     for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
-    Rect box{place.x, top, place.x + place.width, top + height};
+    Rect box{CellLeft(cell), top, CellRight(cell), top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
     if (style.hasBackground) page_.items_[slot++] = Fill(box, page_.PaintIndex({0, style.background}));
