@@ -98,43 +98,60 @@ void Page::IndexBands() {
     int first = level.BandOf(box.top);
     return std::pair{first, std::max(first, level.BandOf(box.bottom - 1))};
   };
-  std::vector<uint8_t> levelOf(items_.size(), 0);
+  // An item's level: the lowest where it meets at most kMaxBandsPerItem bands, or the last.
+  const int firstShift = shift;
+  auto levelOf = [&](const Rect& box) {
+    size_t level = 0;
+    for (int s = firstShift;; s += kLevelStep, ++level) {
+      int first = box.top < 0 ? 0 : box.top >> s;
+      int last = std::max(first, box.bottom - 1 < 0 ? 0 : (box.bottom - 1) >> s);
+      if (last - first < kMaxBandsPerItem || (height_ >> s) + 1 <= kMaxBandsPerItem) return level;
+    }
+  };
   bands_.clear();
   for (size_t placed = 0; placed < items_.size(); shift += kLevelStep) {
     BandLevel& level = bands_.emplace_back();
     level.shift = shift;
     const int count = (height_ >> shift) + 1;
-    const uint8_t here = static_cast<uint8_t>(bands_.size() - 1);
-    auto mine = [&](size_t i) {
-      if (levelOf[i] != here) return false;
-      auto [first, last] = range(level, items_[i].box);
-      if (last - first < kMaxBandsPerItem || count <= kMaxBandsPerItem) return true;
-      levelOf[i] = here + 1;  // for a level of higher bands
-      return false;
-    };
+    const size_t here = bands_.size() - 1;
     // Two passes, counting then filling, so that the index takes no more room than it needs.
+    // Per band: its last item, and how many items its last entry lists.
+    std::vector<uint32_t> lastOf(static_cast<size_t>(count), BandLevel::kRun);
+    std::vector<uint32_t> runOf(static_cast<size_t>(count), 0);
     level.starts.assign(static_cast<size_t>(count) + 1, 0);
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (!mine(i)) continue;
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+      if (levelOf(items_[i].box) != here) continue;
       ++placed;
       auto [first, last] = range(level, items_[i].box);
-      for (int b = first; b <= std::min(last, count - 1); ++b) ++level.starts[b + 1];
+      for (int b = first; b <= std::min(last, count - 1); ++b) {
+        bool next = lastOf[b] + 1 == i;
+        if (!next || runOf[b] == 1) ++level.starts[b + 1];  // a new entry or a run's last
+        runOf[b] = next ? runOf[b] + 1 : 1;
+        lastOf[b] = i;
+      }
     }
     for (int b = 0; b < count; ++b) level.starts[b + 1] += level.starts[b];
     level.items.resize(level.starts[count]);
     std::vector<uint32_t> filled(level.starts.begin(), level.starts.end() - 1);
-    for (size_t i = 0; i < items_.size(); ++i) {
-      if (levelOf[i] != here) continue;
+    std::fill(lastOf.begin(), lastOf.end(), BandLevel::kRun);
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+      if (levelOf(items_[i].box) != here) continue;
       auto [first, last] = range(level, items_[i].box);
-      for (int b = first; b <= std::min(last, count - 1); ++b)
-        level.items[filled[b]++] = static_cast<int>(i);
+      for (int b = first; b <= std::min(last, count - 1); ++b) {
+        bool next = lastOf[b] + 1 == i;
+        if (next && runOf[b] == 1) {
+          level.items[filled[b] - 1] |= BandLevel::kRun;
+          level.items[filled[b]++] = i;
+        } else if (next) {
+          level.items[filled[b] - 1] = i;
+        } else {
+          level.items[filled[b]++] = i;
+        }
+        runOf[b] = next ? runOf[b] + 1 : 1;
+        lastOf[b] = i;
+      }
     }
   }
-}
-
-std::span<const int> Page::BandLevel::Band(int band) const {
-  if (band < 0 || band >= Count()) return {};
-  return std::span<const int>(items).subspan(starts[band], starts[band + 1] - starts[band]);
 }
 
 std::vector<int> Page::ItemsMeeting(const Rect& box) const {

@@ -98,13 +98,27 @@ class Page {
   // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
   // An item is listed once per band it meets, on the lowest level where it meets at most 32.
   struct BandLevel {
+    // An entry with this bit starts a run of items listed together: it and the next entry are
+    // the run's first and last item. Most items follow each other down the page.
+    static constexpr uint32_t kRun = 0x80000000u;
     int shift = 0;
-    // The items of band b are items[starts[b] .. starts[b + 1]), in painting order.
+    // The items of band b are in items[starts[b] .. starts[b + 1]), in painting order.
     std::vector<uint32_t> starts;
-    std::vector<int> items;
+    std::vector<uint32_t> items;
     int BandOf(int y) const { return y < 0 ? 0 : y >> shift; }
     int Count() const { return static_cast<int>(starts.size()) - 1; }
-    std::span<const int> Band(int band) const;
+    template <typename Visit>
+    void ForEachIn(int band, Visit&& visit) const {
+      for (uint32_t k = starts[band], end = starts[band + 1]; k < end; ++k) {
+        if (!(items[k] & kRun)) {
+          visit(static_cast<int>(items[k]));
+          continue;
+        }
+        for (uint32_t i = items[k] & ~kRun, last = items[k + 1]; i <= last; ++i)
+          visit(static_cast<int>(i));
+        ++k;
+      }
+    }
   };
   void IndexBands();
   // Calls visit(i) for every item listed in a band that meets the rows [top, bottom]; an item
@@ -114,7 +128,7 @@ class Page {
     for (const BandLevel& level : bands_) {
       for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
            b <= last; ++b) {
-        for (int i : level.Band(b)) visit(i);
+        level.ForEachIn(b, visit);
       }
     }
   }
