@@ -72,8 +72,7 @@ void LineBuilder::AppendChar(char16_t c, int styleNode) {
   }
   Fragment f;
   f.style = styleNode;
-  f.font = lay_.Font(lay_.StyleOf(styleNode).font);
-  FontInfo info = lay_.Info(f.font);
+  FontInfo info = lay_.Info(FontOf(f));
   f.ascent = info.ascent;
   f.descent = info.descent;
   f.textStart = at;
@@ -86,7 +85,7 @@ int LineBuilder::WordWidth() {
   for (Fragment& f : word_) {
     if (!f.picture)
       f.width = lay_.Metrics().TextWidth(
-          f.font, std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
+          FontOf(f), std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
     width += f.width;
   }
   return width;
@@ -125,9 +124,8 @@ void LineBuilder::CommitWord() {
   if (space > 0) {
     Fragment f = {};
     f.style = spaceStyle_;
-    f.font = lay_.Font(lay_.StyleOf(spaceStyle_).font);
     f.width = space;
-    FontInfo info = lay_.Info(f.font);
+    FontInfo info = lay_.Info(FontOf(f));
     f.ascent = info.ascent;
     f.descent = info.descent;
     f.textStart = spaceStart_;
@@ -156,36 +154,37 @@ void LineBuilder::CommitWord() {
 void LineBuilder::SplitWord() {
   int rest = 0;
   for (const Fragment& f : word_) rest += f.width;
-  // Placed pieces leave the word at once, so that a long word is not held twice.
-  while (!word_.empty() && rest > lineRight_ - lineLeft_) {
+  size_t piece = 0;
+  while (piece < word_.size() && rest > lineRight_ - lineLeft_) {
     int room = lineRight_ - lineLeft_;
-    while (!word_.empty() && word_.front().width <= room - x_) {
-      x_ += word_.front().width;
-      rest -= word_.front().width;
-      line_.push_back(word_.front());
-      word_.pop_front();
+    while (piece < word_.size() && word_[piece].width <= room - x_) {
+      x_ += word_[piece].width;
+      rest -= word_[piece].width;
+      line_.push_back(word_[piece++]);
     }
-    if (!word_.empty()) {
-      Fragment& f = word_.front();
+    if (piece < word_.size()) {
+      Fragment& f = word_[piece];
       std::u16string_view text = std::u16string_view(page_.text_).substr(f.textStart, f.textLength);
-      size_t fit = lay_.Metrics().FitCount(f.font, text, room - x_);
+      const FontId font = FontOf(f);
+      size_t fit = lay_.Metrics().FitCount(font, text, room - x_);
       if (fit == 0 && line_.empty()) fit = 1;
       if (fit > 0) {
         Fragment head = f;
         head.textLength = static_cast<uint32_t>(fit);
         head.width =
-            fit < text.size() ? lay_.Metrics().TextWidth(f.font, text.substr(0, fit)) : f.width;
+            fit < text.size() ? lay_.Metrics().TextWidth(font, text.substr(0, fit)) : f.width;
         line_.push_back(head);
         f.textStart += static_cast<uint32_t>(fit);
         f.textLength -= static_cast<uint32_t>(fit);
         f.width -= head.width;
         rest -= head.width;
-        if (f.textLength == 0) word_.pop_front();
+        if (f.textLength == 0) ++piece;
       }
     }
     EmitLine();
     OpenLine();
   }
+  word_.erase(word_.begin(), word_.begin() + static_cast<std::ptrdiff_t>(piece));
 }
 
 }  // namespace kolomir::html

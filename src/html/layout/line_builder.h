@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,13 @@ class LineBuilder {
   void Finish();
 
  private:
-  // Twenty-four bytes: a word of many styled pieces keeps one per piece until it ends.
+  // Twenty bytes: a word of many styled pieces keeps one per piece until it ends. Its font is
+  // its style's (FontOf).
   struct Fragment {
     int width = 0;
     // Fonts are at most 200 px high; a picture on a line is held to 32767 px.
     int16_t ascent = 0;
     int16_t descent = 0;
-    FontId font = 0;
     int style = 0;  // the node whose style it has
     union {
       uint32_t textStart = 0;
@@ -39,7 +38,8 @@ class LineBuilder {
     uint32_t picture : 1 = 0;
     uint32_t space : 1 = 0;  // a blank between words, which justified lines widen
   };
-  static_assert(sizeof(Fragment) <= 24);
+  static_assert(sizeof(Fragment) <= 20);
+  FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
@@ -59,7 +59,7 @@ class LineBuilder {
   BlockBox& box_;
   Page& page_;
   std::vector<Fragment> line_;
-  std::deque<Fragment> word_;
+  std::vector<Fragment> word_;
   bool lineOpen_ = false;
   int lineTop_ = 0;
   int lineLeft_ = 0;

@@ -93,11 +93,11 @@ void LineBuilder::NoteSoftBreak(int styleNode, bool hyphen) {
 void LineBuilder::AddHyphen() {
   Fragment f;
   f.style = hyphenStyle_;
-  f.font = lay_.Font(lay_.StyleOf(hyphenStyle_).font);
-  FontInfo info = lay_.Info(f.font);
+  const FontId font = FontOf(f);
+  FontInfo info = lay_.Info(font);
   f.ascent = info.ascent;
   f.descent = info.descent;
-  f.width = lay_.Metrics().TextWidth(f.font, u"-");
+  f.width = lay_.Metrics().TextWidth(font, u"-");
   f.textStart = hyphenStart_;
   f.textLength = 1;
   line_.push_back(f);
@@ -129,7 +129,7 @@ void LineBuilder::DropTrailingBlank() {
   if (lay_.StyleOf(f.style).whiteSpace != WhiteSpace::kNowrap || f.textLength == 0 ||
       page_.text_[f.textStart + f.textLength - 1] != ' ')
     return;
-  int width = lay_.Metrics().TextWidth(f.font, u" ");
+  int width = lay_.Metrics().TextWidth(FontOf(f), u" ");
   f.width -= width;
   x_ -= width;
   if (--f.textLength == 0) line_.pop_back();
@@ -189,7 +189,8 @@ void LineBuilder::EmitLine(bool wrapped) {
 void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, bool join) {
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;
-  const uint32_t paint = page_.PaintIndex({f.font, style.color, style.link});
+  const FontId font = FontOf(f);
+  const uint32_t paint = page_.PaintIndex({font, style.color, style.link});
   if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
@@ -211,7 +212,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
     item.textStart = start;
     item.textLength = DisplayItem::kMaxTextLength;
     std::u16string_view piece = std::u16string_view(page_.text_).substr(start, item.textLength);
-    item.box.right = item.box.left + lay_.Metrics().TextWidth(f.font, piece);
+    item.box.right = item.box.left + lay_.Metrics().TextWidth(font, piece);
     items.push_back(item);
     item.box.left = item.box.right;
     start += DisplayItem::kMaxTextLength;
