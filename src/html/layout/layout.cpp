@@ -199,7 +199,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     DisplayItem& item = page_.items_[fill];
     item.kind = ItemKind::kFill;
     item.box = {box.left, startY, box.right, box.y};
-    item.paint = page_.PaintIndex({0, style.background});
+    item.paint = PaintIndex({0, style.background});
   }
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }

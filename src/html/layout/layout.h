@@ -94,6 +94,7 @@ class Layouter {
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }
   Page& Out() { return page_; }
+  uint32_t PaintIndex(const Paint& paint) { return page_.PaintIndex(paint, paintSlots_); }
   // An img element's box: its size from the attributes, else from the picture itself.
   struct ImageBox {
     int width = 0;
@@ -144,6 +145,7 @@ class Layouter {
   FontMetrics& metrics_;
   PictureSizes& pictureSizes_;
   Page& page_;
+  std::vector<uint32_t> paintSlots_;  // the page's paints hashed, index + 1, 0 free
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
   std::vector<int> counters_;  // list item numbers of the open lists

@@ -122,7 +122,7 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
     frame.kind = ItemKind::kBorder;
     frame.variant = 2;  // flat: one colour
     frame.box = outer;
-    frame.paint = page_.PaintIndex({0, style.color, style.link});
+    frame.paint = PaintIndex({0, style.color, style.link});
     frame.width = image.border;
     page_.items_.push_back(frame);
   }
@@ -134,10 +134,11 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   item.picture = static_cast<int>(page_.pictures_.size());
   std::optional<Attribute> src = doc_.Find(node, "src");
   page_.pictures_.push_back(src ? LinkTarget(*src) : std::string());
-  page_.altStarts_.push_back(static_cast<uint32_t>(page_.text_.size()));
+  const uint32_t altStart = static_cast<uint32_t>(page_.text_.size());
+  page_.altStarts_.push_back(altStart);
   Paint paint{0, {}, style.link};
   if (image.broken) AddAltText(node, item, paint);
-  item.paint = page_.PaintIndex(paint);
+  item.paint = PaintIndex(paint);
   page_.items_.push_back(item);
 }
 
@@ -200,7 +201,7 @@ void Layouter::EmitMarker(int baseline) {
     item.textLength = static_cast<uint16_t>(text.size());  // a few digits or letters
     page_.text_ += text;
   }
-  item.paint = page_.PaintIndex(paint);
+  item.paint = PaintIndex(paint);
   page_.items_.push_back(item);
 }
 
@@ -229,7 +230,7 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   item.kind = ItemKind::kRule;
   std::optional<Attribute> color = doc_.Find(node, "color");
   item.variant = doc_.Find(node, "noshade") || color ? 0 : 1;
-  item.paint = page_.PaintIndex(
+  item.paint = PaintIndex(
       {0, color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128}});
   item.box = {x, box.y, x + w, box.y + size};
   page_.items_.push_back(item);

@@ -190,7 +190,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;
   const FontId font = FontOf(f);
-  const uint32_t paint = page_.PaintIndex({font, style.color, style.link});
+  const uint32_t paint = lay_.PaintIndex({font, style.color, style.link});
   if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&

@@ -70,8 +70,8 @@ class TableLayout {
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    if (style.hasBackground) page_.items_[fill] = Fill(table, page_.PaintIndex({0, style.background}));
-    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false, page_.PaintIndex({0, kFrameLight}));
+    if (style.hasBackground) page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
+    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
       box_.y = bottom;
       return;
@@ -206,8 +206,8 @@ class TableLayout {
     Rect box{CellLeft(cell), top, CellRight(cell), top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
-    if (style.hasBackground) page_.items_[slot++] = Fill(box, page_.PaintIndex({0, style.background}));
-    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true, page_.PaintIndex({0, kFrameLight}));
+    if (style.hasBackground) page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
+    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
   }
 
   Layouter& lay_;

@@ -40,42 +40,43 @@ int Page::LineOf(size_t index) const {
   return static_cast<int>(after - lineStarts_.begin()) - 1;
 }
 
-uint32_t Page::PaintIndex(const Paint& paint) {
-  if (!paints_.empty() && paints_.back() == paint) return static_cast<uint32_t>(paints_.size() - 1);
-  // The free slot for a paint, or the one holding it.
-  auto slotOf = [this](const Paint& p) {
-    const size_t mask = paintSlots_.size() - 1;
-    size_t slot = (static_cast<size_t>(p.font) * 0x9E3779B1u ^
-                   (p.color.r | p.color.g << 8 | p.color.b << 16) * 0x85EBCA77u ^
-                   static_cast<size_t>(p.link) * 0xC2B2AE3Du) &
-                  mask;
-    while (paintSlots_[slot] && !(paints_[paintSlots_[slot] - 1] == p)) slot = (slot + 1) & mask;
-    return slot;
-  };
-  if (paints_.size() * 2 >= paintSlots_.size()) {
-    paintSlots_.assign(std::max<size_t>(64, paintSlots_.size() * 2), 0);
-    for (size_t i = 0; i < paints_.size(); ++i)
-      paintSlots_[slotOf(paints_[i])] = static_cast<uint32_t>(i + 1);
+uint32_t Page::PaintIndex(const Paint& paint, std::vector<uint32_t>& slots) {
+  const uint32_t words[kPaintWords] = {
+      static_cast<uint32_t>(paint.font), static_cast<uint32_t>(paint.link),
+      uint32_t{paint.color.r} | uint32_t{paint.color.g} << 8 | uint32_t{paint.color.b} << 16};
+  const uint32_t count = static_cast<uint32_t>(paints_.size() / kPaintWords);
+  if (count * 2 >= slots.size()) {
+    const size_t size = std::max<size_t>(64, slots.size() * 2);
+    slots.clear();
+    slots.resize(size);
+    for (uint32_t i = 0; i < count; ++i) slots[PaintSlot(&paints_[i * kPaintWords], slots)] = i + 1;
   }
-  size_t slot = slotOf(paint);
-  if (paintSlots_[slot]) return paintSlots_[slot] - 1;
-  paints_.push_back(paint);
-  paintSlots_[slot] = static_cast<uint32_t>(paints_.size());
-  return static_cast<uint32_t>(paints_.size() - 1);
+  size_t slot = PaintSlot(words, slots);
+  if (slots[slot]) return slots[slot] - 1;
+  for (const uint32_t& word : words) paints_.push_back(word);
+  slots[slot] = count + 1;
+  return count;
+}
+
+size_t Page::PaintSlot(const uint32_t* words, const std::vector<uint32_t>& slots) const {
+  const size_t mask = slots.size() - 1;
+  size_t slot = (words[0] * 0x9E3779B1u ^ words[1] * 0x85EBCA77u ^ words[2] * 0xC2B2AE3Du) & mask;
+  while (slots[slot] &&
+         !std::equal(words, words + kPaintWords, &paints_[(slots[slot] - 1) * kPaintWords]))
+    slot = (slot + 1) & mask;
+  return slot;
 }
 
 void Page::Finish() {
-  // Lines start at new places once the empty slots are gone.
-  size_t line = 0, dropped = 0;
+  // The empty slots go; lines start where their items went.
+  size_t line = 0, kept = 0;
   for (size_t i = 0; i < items_.size(); ++i) {
     for (; line < lineStarts_.size() && lineStarts_[line] == i; ++line)
-      lineStarts_[line] -= static_cast<uint32_t>(dropped);
-    dropped += items_[i].kind == ItemKind::kNone;
+      lineStarts_[line] = static_cast<uint32_t>(kept);
+    if (items_[i].kind != ItemKind::kNone) items_[kept++] = items_[i];
   }
-  for (; line < lineStarts_.size(); ++line) lineStarts_[line] -= static_cast<uint32_t>(dropped);
-  items_.EraseIf([](const DisplayItem& item) { return item.kind == ItemKind::kNone; });
-  std::vector<uint32_t>().swap(paintSlots_);
-  GiveBackSpareRoom(paints_);
+  for (; line < lineStarts_.size(); ++line) lineStarts_[line] = static_cast<uint32_t>(kept);
+  items_.Truncate(kept);
   GiveBackSpareRoom(lineStarts_);
   GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
@@ -115,30 +116,31 @@ void Page::IndexBands() {
     const int count = (height_ >> shift) + 1;
     const size_t here = bands_.size() - 1;
     // Two passes, counting then filling, so that the index takes no more room than it needs.
-    // Per band: its last item, and how many items its last entry lists.
-    std::vector<uint32_t> lastOf(static_cast<size_t>(count), BandLevel::kRun);
-    std::vector<uint32_t> runOf(static_cast<size_t>(count), 0);
-    level.starts.assign(static_cast<size_t>(count) + 1, 0);
+    // Per band: one past its last item, and how many items its last entry lists.
+    std::vector<uint32_t> lastOf, runOf;
+    lastOf.resize(static_cast<size_t>(count));
+    runOf.resize(static_cast<size_t>(count));
+    level.starts.resize(static_cast<size_t>(count) + 1);
     for (uint32_t i = 0; i < items_.size(); ++i) {
       if (levelOf(items_[i].box) != here) continue;
       ++placed;
       auto [first, last] = range(level, items_[i].box);
       for (int b = first; b <= std::min(last, count - 1); ++b) {
-        bool next = lastOf[b] + 1 == i;
+        bool next = i > 0 && lastOf[b] == i;
         if (!next || runOf[b] == 1) ++level.starts[b + 1];  // a new entry or a run's last
         runOf[b] = next ? runOf[b] + 1 : 1;
-        lastOf[b] = i;
+        lastOf[b] = i + 1;
       }
     }
     for (int b = 0; b < count; ++b) level.starts[b + 1] += level.starts[b];
     level.items.resize(level.starts[count]);
     std::vector<uint32_t> filled(level.starts.begin(), level.starts.end() - 1);
-    std::fill(lastOf.begin(), lastOf.end(), BandLevel::kRun);
+    std::fill(lastOf.begin(), lastOf.end(), 0);
     for (uint32_t i = 0; i < items_.size(); ++i) {
       if (levelOf(items_[i].box) != here) continue;
       auto [first, last] = range(level, items_[i].box);
       for (int b = first; b <= std::min(last, count - 1); ++b) {
-        bool next = lastOf[b] + 1 == i;
+        bool next = i > 0 && lastOf[b] == i;
         if (next && runOf[b] == 1) {
           level.items[filled[b] - 1] |= BandLevel::kRun;
           level.items[filled[b]++] = i;
@@ -148,18 +150,33 @@ void Page::IndexBands() {
           level.items[filled[b]++] = i;
         }
         runOf[b] = next ? runOf[b] + 1 : 1;
-        lastOf[b] = i;
+        lastOf[b] = i + 1;
       }
     }
   }
 }
 
+std::vector<int> Page::ItemsNear(int top, int bottom) const {
+  std::vector<int> found;
+  for (const BandLevel& level : bands_) {
+    for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
+         b <= last; ++b) {
+      for (uint32_t k = level.starts[b], end = level.starts[b + 1]; k < end; ++k) {
+        uint32_t first = level.items[k] & ~BandLevel::kRun;
+        uint32_t final = level.items[k] & BandLevel::kRun ? level.items[++k] : first;
+        for (int i = static_cast<int>(first); i <= static_cast<int>(final); ++i) found.push_back(i);
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<int> Page::ItemsMeeting(const Rect& box) const {
   std::vector<int> found;
   // A box of no height still meets the items across its top, as Rect::Intersects has it.
-  ForEachNear(std::min(box.top, box.bottom - 1), std::max(box.top, box.bottom - 1), [&](int i) {
+  for (int i : ItemsNear(std::min(box.top, box.bottom - 1), std::max(box.top, box.bottom - 1))) {
     if (items_[i].box.Intersects(box)) found.push_back(i);
-  });
+  }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

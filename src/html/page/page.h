@@ -49,9 +49,14 @@ class Page {
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
 
   // An item's font, colour and link.
-  const Paint& PaintOf(const DisplayItem& item) const {
-    static constexpr Paint kNoPaint;
-    return item.paint < paints_.size() ? paints_[item.paint] : kNoPaint;
+  Paint PaintOf(const DisplayItem& item) const {
+    const size_t at = size_t{item.paint} * kPaintWords;
+    if (at + kPaintWords > paints_.size()) return {};
+    const uint32_t color = paints_[at + 2];
+    return {static_cast<FontId>(paints_[at]),
+            {static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8),
+             static_cast<uint8_t>(color >> 16)},
+            static_cast<int>(paints_[at + 1])};
   }
   FontId FontOf(const DisplayItem& item) const { return PaintOf(item).font; }
   Color ColorOf(const DisplayItem& item) const { return PaintOf(item).color; }
@@ -90,10 +95,15 @@ class Page {
   friend class TableLayout;
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
-  // The index of a paint, added when the page has none like it.
-  uint32_t PaintIndex(const Paint& paint);
+  // The index of a paint, added when the page has none like it; `slots` hash the paints.
+  uint32_t PaintIndex(const Paint& paint, std::vector<uint32_t>& slots);
+  // The free slot for a paint's words, or the one holding them.
+  size_t PaintSlot(const uint32_t* words, const std::vector<uint32_t>& slots) const;
   // Called where a line starts, before its items.
-  void StartLine() { lineStarts_.push_back(static_cast<uint32_t>(items_.size())); }
+  void StartLine() {
+    const uint32_t first = static_cast<uint32_t>(items_.size());
+    lineStarts_.push_back(first);
+  }
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
   // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
   // An item is listed once per band it meets, on the lowest level where it meets at most 32.
@@ -107,31 +117,11 @@ class Page {
     std::vector<uint32_t> items;
     int BandOf(int y) const { return y < 0 ? 0 : y >> shift; }
     int Count() const { return static_cast<int>(starts.size()) - 1; }
-    template <typename Visit>
-    void ForEachIn(int band, Visit&& visit) const {
-      for (uint32_t k = starts[band], end = starts[band + 1]; k < end; ++k) {
-        if (!(items[k] & kRun)) {
-          visit(static_cast<int>(items[k]));
-          continue;
-        }
-        for (uint32_t i = items[k] & ~kRun, last = items[k + 1]; i <= last; ++i)
-          visit(static_cast<int>(i));
-        ++k;
-      }
-    }
   };
   void IndexBands();
-  // Calls visit(i) for every item listed in a band that meets the rows [top, bottom]; an item
-  // may come more than once.
-  template <typename Visit>
-  void ForEachNear(int top, int bottom, Visit&& visit) const {
-    for (const BandLevel& level : bands_) {
-      for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
-           b <= last; ++b) {
-        level.ForEachIn(b, visit);
-      }
-    }
-  }
+  // The items listed in a band that meets the rows [top, bottom], in no order; an item may come
+  // more than once.
+  std::vector<int> ItemsNear(int top, int bottom) const;
 
   int width_ = 0;
   int height_ = 0;
@@ -140,8 +130,9 @@ class Page {
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
   std::vector<uint32_t> altStarts_;  // per picture: where its ALT text starts in text_
-  std::vector<Paint> paints_;
-  std::vector<uint32_t> paintSlots_;  // while laying out: paints_ hashed, index + 1, 0 free
+  // Paints as words: font, link, colour.
+  static constexpr size_t kPaintWords = 3;
+  std::vector<uint32_t> paints_;
   // Line n's items are items_[lineStarts_[n] .. lineStarts_[n + 1]).
   std::vector<uint32_t> lineStarts_;
   std::vector<Anchor> anchors_;

@@ -32,10 +32,11 @@ std::optional<int> Page::AnchorY(std::u16string_view name) const {
 
 int Page::LinkAt(Point p) const {
   int top = -1;  // the item painted last wins
-  auto consider = [&](int i) {
-    if (i > top && LinkOf(items_[i]) >= 0 && items_[i].box.Contains(p)) top = i;
-  };
-  if (p.y >= 0) ForEachNear(p.y, p.y, consider);
+  if (p.y >= 0) {
+    for (int i : ItemsNear(p.y, p.y)) {
+      if (i > top && LinkOf(items_[i]) >= 0 && items_[i].box.Contains(p)) top = i;
+    }
+  }
   return top < 0 ? -1 : LinkOf(items_[top]);
 }
 
@@ -50,16 +51,16 @@ std::vector<Rect> Page::LinkBoxes(int link) const {
 TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
   if (p.y >= 0) {
     int best = -1, bestDistance = INT_MAX;
-    ForEachNear(p.y, p.y, [&](int i) {
+    for (int i : ItemsNear(p.y, p.y)) {
       const DisplayItem& item = items_[i];
-      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) return;
+      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) continue;
       int distance =
           p.x < item.box.left ? item.box.left - p.x : std::max(0, p.x - item.box.right + 1);
       if (distance < bestDistance || (distance == bestDistance && i < best)) {
         best = i;
         bestDistance = distance;
       }
-    });
+    }
     if (best >= 0) {
       const DisplayItem& item = items_[best];
       return {best,
@@ -72,10 +73,10 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     for (int b = fine.BandOf(p.y); b < fine.Count(); ++b) {
       int found = INT_MAX;
       int top = std::max(p.y, b << fine.shift), bottom = ((b + 1) << fine.shift) - 1;
-      ForEachNear(top, bottom, [&](int i) {
+      for (int i : ItemsNear(top, bottom)) {
         if (Selectable(items_[i]) && items_[i].box.top > p.y && items_[i].box.top <= bottom)
           found = std::min(found, i);
-      });
+      }
       if (found != INT_MAX) return {found, 0};
     }
   }
