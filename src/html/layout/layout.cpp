@@ -43,8 +43,7 @@ std::optional<Length> Layouter::Px(std::optional<Length> length) const {
   return length;
 }
 
-FontId Layouter::Font(int fontIndex) {
-  if (fontIds_[fontIndex] >= 0) return fontIds_[fontIndex];
+FontId Layouter::MakeFont(int fontIndex) {
   FontId id = metrics_.MakeFont(styles_.fonts[fontIndex]);
   fontIds_[fontIndex] = id;
   std::vector<int>& ascents = page_.ascents_;

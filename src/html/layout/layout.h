@@ -90,11 +90,16 @@ class Layouter {
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
-  FontId Font(int fontIndex);
+  FontId Font(int fontIndex) {
+    return fontIds_[fontIndex] >= 0 ? fontIds_[fontIndex] : MakeFont(fontIndex);
+  }
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }
   Page& Out() { return page_; }
-  uint32_t PaintIndex(const Paint& paint) { return page_.PaintIndex(paint, paintSlots_); }
+  uint32_t PaintIndex(const Paint& paint) {
+    if (!(paint == lastPaint_)) lastPaint_ = paint, lastPaintIndex_ = page_.PaintIndex(paint, paintSlots_);
+    return lastPaintIndex_;
+  }
   // An img element's box: its size from the attributes, else from the picture itself.
   struct ImageBox {
     int width = 0;
@@ -124,6 +129,7 @@ class Layouter {
   bool MarkerPending() const { return marker_.has_value(); }
 
  private:
+  FontId MakeFont(int fontIndex);
   struct Marker {
     int node;
     int ordinal;
@@ -146,6 +152,8 @@ class Layouter {
   PictureSizes& pictureSizes_;
   Page& page_;
   std::vector<uint32_t> paintSlots_;  // the page's paints hashed, index + 1, 0 free
+  Paint lastPaint_{-1};  // font ids count from 0: matches no paint
+  uint32_t lastPaintIndex_ = 0;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
   std::vector<int> counters_;  // list item numbers of the open lists

@@ -53,7 +53,8 @@ uint32_t Page::PaintIndex(const Paint& paint, std::vector<uint32_t>& slots) {
   }
   size_t slot = PaintSlot(words, slots);
   if (slots[slot]) return slots[slot] - 1;
-  for (const uint32_t& word : words) paints_.push_back(word);
+  paints_.resize(paints_.size() + kPaintWords);
+  std::copy(words, words + kPaintWords, paints_.end() - kPaintWords);
   slots[slot] = count + 1;
   return count;
 }
@@ -73,7 +74,9 @@ void Page::Finish() {
   for (size_t i = 0; i < items_.size(); ++i) {
     for (; line < lineStarts_.size() && lineStarts_[line] == i; ++line)
       lineStarts_[line] = static_cast<uint32_t>(kept);
-    if (items_[i].kind != ItemKind::kNone) items_[kept++] = items_[i];
+    if (items_[i].kind == ItemKind::kNone) continue;
+    if (kept != i) items_[kept] = items_[i];
+    ++kept;
   }
   for (; line < lineStarts_.size(); ++line) lineStarts_[line] = static_cast<uint32_t>(kept);
   items_.Truncate(kept);
