@@ -43,6 +43,14 @@ std::optional<Length> Layouter::Px(std::optional<Length> length) const {
   return length;
 }
 
+uint32_t Layouter::PaintIndex(const Paint& paint) {
+  if (!(paint == lastPaint_)) {
+    lastPaint_ = paint;
+    lastPaintIndex_ = page_.PaintIndex(paint, paintSlots_);
+  }
+  return lastPaintIndex_;
+}
+
 FontId Layouter::MakeFont(int fontIndex) {
   FontId id = metrics_.MakeFont(styles_.fonts[fontIndex]);
   fontIds_[fontIndex] = id;

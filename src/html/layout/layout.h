@@ -96,10 +96,7 @@ class Layouter {
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }
   Page& Out() { return page_; }
-  uint32_t PaintIndex(const Paint& paint) {
-    if (!(paint == lastPaint_)) lastPaint_ = paint, lastPaintIndex_ = page_.PaintIndex(paint, paintSlots_);
-    return lastPaintIndex_;
-  }
+  uint32_t PaintIndex(const Paint& paint);
   // An img element's box: its size from the attributes, else from the picture itself.
   struct ImageBox {
     int width = 0;
