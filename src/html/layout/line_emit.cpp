@@ -194,8 +194,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
   if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
-        last.box.right == x &&
-        last.textStart + last.textLength == f.textStart &&
+        last.box.right == x && last.textStart + last.textLength == f.textStart &&
         uint32_t{last.textLength} + f.textLength <= DisplayItem::kMaxTextLength) {
       last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;

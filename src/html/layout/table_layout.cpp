@@ -70,8 +70,10 @@ class TableLayout {
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    if (style.hasBackground) page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
-    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
+    if (style.hasBackground)
+      page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
+    if (grid_.border > 0)
+      page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
       box_.y = bottom;
       return;
@@ -89,7 +91,9 @@ class TableLayout {
     int height = 0;  // what its content needs, frame and padding included
   };
   int CellLeft(const GridCell& cell) const { return colX_[cell.col]; }
-  int CellRight(const GridCell& cell) const { return colX_[cell.col + cell.colSpan] - grid_.spacing; }
+  int CellRight(const GridCell& cell) const {
+    return colX_[cell.col + cell.colSpan] - grid_.spacing;
+  }
   size_t SlotsOf(const GridCell& cell) const {
     return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) + (grid_.CellFrame() ? 1 : 0);
   }
@@ -206,8 +210,10 @@ class TableLayout {
     Rect box{CellLeft(cell), top, CellRight(cell), top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
-    if (style.hasBackground) page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
-    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
+    if (style.hasBackground)
+      page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
+    if (grid_.CellFrame())
+      page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
   }
 
   Layouter& lay_;

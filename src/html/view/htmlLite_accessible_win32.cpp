@@ -44,7 +44,8 @@ class ViewAccessible : public ui::AccessibleSource {
     if (!shown) return {};
     if (child == CHILDID_SELF) return Wide(shown->title);
     std::u16string text = TextOfItems(
-        *shown->page, [&](const DisplayItem& item) { return shown->page->LinkOf(item) == child - 1; }, u" ");
+        *shown->page,
+        [&](const DisplayItem& item) { return shown->page->LinkOf(item) == child - 1; }, u" ");
     if (text.empty()) text = Cp1250ToUtf16(shown->page->Links()[child - 1]);
     return Wide(text);
   }
