@@ -69,16 +69,10 @@ class ChunkedList {
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size_}; }
 
-  // Drops the entries that `drop` picks, keeping the order of the others.
-  template <typename Drop>
-  void EraseIf(Drop&& drop) {
-    size_t kept = 0;
-    for (size_t i = 0; i < size_; ++i) {
-      if (drop((*this)[i])) continue;
-      if (kept != i) (*this)[kept] = (*this)[i];
-      ++kept;
-    }
-    size_ = kept;
+  // Keeps the first `count` entries and gives back the chunks past them.
+  void Truncate(size_t count) {
+    if (count >= size_) return;
+    size_ = count;
     chunks_.resize((size_ + kChunk - 1) >> kShift);
     chunks_.shrink_to_fit();
   }

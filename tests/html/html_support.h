@@ -87,6 +87,9 @@ inline const DisplayItem* FindText(const Page& page, std::string_view text) {
   return nullptr;
 }
 
+// The font, colour and link of the text item of exactly `text`.
+inline Paint TextPaint(const Page& page, std::string_view text);
+
 // The text item of exactly `text`; a test failure and an empty item when there is none.
 inline DisplayItem Text(const Page& page, std::string_view text) {
   const DisplayItem* item = FindText(page, text);
@@ -95,6 +98,10 @@ inline DisplayItem Text(const Page& page, std::string_view text) {
     return {};
   }
   return *item;
+}
+
+inline Paint TextPaint(const Page& page, std::string_view text) {
+  return page.PaintOf(Text(page, text));
 }
 
 inline std::vector<const DisplayItem*> Items(const Page& page, ItemKind kind) {

@@ -13,6 +13,7 @@ using testing::Items;
 using testing::Lay;
 using testing::NoMargin;
 using testing::Text;
+using testing::TextPaint;
 
 int Width(const DisplayItem* item) {
   return item ? item->box.Width() : -1;
@@ -116,7 +117,7 @@ TEST(LayoutDpiTest, TextIsLeftToTheFonts) {
   auto large = Lay("<font size=5>Hamburg</font>", 400, settings);
   auto normal = Lay("<font size=5>Hamburg</font>", 400);
   EXPECT_EQ(Text(large->page, "Hamburg").box, Text(normal->page, "Hamburg").box);
-  EXPECT_EQ(large->metrics.DescriptionOf(Text(large->page, "Hamburg").font).sizePx, 24);
+  EXPECT_EQ(large->metrics.DescriptionOf(TextPaint(large->page, "Hamburg").font).sizePx, 24);
 }
 
 }  // namespace

@@ -127,10 +127,11 @@ TEST(LayoutQuirksTest, ASoftHyphenShowsOnlyWhereTheLineBreaksAtIt) {
     auto laid = Lay(c.page, c.width);
     std::vector<std::u16string> lines;
     int current = -1;
-    for (const DisplayItem& item : laid->page.Items()) {
+    for (size_t i = 0; i < laid->page.Items().size(); ++i) {
+      const DisplayItem& item = laid->page.Items()[i];
       if (item.kind != ItemKind::kText) continue;
-      if (item.line != current) lines.emplace_back();
-      current = item.line;
+      if (laid->page.LineOf(i) != current) lines.emplace_back();
+      current = laid->page.LineOf(i);
       lines.back() += laid->page.TextOf(item);
     }
     EXPECT_EQ(lines, c.lines) << c.page;
@@ -145,8 +146,9 @@ TEST(LayoutQuirksTest, JustifiedLinesReachBothEdgesExceptTheLast) {
                            "<p style='text-align: justify'>aa bb cc dddd ee<br>ff gg</p>"}) {
     auto laid = Lay(page, 100);
     std::vector<const DisplayItem*> first;
-    for (const DisplayItem& item : laid->page.Items()) {
-      if (item.kind == ItemKind::kText && item.line == 0) first.push_back(&item);
+    for (size_t i = 0; i < laid->page.Items().size(); ++i) {
+      const DisplayItem& item = laid->page.Items()[i];
+      if (item.kind == ItemKind::kText && laid->page.LineOf(i) == 0) first.push_back(&item);
     }
     ASSERT_FALSE(first.empty()) << page;
     EXPECT_EQ(first.front()->box.left, 0) << page;

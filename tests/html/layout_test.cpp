@@ -10,15 +10,17 @@ using testing::FindText;
 using testing::Items;
 using testing::Lay;
 using testing::Text;
+using testing::TextPaint;
 
 // The text of each line, in order.
 std::vector<std::string> Lines(const Page& page) {
   std::vector<std::string> lines;
   int current = -1;
-  for (const DisplayItem& item : page.Items()) {
-    if (item.kind != ItemKind::kText || item.line < 0) continue;
-    if (item.line != current) lines.emplace_back();
-    current = item.line;
+  for (size_t i = 0; i < page.Items().size(); ++i) {
+    const DisplayItem& item = page.Items()[i];
+    if (item.kind != ItemKind::kText || page.LineOf(i) < 0) continue;
+    if (page.LineOf(i) != current) lines.emplace_back();
+    current = page.LineOf(i);
     for (char16_t c : page.TextOf(item)) lines.back().push_back(static_cast<char>(c));
   }
   return lines;
@@ -94,7 +96,9 @@ TEST(LayoutTest, ListsIndentAndNumberTheirItems) {
   for (const char* marker : {"3.", "7.", "8.", "a.", "b.", "I."}) {
     const DisplayItem* item = FindText(laid->page, marker);
     ASSERT_NE(item, nullptr) << marker;
-    EXPECT_EQ(item->line, -1) << "markers are not part of a selection";
+    size_t index = 0;
+    while (&laid->page.Items()[index] != item) ++index;
+    EXPECT_EQ(laid->page.LineOf(index), -1) << "markers are not part of a selection";
     EXPECT_EQ(item->box.right, 40 - 8) << marker;
   }
   const DisplayItem* a = FindText(laid->page, "a");
@@ -151,7 +155,7 @@ TEST(LayoutTest, InlinePicturesSitOnTheBaselineAndKeepTheirSize) {
   EXPECT_EQ(pictures[1]->box.Width(), 20);
   EXPECT_EQ(pictures[1]->box.Height(), 10);
   EXPECT_EQ(pictures[2]->box.Height(), 15) << "height follows the given width";
-  EXPECT_EQ(pictures[2]->link, 0);
+  EXPECT_EQ(laid->page.LinkOf(*pictures[2]), 0);
   EXPECT_EQ(Items(laid->page, ItemKind::kBorder).size(), 1u) << "a linked picture gets a frame";
 }
 
@@ -202,7 +206,7 @@ TEST(LayoutTest, ARunLongerThanAnItemHoldsIsSeveralItemsSideBySide) {
   const Page& page = laid->page;
   std::vector<int> run;
   for (size_t i = 0; i < page.Items().size(); ++i) {
-    if (page.Items()[i].kind == ItemKind::kText && page.Items()[i].line == 0)
+    if (page.Items()[i].kind == ItemKind::kText && page.LineOf(i) == 0)
       run.push_back(static_cast<int>(i));
   }
   ASSERT_EQ(run.size(), 3u);
@@ -239,14 +243,14 @@ TEST(LayoutTest, FontsAndColoursFromTagsAttributesAndStyle) {
   for (const Case& c : cases) {
     const DisplayItem* item = FindText(laid->page, c.text);
     ASSERT_NE(item, nullptr) << c.text;
-    EXPECT_EQ(m.DescriptionOf(item->font).sizePx, c.sizePx) << c.text;
-    EXPECT_EQ(item->color, c.color) << c.text;
+    EXPECT_EQ(m.DescriptionOf(laid->page.FontOf(*item)).sizePx, c.sizePx) << c.text;
+    EXPECT_EQ(laid->page.ColorOf(*item), c.color) << c.text;
   }
-  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "a").font).face, u"Arial");
-  EXPECT_TRUE(m.DescriptionOf(Text(laid->page, "d").font).underline);
-  EXPECT_TRUE(m.DescriptionOf(Text(laid->page, "e").font).bold);
-  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "f").font).face, u"Courier New");
-  EXPECT_EQ(m.DescriptionOf(Text(laid->page, "h").font).face, u"Times New Roman");
+  EXPECT_EQ(m.DescriptionOf(TextPaint(laid->page, "a").font).face, u"Arial");
+  EXPECT_TRUE(m.DescriptionOf(TextPaint(laid->page, "d").font).underline);
+  EXPECT_TRUE(m.DescriptionOf(TextPaint(laid->page, "e").font).bold);
+  EXPECT_EQ(m.DescriptionOf(TextPaint(laid->page, "f").font).face, u"Courier New");
+  EXPECT_EQ(m.DescriptionOf(TextPaint(laid->page, "h").font).face, u"Times New Roman");
 }
 
 TEST(LayoutTest, BackgroundsAndRules) {

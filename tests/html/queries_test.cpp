@@ -162,7 +162,7 @@ TEST(QueriesTest, ItemsOfNoHeightOnBandEdgesAndVeryTallItemsAreFound) {
   for (Point p : {Point{5, 20}, Point{5, h / 2}, Point{5, h - 20}, Point{300, 40000}}) {
     int link = -1;
     for (const DisplayItem& item : page.Items()) {
-      if (item.link >= 0 && item.box.Contains(p)) link = item.link;
+      if (page.LinkOf(item) >= 0 && item.box.Contains(p)) link = page.LinkOf(item);
     }
     EXPECT_EQ(page.LinkAt(p), link) << p.x << "," << p.y;
   }

@@ -128,9 +128,9 @@ TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
 
 // The most the engine holds at once while it parses and lays out a page, per page byte, counted
 // on shapes that are dense in what it keeps per element, per item or per rule. Pages of words,
-// lists, floats, col tables and misnested formatting stay within 12 bytes a byte; the densest
-// shapes (a cell or an item every few bytes) within what lets a page at the cap, with its bytes
-// kept, lay out in 512 MB.
+// lists, floats, rows, col tables, styled pieces and misnested formatting stay within 12 bytes a
+// byte; justified short words (two items every six bytes) within 13; a table of a cell every ten
+// bytes within what lets a page at the cap, with its bytes kept, lay out in 512 MB.
 TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
   constexpr double kDense = 512.0 * 1024 * 1024 / kMaxPageBytes - 1;
   struct Case {
@@ -149,9 +149,9 @@ TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
       {"deep nesting", "", "<div><b><table><tr><td><ul><li><font size=+1>", 12},
       {"selector list", "<style>", "p,", 12},
       {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", kDense},
-      {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", kDense},
-      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", kDense},
-      {"styled pieces", "", "<b>a</b><i>a</i>", kDense},
+      {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", 12},
+      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 13},
+      {"styled pieces", "", "<b>a</b><i>a</i>", 12},
   };
   for (const Case& c : cases) {
     std::string page = c.head;

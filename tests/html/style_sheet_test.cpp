@@ -11,6 +11,7 @@ using testing::FindText;
 using testing::Lay;
 using testing::LayWithSheets;
 using testing::Text;
+using testing::TextPaint;
 
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 128, 0};
@@ -59,7 +60,7 @@ TEST(StyleSheetTest, SelectorsAndTheCascadeChooseTheColour) {
     auto laid = Lay(c.page, 300);
     const DisplayItem* item = FindText(laid->page, c.text);
     ASSERT_NE(item, nullptr) << c.page;
-    EXPECT_EQ(item->color, c.color) << c.page;
+    EXPECT_EQ(laid->page.ColorOf(*item), c.color) << c.page;
   }
 }
 
@@ -74,7 +75,7 @@ TEST(StyleSheetTest, PropertiesReachTheLayout) {
   EXPECT_EQ(laid->page.Background(), (Color{255, 255, 0}));
   EXPECT_EQ(Text(laid->page, "ab").box.left, 92) << "centred in 200 with no body margin";
   EXPECT_EQ(Text(laid->page, "ab").box.top, 0);
-  FontDescription big = laid->metrics.DescriptionOf(Text(laid->page, "cd").font);
+  FontDescription big = laid->metrics.DescriptionOf(TextPaint(laid->page, "cd").font);
   EXPECT_EQ(big.sizePx, 16);
   EXPECT_TRUE(big.bold && big.italic);
   EXPECT_EQ(big.face, u"Arial");
@@ -86,7 +87,7 @@ TEST(StyleSheetTest, PropertiesReachTheLayout) {
   EXPECT_EQ(FindText(laid->page, "kl"), nullptr);
   bool cellFilled = false;
   for (const DisplayItem& item : laid->page.Items())
-    cellFilled |= item.kind == ItemKind::kFill && item.color == kBlue;
+    cellFilled |= item.kind == ItemKind::kFill && laid->page.ColorOf(item) == kBlue;
   EXPECT_TRUE(cellFilled);
 }
 
@@ -107,8 +108,8 @@ TEST(StyleSheetTest, AnOfficeExportKeepsItsCompactSpacing) {
   auto laid = Lay(page, 302, PageSettings{});
   const DisplayItem heading = Text(laid->page, "Wstep");
   EXPECT_EQ(heading.box.top, 16) << "12pt collapses with the body's 8 px";
-  EXPECT_EQ(laid->metrics.DescriptionOf(heading.font).face, u"Arial");
-  EXPECT_EQ(laid->metrics.DescriptionOf(heading.font).sizePx, 21);
+  EXPECT_EQ(laid->metrics.DescriptionOf(laid->page.FontOf(heading)).face, u"Arial");
+  EXPECT_EQ(laid->metrics.DescriptionOf(laid->page.FontOf(heading)).sizePx, 21);
   const DisplayItem one = Text(laid->page, "one");
   EXPECT_EQ(one.box.top, heading.box.bottom + 4) << "3pt below the heading, none above the text";
   EXPECT_EQ(Text(laid->page, "two").box.top, one.box.bottom);
@@ -129,11 +130,11 @@ TEST(StyleSheetTest, LinkedSheetsAreReadThroughTheView) {
                              {"alt.css", ".c {color:red}"},
                              {"late.css", ".c {color:blue}"},
                              {"x_files/filelist.xml", "<xml/>"}});
-  EXPECT_EQ(Text(laid->page, "a").color, kRed);
-  EXPECT_EQ(Text(laid->page, "b").color, kGreen) << "the style element comes later";
-  EXPECT_EQ(Text(laid->page, "c").color, kBlue) << "not the alternate sheet";
+  EXPECT_EQ(TextPaint(laid->page, "a").color, kRed);
+  EXPECT_EQ(TextPaint(laid->page, "b").color, kGreen) << "the style element comes later";
+  EXPECT_EQ(TextPaint(laid->page, "c").color, kBlue) << "not the alternate sheet";
   auto unread = Lay(page, 300);
-  EXPECT_EQ(Text(unread->page, "a").color, kBlack) << "nothing read, nothing applied";
+  EXPECT_EQ(TextPaint(unread->page, "a").color, kBlack) << "nothing read, nothing applied";
 }
 
 // Sheets made to be slow or to overflow: the page is still laid out whole, the first elements
@@ -158,14 +159,14 @@ TEST(StyleSheetTest, HostileSheetsAreBounded) {
   for (const std::string& sheet : {manyRules, deep, longSelector}) {
     auto laid = Lay(sheet + body, 300);
     EXPECT_EQ(laid->page.Items().size(), 3000u) << "every paragraph" << sheet.substr(0, 40);
-    EXPECT_EQ(Text(laid->page, "x").color, kRed) << sheet.substr(0, 40);
+    EXPECT_EQ(TextPaint(laid->page, "x").color, kRed) << sheet.substr(0, 40);
   }
   auto huge =
       Lay("<style>p {font-size: 99999999999999999999pt; margin: 1e999999px -9999999999cm;"
           " text-indent: 123456789012345678901234567890px}</style><p>x</p>",
           300);
   const DisplayItem x = Text(huge->page, "x");
-  EXPECT_EQ(huge->metrics.DescriptionOf(x.font).sizePx, 200);
+  EXPECT_EQ(huge->metrics.DescriptionOf(huge->page.FontOf(x)).sizePx, 200);
   EXPECT_LE(x.box.left, 300);
   EXPECT_LE(huge->page.Height(), 1000);
 }

@@ -96,9 +96,9 @@ TEST(TableTest, BorderPaddingSpacingAndBackgrounds) {
   EXPECT_EQ(borders[1]->box, (Rect{5, 5, 23, 31}));
   auto fills = Items(laid->page, ItemKind::kFill);
   ASSERT_EQ(fills.size(), 3u);
-  EXPECT_EQ(fills[0]->color, (Color{192, 192, 192}));
-  EXPECT_EQ(fills[1]->color, (Color{255, 0, 0})) << "the row's colour";
-  EXPECT_EQ(fills[2]->color, (Color{0, 255, 0})) << "the cell's own colour wins";
+  EXPECT_EQ(laid->page.ColorOf(*fills[0]), (Color{192, 192, 192}));
+  EXPECT_EQ(laid->page.ColorOf(*fills[1]), (Color{255, 0, 0})) << "the row's colour";
+  EXPECT_EQ(laid->page.ColorOf(*fills[2]), (Color{0, 255, 0})) << "the cell's own colour wins";
   EXPECT_EQ(fills[1]->box, borders[1]->box);
 }
 

@@ -207,7 +207,7 @@ TEST(AuthoringGuide, FirstDiscPagesDrawWithTheirStyleSheet) {
     bool found = false;
     for (const html::DisplayItem& item : laid.page.Items())
       if (item.kind == html::ItemKind::kText && laid.page.TextOf(item) == heading)
-        found = found || item.color == html::Color{0x2E, 0x6B, 0x4F};
+        found = found || laid.page.ColorOf(item) == html::Color{0x2E, 0x6B, 0x4F};
     EXPECT_TRUE(found) << name << ": no heading drawn in the sheet's colour";
   }
 }

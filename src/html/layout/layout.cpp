@@ -43,8 +43,15 @@ std::optional<Length> Layouter::Px(std::optional<Length> length) const {
   return length;
 }
 
-FontId Layouter::Font(int fontIndex) {
-  if (fontIds_[fontIndex] >= 0) return fontIds_[fontIndex];
+uint32_t Layouter::PaintIndex(const Paint& paint) {
+  if (!(paint == lastPaint_)) {
+    lastPaint_ = paint;
+    lastPaintIndex_ = page_.PaintIndex(paint, paintSlots_);
+  }
+  return lastPaintIndex_;
+}
+
+FontId Layouter::MakeFont(int fontIndex) {
   FontId id = metrics_.MakeFont(styles_.fonts[fontIndex]);
   fontIds_[fontIndex] = id;
   std::vector<int>& ascents = page_.ascents_;
@@ -199,7 +206,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     DisplayItem& item = page_.items_[fill];
     item.kind = ItemKind::kFill;
     item.box = {box.left, startY, box.right, box.y};
-    item.color = style.background;
+    item.paint = PaintIndex({0, style.background});
   }
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }

@@ -90,10 +90,13 @@ class Layouter {
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
-  FontId Font(int fontIndex);
+  FontId Font(int fontIndex) {
+    return fontIds_[fontIndex] >= 0 ? fontIds_[fontIndex] : MakeFont(fontIndex);
+  }
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }
   Page& Out() { return page_; }
+  uint32_t PaintIndex(const Paint& paint);
   // An img element's box: its size from the attributes, else from the picture itself.
   struct ImageBox {
     int width = 0;
@@ -108,12 +111,12 @@ class Layouter {
   ImageBox ImageBoxOf(int node, int availWidth);
   // Emits the picture (and its border) with its outer box's top left corner at x, y.
   void PlacePicture(int node, const ImageBox& image, int x, int y);
-  void AddAltText(int node, DisplayItem& item);
+  void AddAltText(int node, DisplayItem& item, Paint& paint);
   // A left or right aligned picture at y or below, where it fits beside the floats (floats.cpp).
   void PlaceFloat(int node, int y, BlockBox& box);
   // The flow's waiting floats, at the box's top once its margin is resolved.
   void PlaceWaitingFloats(BlockBox& box);
-  int NextLine() { return lineCount_++; }
+  void NextLine() { page_.StartLine(); }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
   void AddAnchor(std::u16string_view name, int y) {
     page_.anchors_.push_back({std::u16string(name), y});
@@ -123,6 +126,7 @@ class Layouter {
   bool MarkerPending() const { return marker_.has_value(); }
 
  private:
+  FontId MakeFont(int fontIndex);
   struct Marker {
     int node;
     int ordinal;
@@ -144,11 +148,13 @@ class Layouter {
   FontMetrics& metrics_;
   PictureSizes& pictureSizes_;
   Page& page_;
+  std::vector<uint32_t> paintSlots_;  // the page's paints hashed, index + 1, 0 free
+  Paint lastPaint_{-1};               // font ids count from 0: matches no paint
+  uint32_t lastPaintIndex_ = 0;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
-  int lineCount_ = 0;
   int dpi_;
 };
 

@@ -122,9 +122,8 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
     frame.kind = ItemKind::kBorder;
     frame.variant = 2;  // flat: one colour
     frame.box = outer;
-    frame.color = style.color;
+    frame.paint = PaintIndex({0, style.color, style.link});
     frame.width = image.border;
-    frame.link = style.link;
     page_.items_.push_back(frame);
   }
   DisplayItem item;
@@ -135,30 +134,33 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   item.picture = static_cast<int>(page_.pictures_.size());
   std::optional<Attribute> src = doc_.Find(node, "src");
   page_.pictures_.push_back(src ? LinkTarget(*src) : std::string());
-  item.link = style.link;
-  if (image.broken) AddAltText(node, item);
+  const uint32_t altStart = static_cast<uint32_t>(page_.text_.size());
+  page_.altStarts_.push_back(altStart);
+  Paint paint{0, {}, style.link};
+  if (image.broken) AddAltText(node, item, paint);
+  item.paint = PaintIndex(paint);
   page_.items_.push_back(item);
 }
 
 // A picture that cannot be shown keeps its ALT text, blanks collapsed, to draw in its frame.
-void Layouter::AddAltText(int node, DisplayItem& item) {
+void Layouter::AddAltText(int node, DisplayItem& item, Paint& paint) {
   std::optional<Attribute> alt = doc_.Find(node, "alt");
   if (!alt) return;
   constexpr size_t kMaxAlt = 1000;  // more never shows inside a frame
-  item.textStart = static_cast<uint32_t>(page_.text_.size());
+  const size_t start = page_.text_.size();
   bool blank = true;
   for (char16_t c : alt->value) {
-    if (page_.text_.size() - item.textStart >= kMaxAlt) break;
+    if (page_.text_.size() - start >= kMaxAlt) break;
     bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
     if (isBlank && blank) continue;
     page_.text_.push_back(isBlank ? u' ' : c);
     blank = isBlank;
   }
-  while (page_.text_.size() > item.textStart && page_.text_.back() == u' ') page_.text_.pop_back();
-  item.textLength = static_cast<uint16_t>(page_.text_.size() - item.textStart);
+  while (page_.text_.size() > start && page_.text_.back() == u' ') page_.text_.pop_back();
+  item.textLength = static_cast<uint16_t>(page_.text_.size() - start);
   const Style& style = StyleOf(node);
-  item.font = Font(style.font);
-  item.color = style.color;
+  paint.font = Font(style.font);
+  paint.color = style.color;
 }
 
 void Layouter::StartListItem(int node, const BlockBox& inner) {
@@ -180,7 +182,7 @@ void Layouter::EmitMarker(int baseline) {
   FontId font = Font(style.font);
   FontInfo info = Info(font);
   DisplayItem item;
-  item.color = style.color;
+  Paint paint{0, style.color};
   int right = marker.contentLeft - Px(kMarkerGap);
   if (style.listType <= ListType::kSquare) {
     int size = std::max(Px(3), info.ascent / 3);
@@ -192,12 +194,14 @@ void Layouter::EmitMarker(int baseline) {
     std::u16string text = MarkerText(style.listType, marker.ordinal);
     int width = metrics_.TextWidth(font, text);
     item.kind = ItemKind::kText;
-    item.font = font;
+    item.variant = 1;  // not selectable
+    paint.font = font;
     item.box = {right - width, baseline - info.ascent, right, baseline + info.descent};
     item.textStart = static_cast<uint32_t>(page_.text_.size());
     item.textLength = static_cast<uint16_t>(text.size());  // a few digits or letters
     page_.text_ += text;
   }
+  item.paint = PaintIndex(paint);
   page_.items_.push_back(item);
 }
 
@@ -226,8 +230,8 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   item.kind = ItemKind::kRule;
   std::optional<Attribute> color = doc_.Find(node, "color");
   item.variant = doc_.Find(node, "noshade") || color ? 0 : 1;
-  item.color =
-      color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128};
+  item.paint = PaintIndex(
+      {0, color ? ParseColor(color->value).value_or(Color{128, 128, 128}) : Color{128, 128, 128}});
   item.box = {x, box.y, x + w, box.y + size};
   page_.items_.push_back(item);
   box.y = std::min(box.y + size, kMaxPageY);

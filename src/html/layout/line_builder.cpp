@@ -72,8 +72,7 @@ void LineBuilder::AppendChar(char16_t c, int styleNode) {
   }
   Fragment f;
   f.style = styleNode;
-  f.font = lay_.Font(lay_.StyleOf(styleNode).font);
-  FontInfo info = lay_.Info(f.font);
+  FontInfo info = lay_.Info(FontOf(f));
   f.ascent = info.ascent;
   f.descent = info.descent;
   f.textStart = at;
@@ -86,7 +85,7 @@ int LineBuilder::WordWidth() {
   for (Fragment& f : word_) {
     if (!f.picture)
       f.width = lay_.Metrics().TextWidth(
-          f.font, std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
+          FontOf(f), std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
     width += f.width;
   }
   return width;
@@ -125,9 +124,8 @@ void LineBuilder::CommitWord() {
   if (space > 0) {
     Fragment f = {};
     f.style = spaceStyle_;
-    f.font = lay_.Font(lay_.StyleOf(spaceStyle_).font);
     f.width = space;
-    FontInfo info = lay_.Info(f.font);
+    FontInfo info = lay_.Info(FontOf(f));
     f.ascent = info.ascent;
     f.descent = info.descent;
     f.textStart = spaceStart_;
@@ -167,13 +165,14 @@ void LineBuilder::SplitWord() {
     if (piece < word_.size()) {
       Fragment& f = word_[piece];
       std::u16string_view text = std::u16string_view(page_.text_).substr(f.textStart, f.textLength);
-      size_t fit = lay_.Metrics().FitCount(f.font, text, room - x_);
+      const FontId font = FontOf(f);
+      size_t fit = lay_.Metrics().FitCount(font, text, room - x_);
       if (fit == 0 && line_.empty()) fit = 1;
       if (fit > 0) {
         Fragment head = f;
         head.textLength = static_cast<uint32_t>(fit);
         head.width =
-            fit < text.size() ? lay_.Metrics().TextWidth(f.font, text.substr(0, fit)) : f.width;
+            fit < text.size() ? lay_.Metrics().TextWidth(font, text.substr(0, fit)) : f.width;
         line_.push_back(head);
         f.textStart += static_cast<uint32_t>(fit);
         f.textLength -= static_cast<uint32_t>(fit);

@@ -3,6 +3,7 @@
 // whole line is cut where it must. Lines are aligned and turned into display items when full.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,24 @@ class LineBuilder {
   void Finish();
 
  private:
+  // Twenty bytes: a word of many styled pieces keeps one per piece until it ends. Its font is
+  // its style's (FontOf).
   struct Fragment {
-    bool picture = false;
     int width = 0;
-    int ascent = 0;
-    int descent = 0;
-    FontId font = 0;
+    // Fonts are at most 200 px high; a picture on a line is held to 32767 px.
+    int16_t ascent = 0;
+    int16_t descent = 0;
     int style = 0;  // the node whose style it has
-    uint32_t textStart = 0;
-    uint32_t textLength = 0;
-    int node = -1;  // pictures: the img element
-    bool space = false;  // a blank between words, which justified lines widen
+    union {
+      uint32_t textStart = 0;
+      int node;  // pictures: the img element
+    };
+    uint32_t textLength : 30 = 0;  // the page's text is far shorter
+    uint32_t picture : 1 = 0;
+    uint32_t space : 1 = 0;  // a blank between words, which justified lines widen
   };
+  static_assert(sizeof(Fragment) <= 20);
+  FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
@@ -43,7 +50,7 @@ class LineBuilder {
   bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
   void EmitLine(bool wrapped = false);
-  void PlaceText(const Fragment& f, int x, int width, int baseline, int line, bool join);
+  void PlaceText(const Fragment& f, int x, int width, int baseline, bool join);
   void DropTrailingBlank();
   void PlaceFloat(int node, int y);
   int WordWidth();

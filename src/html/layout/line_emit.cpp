@@ -1,6 +1,7 @@
 // The second half of the line builder: pictures, floats, breaks, anchors, and turning a full
 // line into display items.
 #include <algorithm>
+#include <cstdint>
 
 #include "html/layout/line_builder.h"
 #include "html/style/values.h"
@@ -32,7 +33,7 @@ void LineBuilder::AddImage(int node) {
   f.node = node;
   f.style = node;
   f.width = image.OuterWidth();
-  int height = image.OuterHeight();
+  int height = std::min(image.OuterHeight(), int{INT16_MAX});
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(node).font));
   if (EqualsIgnoreCase(how, "top") || EqualsIgnoreCase(how, "texttop")) {
     f.ascent = std::min(strut.ascent, height);
@@ -92,11 +93,11 @@ void LineBuilder::NoteSoftBreak(int styleNode, bool hyphen) {
 void LineBuilder::AddHyphen() {
   Fragment f;
   f.style = hyphenStyle_;
-  f.font = lay_.Font(lay_.StyleOf(hyphenStyle_).font);
-  FontInfo info = lay_.Info(f.font);
+  const FontId font = FontOf(f);
+  FontInfo info = lay_.Info(font);
   f.ascent = info.ascent;
   f.descent = info.descent;
-  f.width = lay_.Metrics().TextWidth(f.font, u"-");
+  f.width = lay_.Metrics().TextWidth(font, u"-");
   f.textStart = hyphenStart_;
   f.textLength = 1;
   line_.push_back(f);
@@ -128,7 +129,7 @@ void LineBuilder::DropTrailingBlank() {
   if (lay_.StyleOf(f.style).whiteSpace != WhiteSpace::kNowrap || f.textLength == 0 ||
       page_.text_[f.textStart + f.textLength - 1] != ' ')
     return;
-  int width = lay_.Metrics().TextWidth(f.font, u" ");
+  int width = lay_.Metrics().TextWidth(FontOf(f), u" ");
   f.width -= width;
   x_ -= width;
   if (--f.textLength == 0) line_.pop_back();
@@ -141,8 +142,8 @@ void LineBuilder::EmitLine(bool wrapped) {
   int descent = strut.descent;
   int spaces = 0;
   for (const Fragment& f : line_) {
-    ascent = std::max(ascent, f.ascent);
-    descent = std::max(descent, f.descent);
+    ascent = std::max<int>(ascent, f.ascent);
+    descent = std::max<int>(descent, f.descent);
     spaces += f.space;
   }
   Align align = lay_.StyleOf(box_.node).align;
@@ -152,7 +153,7 @@ void LineBuilder::EmitLine(bool wrapped) {
   if (align != Align::kJustify || !wrapped) spaces = 0;
   int x = lineLeft_ + (align == Align::kCenter ? room / 2 : align == Align::kRight ? room : 0);
   int baseline = lineTop_ + ascent;
-  int line = lay_.NextLine();
+  lay_.NextLine();
   int spread = 0;
   for (const Fragment& f : line_) {
     int width = f.width;
@@ -164,7 +165,7 @@ void LineBuilder::EmitLine(bool wrapped) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {
-      PlaceText(f, x, width, baseline, line, spaces == 0);
+      PlaceText(f, x, width, baseline, spaces == 0);
     }
     x += width;
   }
@@ -185,16 +186,16 @@ void LineBuilder::EmitLine(bool wrapped) {
 
 // Text goes into the previous item when it continues it; on a justified line every piece keeps
 // an item of its own, placed where the spreading put it.
-void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, int line,
-                            bool join) {
+void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, bool join) {
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;
-  if (join && !items.empty()) {
+  const FontId font = FontOf(f);
+  const uint32_t paint = lay_.PaintIndex({font, style.color, style.link});
+  if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
-    if (last.kind == ItemKind::kText && last.line == line && last.font == f.font &&
-        last.color == style.color && last.link == style.link && last.box.right == x &&
-        last.textStart + last.textLength == f.textStart &&
-        last.textLength + f.textLength <= DisplayItem::kMaxTextLength) {
+    if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
+        last.box.right == x && last.textStart + last.textLength == f.textStart &&
+        uint32_t{last.textLength} + f.textLength <= DisplayItem::kMaxTextLength) {
       last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;
       return;
@@ -203,17 +204,14 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, i
   DisplayItem item;
   item.kind = ItemKind::kText;
   item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
-  item.color = style.color;
-  item.font = f.font;
-  item.line = line;
-  item.link = style.link;
+  item.paint = paint;
   // A run longer than an item holds (a line of preformatted text) goes into items side by side.
   uint32_t start = f.textStart, rest = f.textLength;
   for (; rest > DisplayItem::kMaxTextLength; rest -= DisplayItem::kMaxTextLength) {
     item.textStart = start;
     item.textLength = DisplayItem::kMaxTextLength;
     std::u16string_view piece = std::u16string_view(page_.text_).substr(start, item.textLength);
-    item.box.right = item.box.left + lay_.Metrics().TextWidth(f.font, piece);
+    item.box.right = item.box.left + lay_.Metrics().TextWidth(font, piece);
     items.push_back(item);
     item.box.left = item.box.right;
     start += DisplayItem::kMaxTextLength;

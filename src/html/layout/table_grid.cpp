@@ -22,9 +22,10 @@ void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil,
     if (tag != Tag::kTd && tag != Tag::kTh) continue;
     while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
     if (col >= kMaxColumns) return;
-    GridCell placed{cell, row, col, SpanAttribute(doc, cell, "rowspan"),
-                    SpanAttribute(doc, cell, "colspan")};
-    placed.colSpan = std::min(placed.colSpan, kMaxColumns - col);
+    GridCell placed{
+        cell, row, static_cast<uint16_t>(col),
+        static_cast<uint16_t>(SpanAttribute(doc, cell, "rowspan")),
+        static_cast<uint16_t>(std::min(SpanAttribute(doc, cell, "colspan"), kMaxColumns - col))};
     if (busyUntil.size() < static_cast<size_t>(col + placed.colSpan))
       busyUntil.resize(col + placed.colSpan, 0);
     for (int c = col; c < col + placed.colSpan; ++c) busyUntil[c] = row + placed.rowSpan;
@@ -82,7 +83,8 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   }
   for (std::optional<Length>& width : grid.colWidths) width = layouter.Px(width);
   grid.cols = static_cast<int>(busyUntil.size());
-  for (GridCell& cell : grid.cells) cell.rowSpan = std::min(cell.rowSpan, grid.rows - cell.row);
+  for (GridCell& cell : grid.cells)
+    cell.rowSpan = static_cast<uint16_t>(std::min<int>(cell.rowSpan, grid.rows - cell.row));
   return grid;
 }
 

@@ -2,6 +2,7 @@
 // cells' smallest and widest content, fixed and percentage widths.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,12 +11,13 @@
 
 namespace kolomir::html {
 
+// Columns and spans are at most 1000.
 struct GridCell {
   int node = 0;
   int row = 0;
-  int col = 0;
-  int rowSpan = 1;
-  int colSpan = 1;
+  uint16_t col = 0;
+  uint16_t rowSpan = 1;
+  uint16_t colSpan = 1;
 };
 
 struct TableGrid {

@@ -22,20 +22,20 @@ VAlign VAlignOf(const Document& doc, int cell) {
   return VAlign::kMiddle;
 }
 
-DisplayItem Fill(const Rect& box, Color color) {
+DisplayItem Fill(const Rect& box, uint32_t paint) {
   DisplayItem item;
   item.kind = ItemKind::kFill;
   item.box = box;
-  item.color = color;
+  item.paint = paint;
   return item;
 }
 
-DisplayItem Frame(const Rect& box, int width, bool sunken) {
+DisplayItem Frame(const Rect& box, int width, bool sunken, uint32_t paint) {
   DisplayItem item;
   item.kind = ItemKind::kBorder;
   item.variant = sunken ? 1 : 0;
   item.box = box;
-  item.color = kFrameLight;
+  item.paint = paint;
   item.width = width;
   return item;
 }
@@ -70,8 +70,10 @@ class TableLayout {
     int bottom = Rows() + grid_.border;
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
-    if (style.hasBackground) page_.items_[fill] = Fill(table, style.background);
-    if (grid_.border > 0) page_.items_[frame] = Frame(table, grid_.border, false);
+    if (style.hasBackground)
+      page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
+    if (grid_.border > 0)
+      page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
       box_.y = bottom;
       return;
@@ -82,14 +84,19 @@ class TableLayout {
   }
 
  private:
+  // A large table has many cells: where one stands comes from its columns.
   struct CellPlace {
     uint32_t slotBegin = 0;  // its fill's and frame's slots, when it has them, then its items
-    uint32_t itemBegin = 0;
     uint32_t anchorBegin = 0;
-    int x = 0;
-    int width = 0;
     int height = 0;  // what its content needs, frame and padding included
   };
+  int CellLeft(const GridCell& cell) const { return colX_[cell.col]; }
+  int CellRight(const GridCell& cell) const {
+    return colX_[cell.col + cell.colSpan] - grid_.spacing;
+  }
+  size_t SlotsOf(const GridCell& cell) const {
+    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) + (grid_.CellFrame() ? 1 : 0);
+  }
 
   // The table's width and left edge, below the floats when it does not fit beside them.
   void Place(const ColumnLimits& limits) {
@@ -158,17 +165,12 @@ class TableLayout {
     const GridCell& cell = grid_.cells[index];
     CellPlace& place = places_[index];
     int inset = grid_.padding + grid_.CellFrame();
-    place.x = colX_[cell.col];
-    place.width = colX_[cell.col + cell.colSpan] - grid_.spacing - place.x;
     place.slotBegin = static_cast<uint32_t>(page_.items_.size());
-    if (lay_.StyleOf(cell.node).hasBackground) lay_.Reserve();
-    if (grid_.CellFrame()) lay_.Reserve();
-    place.itemBegin = static_cast<uint32_t>(page_.items_.size());
+    for (size_t slots = SlotsOf(cell); slots > 0; --slots) lay_.Reserve();
     place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
     Flow flow;
-    int left = place.x + inset;
-    BlockBox content{left,     std::max(left, place.x + place.width - inset), y + inset, 0, &flow,
-                     cell.node};
+    int left = CellLeft(cell) + inset;
+    BlockBox content{left, std::max(left, CellRight(cell) - inset), y + inset, 0, &flow, cell.node};
     content.atQuirkTop = true;
     content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
@@ -200,16 +202,18 @@ class TableLayout {
     bool last = index + 1 == grid_.cells.size();
     size_t itemEnd = last ? page_.items_.size() : places_[index + 1].slotBegin;
     size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
-    for (size_t k = place.itemBegin; k < itemEnd && dy > 0; ++k) {
+    for (size_t k = place.slotBegin + SlotsOf(cell); k < itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
       page_.items_[k].box.bottom += dy;
     }
     for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
-    Rect box{place.x, top, place.x + place.width, top + height};
+    Rect box{CellLeft(cell), top, CellRight(cell), top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
-    if (style.hasBackground) page_.items_[slot++] = Fill(box, style.background);
-    if (grid_.CellFrame()) page_.items_[slot] = Frame(box, grid_.CellFrame(), true);
+    if (style.hasBackground)
+      page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
+    if (grid_.CellFrame())
+      page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
   }
 
   Layouter& lay_;

@@ -11,7 +11,7 @@ namespace kolomir::html {
 enum class ItemKind : uint8_t {
   kNone,     // a reserved slot that stayed empty; never handed out
   kFill,     // box filled with color
-  kText,     // a run of one font and colour on one line
+  kText,     // a run of one font and colour on one line; variant 1: a list marker, not selectable
   kPicture,  // picture `picture` scaled into box; variant 1: it could not be read
   kRule,     // horizontal rule; variant 1: drawn sunken in 3D, else filled with color
   kBorder,   // frame `width` wide; variant 0 raised, 1 sunken (light color, dark kFrameDark),
@@ -23,26 +23,32 @@ enum class ItemKind : uint8_t {
 constexpr Color kFrameLight{223, 223, 223};
 constexpr Color kFrameDark{128, 128, 128};
 
-// Forty bytes: a large page has millions of items. A text item's baseline is its top and its
-// font's ascent (Page::BaselineOf); a longer run of text than an item holds is several items.
+// What items are painted with. A page uses few combinations, so items share them
+// (Page::PaintOf).
+struct Paint {
+  FontId font = 0;
+  Color color;
+  int link = -1;  // index into Page::Links()
+  bool operator==(const Paint&) const = default;
+};
+
+// Twenty-eight bytes: a large page has millions of items. A text item's baseline is its top and
+// its font's ascent (Page::BaselineOf), its line comes from where the page's lines start
+// (Page::LineOf); a longer run of text than an item holds is several items.
 struct DisplayItem {
   static constexpr uint32_t kMaxTextLength = 0xFFFF;
   ItemKind kind = ItemKind::kNone;
   uint8_t variant = 0;
-  uint16_t textLength = 0;
-  Color color;
-  uint8_t spare = 0;
+  uint16_t textLength = 0;  // kText: its characters; kPicture: its ALT text
   Rect box;
-  uint32_t textStart = 0;  // kText: its characters in Page::Text(); a broken kPicture: its ALT text
-  int link = -1;           // index into Page::Links()
-  FontId font = 0;
   // What a single kind needs shares one place.
   union {
-    int line = -1;  // kText: the line it stands on, counted through the page; -1 not selectable
-    int picture;    // kPicture: index into Page::Pictures()
-    int width;      // kBorder: frame width
+    uint32_t textStart = 0;  // kText: its characters in Page::Text()
+    int picture;             // kPicture: index into Page::Pictures()
+    int width;               // kBorder: frame width
   };
+  uint32_t paint = 0;  // index into the page's paints
 };
-static_assert(sizeof(DisplayItem) <= 40);
+static_assert(sizeof(DisplayItem) <= 28);
 
 }  // namespace kolomir::html

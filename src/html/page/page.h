@@ -40,7 +40,7 @@ class Page {
   // A text item's characters; a broken picture's ALT text.
   std::u16string_view TextOf(const DisplayItem& item) const;
   const std::u16string& Text() const { return text_; }
-  // Link targets as the view hands them out (Windows-1250); DisplayItem::link indexes them.
+  // Link targets as the view hands them out (Windows-1250); Paint::link indexes them.
   const std::vector<std::string>& Links() const { return links_; }
   // Picture names as written in the page (Windows-1250); DisplayItem::picture indexes them.
   const std::vector<std::string>& Pictures() const { return pictures_; }
@@ -48,9 +48,25 @@ class Page {
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
 
+  // An item's font, colour and link.
+  Paint PaintOf(const DisplayItem& item) const {
+    const size_t at = size_t{item.paint} * kPaintWords;
+    if (at + kPaintWords > paints_.size()) return {};
+    const uint32_t color = paints_[at + 2];
+    return {static_cast<FontId>(paints_[at]),
+            {static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8),
+             static_cast<uint8_t>(color >> 16)},
+            static_cast<int>(paints_[at + 1])};
+  }
+  FontId FontOf(const DisplayItem& item) const { return PaintOf(item).font; }
+  Color ColorOf(const DisplayItem& item) const { return PaintOf(item).color; }
+  int LinkOf(const DisplayItem& item) const { return PaintOf(item).link; }
+  // The line item `index` stands on, counted through the page; -1 when it is no selectable text.
+  int LineOf(size_t index) const;
+
   // Where a text item's characters stand.
   int BaselineOf(const DisplayItem& item) const {
-    size_t font = static_cast<size_t>(item.font);
+    size_t font = static_cast<size_t>(FontOf(item));
     return item.box.top + (font < ascents_.size() ? ascents_[font] : 0);
   }
 
@@ -79,30 +95,33 @@ class Page {
   friend class TableLayout;
   friend Page LayoutPage(const Document&, const PageSettings&, FontMetrics&, PictureSizes&, int);
   void Finish();
+  // The index of a paint, added when the page has none like it; `slots` hash the paints.
+  uint32_t PaintIndex(const Paint& paint, std::vector<uint32_t>& slots);
+  // The free slot for a paint's words, or the one holding them.
+  size_t PaintSlot(const uint32_t* words, const std::vector<uint32_t>& slots) const;
+  // Called where a line starts, before its items.
+  void StartLine() {
+    const uint32_t first = static_cast<uint32_t>(items_.size());
+    lineStarts_.push_back(first);
+  }
   // Items indexed by bands of the page, so that painting and pointing cost little on long pages.
   // Level 0 has bands 1 << bandShift_ pixels high; each next level's bands are 32 times higher.
   // An item is listed once per band it meets, on the lowest level where it meets at most 32.
   struct BandLevel {
+    // An entry with this bit starts a run of items listed together: it and the next entry are
+    // the run's first and last item. Most items follow each other down the page.
+    static constexpr uint32_t kRun = 0x80000000u;
     int shift = 0;
-    // The items of band b are items[starts[b] .. starts[b + 1]), in painting order.
+    // The items of band b are in items[starts[b] .. starts[b + 1]), in painting order.
     std::vector<uint32_t> starts;
-    std::vector<int> items;
+    std::vector<uint32_t> items;
     int BandOf(int y) const { return y < 0 ? 0 : y >> shift; }
     int Count() const { return static_cast<int>(starts.size()) - 1; }
-    std::span<const int> Band(int band) const;
   };
   void IndexBands();
-  // Calls visit(i) for every item listed in a band that meets the rows [top, bottom]; an item
-  // may come more than once.
-  template <typename Visit>
-  void ForEachNear(int top, int bottom, Visit&& visit) const {
-    for (const BandLevel& level : bands_) {
-      for (int b = level.BandOf(top), last = std::min(level.BandOf(bottom), level.Count() - 1);
-           b <= last; ++b) {
-        for (int i : level.Band(b)) visit(i);
-      }
-    }
-  }
+  // The items listed in a band that meets the rows [top, bottom], in no order; an item may come
+  // more than once.
+  std::vector<int> ItemsNear(int top, int bottom) const;
 
   int width_ = 0;
   int height_ = 0;
@@ -110,6 +129,12 @@ class Page {
   std::u16string text_;
   std::vector<std::string> links_;
   std::vector<std::string> pictures_;
+  std::vector<uint32_t> altStarts_;  // per picture: where its ALT text starts in text_
+  // Paints as words: font, link, colour.
+  static constexpr size_t kPaintWords = 3;
+  std::vector<uint32_t> paints_;
+  // Line n's items are items_[lineStarts_[n] .. lineStarts_[n + 1]).
+  std::vector<uint32_t> lineStarts_;
   std::vector<Anchor> anchors_;
   std::vector<int> ascents_;  // per FontId the items use: from a text item's top to its baseline
   Color background_;

@@ -52,19 +52,20 @@ const char* KindName(ItemKind kind) {
 
 std::string Page::Dump() const {
   std::string out = "page " + std::to_string(width_) + "x" + std::to_string(height_) + "\n";
-  for (const DisplayItem& item : items_) {
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DisplayItem& item = items_[i];
     const Rect& b = item.box;
     out += std::string(KindName(item.kind)) + " " + std::to_string(b.left) + "," +
            std::to_string(b.top) + " " + std::to_string(b.Width()) + "x" +
            std::to_string(b.Height());
     if (item.kind == ItemKind::kText) {
-      out += " line=" + std::to_string(item.line) + " \"" + Utf8(TextOf(item)) + "\"";
+      out += " line=" + std::to_string(LineOf(i)) + " \"" + Utf8(TextOf(item)) + "\"";
     } else if (item.kind == ItemKind::kPicture) {
       out += " \"" + pictures_[item.picture] + "\"" + (item.variant ? " broken" : "");
     } else {
-      out += " " + Hex(item.color) + (item.variant ? " v" + std::to_string(item.variant) : "");
+      out += " " + Hex(ColorOf(item)) + (item.variant ? " v" + std::to_string(item.variant) : "");
     }
-    if (item.link >= 0) out += " link=" + std::to_string(item.link);
+    if (int link = LinkOf(item); link >= 0) out += " link=" + std::to_string(link);
     out += "\n";
   }
   for (const Anchor& anchor : anchors_)

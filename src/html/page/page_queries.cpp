@@ -9,7 +9,7 @@ namespace kolomir::html {
 namespace {
 
 bool Selectable(const DisplayItem& item) {
-  return item.kind == ItemKind::kText && item.line >= 0;
+  return item.kind == ItemKind::kText && item.variant == 0;
 }
 
 std::pair<TextPosition, TextPosition> Ordered(TextPosition a, TextPosition b) {
@@ -32,17 +32,18 @@ std::optional<int> Page::AnchorY(std::u16string_view name) const {
 
 int Page::LinkAt(Point p) const {
   int top = -1;  // the item painted last wins
-  auto consider = [&](int i) {
-    if (i > top && items_[i].link >= 0 && items_[i].box.Contains(p)) top = i;
-  };
-  if (p.y >= 0) ForEachNear(p.y, p.y, consider);
-  return top < 0 ? -1 : items_[top].link;
+  if (p.y >= 0) {
+    for (int i : ItemsNear(p.y, p.y)) {
+      if (i > top && LinkOf(items_[i]) >= 0 && items_[i].box.Contains(p)) top = i;
+    }
+  }
+  return top < 0 ? -1 : LinkOf(items_[top]);
 }
 
 std::vector<Rect> Page::LinkBoxes(int link) const {
   std::vector<Rect> boxes;
   for (const DisplayItem& item : items_) {
-    if (link >= 0 && item.link == link) boxes.push_back(item.box);
+    if (link >= 0 && LinkOf(item) == link) boxes.push_back(item.box);
   }
   return boxes;
 }
@@ -50,20 +51,20 @@ std::vector<Rect> Page::LinkBoxes(int link) const {
 TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
   if (p.y >= 0) {
     int best = -1, bestDistance = INT_MAX;
-    ForEachNear(p.y, p.y, [&](int i) {
+    for (int i : ItemsNear(p.y, p.y)) {
       const DisplayItem& item = items_[i];
-      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) return;
+      if (!Selectable(item) || p.y < item.box.top || p.y >= item.box.bottom) continue;
       int distance =
           p.x < item.box.left ? item.box.left - p.x : std::max(0, p.x - item.box.right + 1);
       if (distance < bestDistance || (distance == bestDistance && i < best)) {
         best = i;
         bestDistance = distance;
       }
-    });
+    }
     if (best >= 0) {
       const DisplayItem& item = items_[best];
       return {best,
-              static_cast<int>(metrics.OffsetAt(item.font, TextOf(item), p.x - item.box.left))};
+              static_cast<int>(metrics.OffsetAt(FontOf(item), TextOf(item), p.x - item.box.left))};
     }
   }
   // Between lines: the start of the first line below the point.
@@ -72,10 +73,10 @@ TextPosition Page::PositionAt(Point p, FontMetrics& metrics) const {
     for (int b = fine.BandOf(p.y); b < fine.Count(); ++b) {
       int found = INT_MAX;
       int top = std::max(p.y, b << fine.shift), bottom = ((b + 1) << fine.shift) - 1;
-      ForEachNear(top, bottom, [&](int i) {
+      for (int i : ItemsNear(top, bottom)) {
         if (Selectable(items_[i]) && items_[i].box.top > p.y && items_[i].box.top <= bottom)
           found = std::min(found, i);
-      });
+      }
       if (found != INT_MAX) return {found, 0};
     }
   }
@@ -96,8 +97,9 @@ std::u16string Page::SelectedText(TextPosition a, TextPosition b) const {
     std::u16string_view text = TextOf(item);
     size_t start = i == from.item ? std::min<size_t>(from.offset, text.size()) : 0;
     size_t end = i == to.item ? std::min<size_t>(to.offset, text.size()) : text.size();
-    if (line >= 0 && item.line != line) out += u"\r\n";
-    line = item.line;
+    int itemLine = LineOf(i);
+    if (line >= 0 && itemLine != line) out += u"\r\n";
+    line = itemLine;
     if (end > start) out += text.substr(start, end - start);
   }
   return out;
@@ -115,8 +117,8 @@ std::vector<Rect> Page::SelectionBoxes(TextPosition a, TextPosition b, FontMetri
     size_t end = i == to.item ? std::min<size_t>(to.offset, text.size()) : text.size();
     if (end <= start) continue;
     Rect box = item.box;
-    box.left = item.box.left + metrics.TextWidth(item.font, text.substr(0, start));
-    box.right = item.box.left + metrics.TextWidth(item.font, text.substr(0, end));
+    box.left = item.box.left + metrics.TextWidth(FontOf(item), text.substr(0, start));
+    box.right = item.box.left + metrics.TextWidth(FontOf(item), text.substr(0, end));
     boxes.push_back(box);
   }
   return boxes;

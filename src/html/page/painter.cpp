@@ -14,17 +14,18 @@ Rect Shifted(Rect box, int dy) {
 
 void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int scrollY) {
   Rect box = Shifted(item.box, scrollY);
+  const Paint& paint = page.PaintOf(item);
   switch (item.kind) {
     case ItemKind::kFill:
-      painter.FillRect(box, item.color);
+      painter.FillRect(box, paint.color);
       break;
     case ItemKind::kText:
-      painter.DrawText(box.left, page.BaselineOf(item) - scrollY, item.font, item.color,
+      painter.DrawText(box.left, page.BaselineOf(item) - scrollY, paint.font, paint.color,
                        page.TextOf(item));
       break;
     case ItemKind::kPicture:
       if (item.variant == 1) {
-        painter.DrawMissingPicture(box, item.font, item.color, page.TextOf(item));
+        painter.DrawMissingPicture(box, paint.font, paint.color, page.TextOf(item));
       } else {
         painter.DrawPicture(box, page.Pictures()[item.picture]);
       }
@@ -33,20 +34,20 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
       if (item.variant == 1) {
         painter.DrawFrame(box, 1, kRuleDark, kRuleLight);  // sunken
       } else {
-        painter.FillRect(box, item.color);
+        painter.FillRect(box, paint.color);
       }
       break;
     case ItemKind::kBorder: {
-      Color dark = item.variant == 2 ? item.color : kFrameDark;
+      Color dark = item.variant == 2 ? paint.color : kFrameDark;
       if (item.variant == 1) {
-        painter.DrawFrame(box, item.width, dark, item.color);
+        painter.DrawFrame(box, item.width, dark, paint.color);
       } else {
-        painter.DrawFrame(box, item.width, item.color, dark);
+        painter.DrawFrame(box, item.width, paint.color, dark);
       }
       break;
     }
     case ItemKind::kBullet:
-      painter.DrawBullet(box, item.variant, item.color);
+      painter.DrawBullet(box, item.variant, paint.color);
       break;
     case ItemKind::kNone:
       break;

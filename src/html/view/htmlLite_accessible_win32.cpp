@@ -21,26 +21,28 @@ std::wstring Wide(const std::u16string& text) {
 std::u16string TextOfLink(const Page& page, int link) {
   std::u16string text;
   int line = -2;
-  for (const DisplayItem& item : page.Items()) {
-    if (item.kind != ItemKind::kText || item.link != link) continue;
-    if (line != -2 && item.line != line) text += u' ';
-    line = item.line;
+  for (size_t i = 0; i < page.Items().size(); ++i) {
+    const DisplayItem& item = page.Items()[i];
+    if (item.kind != ItemKind::kText || page.LinkOf(item) != link) continue;
+    if (line != -2 && page.LineOf(i) != line) text += u' ';
+    line = page.LineOf(i);
     text += page.TextOf(item);
   }
   return text;
 }
 
 bool Marker(const DisplayItem& item) {
-  return item.kind == ItemKind::kBullet || (item.kind == ItemKind::kText && item.line < 0);
+  return item.kind == ItemKind::kBullet || (item.kind == ItemKind::kText && item.variant == 1);
 }
 
 // The marker a list item's first line has: the page draws it after that line's text.
-const DisplayItem* MarkerOf(const ChunkedList<DisplayItem>& items, size_t first) {
-  const int line = items[first].line;
+const DisplayItem* MarkerOf(const Page& page, size_t first) {
+  const ChunkedList<DisplayItem>& items = page.Items();
+  const int line = page.LineOf(first);
   for (size_t i = first + 1; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
     if (Marker(item)) return &item;
-    if (item.kind == ItemKind::kText && item.line != line) break;
+    if (item.kind == ItemKind::kText && page.LineOf(i) != line) break;
   }
   return nullptr;
 }
@@ -54,9 +56,10 @@ std::u16string ReadingText(const Page& page) {
   int line = -2, lineBottom = 0;
   for (size_t i = 0; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
-    if (item.kind != ItemKind::kText || item.line < 0) continue;
-    if (item.line != line) {
-      const DisplayItem* marker = MarkerOf(items, i);
+    const int itemLine = page.LineOf(i);
+    if (item.kind != ItemKind::kText || itemLine < 0) continue;
+    if (itemLine != line) {
+      const DisplayItem* marker = MarkerOf(page, i);
       if (line != -2) {
         const bool below = item.box.top > lineBottom + 1, beside = item.box.top < lineBottom - 1;
         text += below || marker ? u"\r\n" : beside ? u"\t" : u" ";
@@ -65,7 +68,7 @@ std::u16string ReadingText(const Page& page) {
         text += marker->kind == ItemKind::kBullet ? u"\u2022" : page.TextOf(*marker);
         text += u' ';
       }
-      line = item.line;
+      line = itemLine;
       lineBottom = item.box.bottom;
     }
     lineBottom = std::max(lineBottom, item.box.bottom);
