@@ -12,9 +12,27 @@
 #include <sstream>
 
 #include "disc_maker.h"
+#include "support/hostile_pictures.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 
 namespace kolomir::test {
 namespace {
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A real PNG of grey pixels.
+std::string Png(int width, int height) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0x80);
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(rgba.data(), width * 4, width, height, 4, &length);
+  std::string bytes(reinterpret_cast<char*>(png), static_cast<size_t>(length));
+  STBIW_FREE(png);
+  return bytes;
+}
+
 
 namespace fs = std::filesystem;
 
@@ -102,6 +120,19 @@ TEST(CheckDisc, AGoodDiscChecksClean) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(run.rows.empty()) << Dump(run.rows);
   EXPECT_NE(run.out.find("\"error_count\": 0"), std::string::npos);
+}
+
+// The largest pictures the menu shows pass: the refusals above come from the limits alone.
+TEST(CheckDisc, PicturesAtTheMenusLimitsCheckClean) {
+  const std::string pictures[] = {Png(16384, 16), Text(MakeProgressiveJpeg(4096, 4096, 1, 1))};
+  for (const std::string& picture : pictures) {
+    TempDir disc;
+    MakeGoodDisc(disc);
+    disc.Write("cdmenu/pages/pic.bmp", picture);
+    const CheckRun run = RunCheck("--json " + disc.dir());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.rows.empty()) << Dump(run.rows);
+  }
 }
 
 struct BrokenDisc {
@@ -203,6 +234,21 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
       {"picture in a page that does not decode",
        [](auto& d) { d.Write("cdmenu/pages/pic.bmp", "BMxx"); },
        {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"picture in a page wider than the page view decodes",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", Png(16385, 16)); },
+       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"picture in a page past the picture budget",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", Text(MakeProgressiveJpeg(9000, 9000, 1, 1))); },
+       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"background past the picture budget",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", Text(MakeProgressiveJpeg(9000, 9000, 1, 1)));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
        1},
       {"link to a missing page",
        [](auto& d) { Remove(d, "cdmenu/pages/more.htm"); },

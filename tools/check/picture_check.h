@@ -1,7 +1,8 @@
 // Whether a picture decodes the way the menu will decode it. On Windows the menu's own decoders
 // run (the framework's pictures, the page view's pictures). Elsewhere the portable readers run:
-// BMP pictures are decoded fully, JPEG, PNG, GIF, ICO, WMF and EMF files are checked by their
-// signature and the size in their header.
+// BMP, JPEG, PNG and GIF pictures are decoded fully with the menu's own decoders and limits
+// (base/picture_budget.h); ICO, WMF and EMF files are checked by their signature and the size in
+// their header, held to the same limits.
 #pragma once
 
 #include <string>

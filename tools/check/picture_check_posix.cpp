@@ -1,6 +1,11 @@
 // Pictures checked with the portable readers (see picture_check.h).
 #include <cstdlib>
 
+#include "base/errors.h"
+#include "base/jpeg_decode.h"
+#include "base/picture_budget.h"
+#include "base/picture_layout.h"
+#include "base/stb_decode.h"
 #include "base/text1250.h"
 #include "file_bytes.h"
 #include "picture_check.h"
@@ -9,7 +14,42 @@
 namespace kolomir::check {
 namespace {
 
-constexpr int64_t kMaxPictureBytes = 256ll * 1024 * 1024;
+struct DiscardingSink final : PixelSink {
+  uint32_t* Pixels(int width, int height) override {
+    pixels.assign(static_cast<size_t>(width) * height, 0);
+    return pixels.data();
+  }
+  std::vector<uint32_t> pixels;
+};
+
+// The menu's own decoders and limits, where they run here: JPEG, PNG and GIF decoded in full
+// within the picture budget, the size of the others held to it. "" when the menu shows it.
+std::string MenuRefusal(const std::vector<unsigned char>& bytes, const PictureHeader& header,
+                        bool page) {
+  try {
+    DecodeBudget budget;
+    switch (header.kind) {
+      case PictureKind::Jpeg: {
+        DiscardingSink sink;
+        DecodeJpegPixels(bytes, sink, budget);
+        return "";
+      }
+      case PictureKind::Png:
+      case PictureKind::Gif:
+        return DecodePngOrGif(bytes, budget) ? "" : "the page view cannot decode it";
+      case PictureKind::Icon:
+        CheckIconLayout(bytes);
+        return "";
+      default:
+        if (header.width > 0)
+          CheckPictureFits(header.width, header.height,
+                           header.kind == PictureKind::Bmp ? "Bitmap" : "Metafile");
+        return "";
+    }
+  } catch (const Exception& e) {
+    return page ? "the page view cannot decode it" : e.Message();
+  }
+}
 
 std::string Extension(const std::string& path) {
   const size_t cut = path.find_last_of(".\\:/");
@@ -65,9 +105,9 @@ PictureHeader Header(const std::vector<unsigned char>& bytes) {
 }
 
 PictureCheck Check(const std::string& path, PictureKind expected, bool anyPageKind) {
-  std::optional<FileBytes> file = ReadFileBytes(path, kMaxPictureBytes);
+  std::optional<FileBytes> file = ReadFileBytes(path, kPictureFileBytes);
   if (!file) return {"the file cannot be read", 0, 0};
-  if (file->size > kMaxPictureBytes) return {"the file is too large to be a picture", 0, 0};
+  if (file->size > kPictureFileBytes) return {"the file is too large to be a picture", 0, 0};
   const PictureHeader header = Header(file->bytes);
   const bool kindOk = anyPageKind
                           ? header.kind == PictureKind::Bmp || header.kind == PictureKind::Jpeg ||
@@ -80,6 +120,8 @@ PictureCheck Check(const std::string& path, PictureKind expected, bool anyPageKi
             0, 0};
   }
   if (!header.problem.empty()) return {header.problem, 0, 0};
+  const std::string refusal = MenuRefusal(file->bytes, header, anyPageKind);
+  if (!refusal.empty()) return {refusal, 0, 0};
   return {"", header.width, header.height};
 }
 
@@ -97,7 +139,8 @@ PictureCheck CheckPagePicture(const std::string& path) {
 }
 
 const char* PictureCheckDepth() {
-  return "BMP pictures decoded in full; JPEG, PNG, GIF, ICO, WMF and EMF by signature and header";
+  return "BMP, JPEG, PNG and GIF pictures decoded in full with the menu's limits; ICO, WMF and EMF "
+         "by signature and header";
 }
 
 }  // namespace kolomir::check
