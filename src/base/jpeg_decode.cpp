@@ -65,6 +65,8 @@ struct ErrorManager {
   jpeg_error_mgr base;
   jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  int scan = 0;        // the last scan seen begun
+  uint64_t work = 0;   // coefficients the scans so far cover, counted once per scan
 };
 
 void OnError(j_common_ptr info) {
@@ -75,15 +77,30 @@ void OnError(j_common_ptr info) {
 
 void OnMessage(j_common_ptr, int) {}
 
-// Called between the pieces of input libjpeg reads: stops a file with too many scans before it
-// costs seconds.
+// Called between the pieces of input libjpeg reads: stops a file whose scans would cost seconds.
+// A scan costs a pass over the coefficients it covers, however few bytes it has (a refinement
+// scan visits every coefficient already set): real files cover each about three times.
 void OnProgress(j_common_ptr info) {
   auto* d = reinterpret_cast<j_decompress_ptr>(info);
-  if (d->input_scan_number <= kMaxJpegScans) return;
   auto* err = reinterpret_cast<ErrorManager*>(info->err);
+  if (d->input_scan_number == err->scan) return;
+  err->scan = d->input_scan_number;
+  uint64_t all = 0, scan = 0;
+  for (int c = 0; c < d->num_components; ++c)
+    all += uint64_t{d->comp_info[c].width_in_blocks} * d->comp_info[c].height_in_blocks * 64;
+  for (int c = 0; c < d->comps_in_scan; ++c)
+    scan += uint64_t{d->cur_comp_info[c]->width_in_blocks} * d->cur_comp_info[c]->height_in_blocks;
+  err->work += scan * static_cast<unsigned>(d->Se - d->Ss + 1);
   // No printf here: the C runtime's would add its whole formatter to the exe.
-  std::strcpy(err->message, "more than 100 scans");
-  static_assert(kMaxJpegScans == 100, "the message above names the limit");
+  if (err->scan > kMaxJpegScans) {
+    std::strcpy(err->message, "more than 100 scans");
+    static_assert(kMaxJpegScans == 100, "the message above names the limit");
+  } else if (err->work > kMaxJpegPasses * all) {
+    std::strcpy(err->message, "its scans cover the picture more than 4 times");
+    static_assert(kMaxJpegPasses == 4, "the message above names the limit");
+  } else {
+    return;
+  }
   longjmp(err->jump, 1);
 }
 

@@ -3,8 +3,9 @@
 // its decoder holds at most kDecoderBytes while it works, counted at the decoder's own allocation
 // (stb_image's and libjpeg's memory hooks), so a header that lies is caught when the memory is
 // asked for, not after; its file is read only up to kPictureFileBytes. The pictures of one page
-// keep at most kPagePictureBytes together. A JPEG gets at most kMaxJpegScans scans: each scan is
-// another pass over the whole picture, and real files have about ten.
+// keep at most kPagePictureBytes together. A JPEG gets at most kMaxJpegScans scans, which cover
+// its coefficients at most kMaxJpegPasses times together: each scan is another pass over what it
+// covers however few bytes it has, and real files have about ten scans covering it three times.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@ inline constexpr int64_t kPictureFileBytes = int64_t{64} << 20;
 inline constexpr int64_t kPagePictureBytes = int64_t{256} << 20;
 inline constexpr int kMaxPictureSide = 65535;
 inline constexpr int kMaxJpegScans = 100;
+inline constexpr int kMaxJpegPasses = 4;
 
 // What one decoder holds, counted at its allocation hook. A request past the limit is refused
 // (the decoder then fails as it does when memory runs out). `room` is what the finished picture

@@ -56,6 +56,9 @@ void* KolomirStbReallocate(void* p, size_t size) noexcept {
 
 #include <stb_image.h>
 
+extern "C" stbi_uc* KolomirLoadGif(stbi_uc const* buffer, int len, int** delays, int* x, int* y,
+                                   int* z);
+
 namespace kolomir {
 namespace {
 
@@ -90,41 +93,28 @@ size_t SkipColorTable(uint8_t flags, size_t pos) {
   return (flags & 0x80) ? pos + (3u << ((flags & 7) + 1)) : pos;
 }
 
-struct GifShape {
-  int frames = 0;
-  bool restoresPrevious = false;  // some frame is disposed by "restore previous"
-};
-
-// The block structure of a GIF. stb restores a "restore previous" frame from before the start of
-// its frames (it keeps the frame two back as its buffer less two frames): given `mend`, a copy
-// of the file, such frames are disposed to the background there instead, which stb does soundly.
-GifShape WalkGif(std::span<const uint8_t> bytes, uint8_t* mend = nullptr) {
-  GifShape shape;
-  if (bytes.size() < 13) return shape;
+// The frames of a GIF, counted from its block structure.
+int CountGifFrames(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 13) return 0;
   size_t pos = SkipColorTable(bytes[10], 13);
+  int frames = 0;
   while (pos < bytes.size()) {
     uint8_t kind = bytes[pos++];
     if (kind == 0x21) {
-      // A graphic control extension: label F9, 4 bytes, the flags first.
-      if (pos + 2 < bytes.size() && bytes[pos] == 0xF9 && bytes[pos + 1] == 4 &&
-          (bytes[pos + 2] & 0x1C) == 3 << 2) {
-        shape.restoresPrevious = true;
-        if (mend) mend[pos + 2] = static_cast<uint8_t>((bytes[pos + 2] & ~0x1C) | 2 << 2);
-      }
       pos = SkipSubBlocks(bytes, pos + 1);
     } else if (kind == 0x2C && pos + 10 <= bytes.size()) {
       pos = SkipSubBlocks(bytes, SkipColorTable(bytes[pos + 8], pos + 9) + 1);
-      ++shape.frames;
+      ++frames;
     } else {
       break;
     }
   }
-  return shape;
+  return frames;
 }
 
 // stb keeps the canvas, its background and its history (9 bytes a pixel) besides the frames.
 bool GifFits(std::span<const uint8_t> b, int64_t room) {
-  const int frames = WalkGif(b).frames;
+  const int frames = CountGifFrames(b);
   const int64_t width = b[6] | b[7] << 8, height = b[8] | b[9] << 8;
   return frames > 0 && PictureFits(width, height, frames, room) &&
          width * height * (9 + 4 * int64_t{frames}) <= kDecoderBytes;
@@ -153,26 +143,15 @@ std::optional<StbPicture> DecodePngOrGif(std::span<const uint8_t> bytes, DecodeB
     return std::nullopt;
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
   Decoding decoding(budget);
-  // A mended copy is the decoder's memory too (freed before `decoding` ends).
-  std::unique_ptr<uint8_t, StbFree> mended;
-  if (gif && WalkGif(bytes).restoresPrevious) {
-    mended.reset(static_cast<uint8_t*>(KolomirStbAllocate(bytes.size())));
-    if (!mended) return std::nullopt;
-    std::memcpy(mended.get(), bytes.data(), bytes.size());
-    WalkGif(bytes, mended.get());
-    bytes = {mended.get(), bytes.size()};
-  }
   const int length = static_cast<int>(bytes.size());
   StbPicture picture;
-  int comp = 0, depth = 1;
+  int comp = 0, depth = 1;  // frames
   int* delays = nullptr;
-  picture.rgba.reset(gif ? stbi_load_gif_from_memory(bytes.data(), length, &delays,
-                                                     &picture.width, &picture.height, &depth,
-                                                     &comp, 4)
+  picture.rgba.reset(gif ? KolomirLoadGif(bytes.data(), length, &delays, &picture.width,
+                                          &picture.height, &depth)
                          : stbi_load_from_memory(bytes.data(), length, &picture.width,
                                                  &picture.height, &comp, 4));
-  // Failing, stb has freed the delays itself (without clearing the pointer when out of memory).
-  if (picture.rgba) picture.delays.reset(delays);
+  picture.delays.reset(delays);
   if (!picture.rgba || !PictureFits(picture.width, picture.height, depth, budget.Room()))
     return std::nullopt;
   picture.frames = depth;

@@ -149,14 +149,18 @@ TEST(PictureBudget, DecoderRequestsPastTheBudgetFail) {
   }
 }
 
+// Scans are counted, and so are the coefficients they cover: a scan costs a pass over those
+// however few bytes it holds.
 TEST(PictureBudget, JpegScansAreLimited) {
   const struct {
-    int scans;
+    int dcScans, acScans;
     bool decoded;
-  } cases[] = {{10, true}, {kMaxJpegScans, true}, {kMaxJpegScans + 1, false}, {2006, false}};
+  } cases[] = {{10, 0, true},  {kMaxJpegScans, 0, true}, {kMaxJpegScans + 1, 0, false},
+               {2006, 0, false}, {1, 3, true},            {1, 4, true},
+               {1, 5, false},   {60, 4, false}};
   for (const auto& c : cases) {
-    const Outcome got = Decode(test::MakeProgressiveJpeg(256, 256, 1, c.scans));
-    EXPECT_EQ(got.decoded, c.decoded) << c.scans << " scans: " << got.problem;
+    const Outcome got = Decode(test::MakeProgressiveJpeg(256, 256, 1, c.dcScans, c.acScans));
+    EXPECT_EQ(got.decoded, c.decoded) << c.dcScans << " + " << c.acScans << ": " << got.problem;
     if (!c.decoded) {
       EXPECT_NE(got.problem.find("scans"), std::string::npos) << got.problem;
     }
@@ -196,6 +200,25 @@ TEST(PictureBudget, GoodPicturesDecodeAndAreCounted) {
     EXPECT_EQ(frames, c.frames) << c.name;
     EXPECT_GT(budget.Peak(), 0) << c.name;
     EXPECT_EQ(budget.Used(), kept) << c.name << ": the decoder gave back all else it took";
+  }
+}
+
+// A frame disposed by "restore previous" gives the next frame the canvas from before it.
+TEST(PictureBudget, GifFramesShowWhatTheirDisposalLeaves) {
+  for (int disposal : {0, 1, 3}) {
+    const Bytes gif = test::MakeGif(4, 4, {{0, 0, 4, 4, 1, 0}, {0, 0, 4, 4, 2, disposal},
+                                          {0, 0, 1, 1, 3, 0}});
+    DecodeBudget budget;
+    std::optional<StbPicture> got = DecodePngOrGif(gif, budget);
+    ASSERT_TRUE(got) << disposal;
+    ASSERT_EQ(got->frames, 3);
+    const uint8_t* third = got->rgba.get() + 2 * 4 * 4 * 4;
+    const uint8_t* corner = third + (3 * 4 + 3) * 4;  // untouched by the third frame
+    const bool restored = disposal == 3;
+    EXPECT_EQ(corner[0], restored ? 255 : 0) << disposal;  // red as the first frame, or blue
+    EXPECT_EQ(corner[2], restored ? 0 : 255) << disposal;
+    EXPECT_EQ(third[0], 255) << disposal;  // the third frame's own white pixel
+    EXPECT_EQ(third[1], 255) << disposal;
   }
 }
 

@@ -8,8 +8,10 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
+#include "base/picture_budget.h"
 #include "html/view/page_pictures_win32.h"
 #include "support/failing_allocations.h"
+#include "support/hostile_pictures.h"
 #include "support/message_boxes_win32.h"
 #include "view_fixture_win32.h"
 
@@ -33,6 +35,13 @@ size_t ResidentBytes() {
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
   return counters.WorkingSetSize;
+}
+
+size_t PeakBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize;
 }
 
 class ViewFailures : public ViewTest {
@@ -122,6 +131,31 @@ TEST(PagePictureDecoding, APictureThatCannotBecomeABitmapLeavesNoMemoryBehind) {
   EXPECT_GT(failures, 3);
   size_t after = ResidentBytes();
   EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before) / 1024 << " KB";
+}
+
+// A page naming every hostile picture: each shows as missing, and the process's peak memory
+// grows by less than one picture's budget (its decoder and its pixels) while the view loads it.
+TEST_F(ViewTest, HostilePicturesShowAsMissingWithinThePictureBudget) {
+  std::string page = "<body>";
+  int n = 0;
+  for (const HostilePicture& picture : HostilePictures()) {
+    const std::string name = "hostile" + std::to_string(n++);
+    Write(name, std::string(picture.bytes.begin(), picture.bytes.end()));
+    page += "<img src=\"" + name + "\" alt=\"" + picture.name + "\">";
+  }
+  Write("fine.png", SolidPng(64, 64));
+  page += "<img src=\"fine.png\"></body>";
+  const size_t before = PeakBytes();
+  view_->LoadPage(Write("hostile.htm", page));
+  Shot();
+  const size_t grew = PeakBytes() - before;
+  EXPECT_LT(grew, static_cast<size_t>(kDecoderBytes + kPictureBytes)) << grew / 1024 << " KB";
+  n = 0;
+  for (const HostilePicture& picture : HostilePictures()) {
+    EXPECT_EQ(html::LoadPagePicture(Write("again" + std::to_string(n++), std::string(
+                  picture.bytes.begin(), picture.bytes.end()))), nullptr) << picture.name;
+  }
+  EXPECT_NE(html::LoadPagePicture(Write("fine2.png", SolidPng(64, 64))), nullptr);
 }
 
 }  // namespace

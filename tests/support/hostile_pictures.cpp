@@ -1,5 +1,7 @@
 #include "support/hostile_pictures.h"
 
+#include <algorithm>
+
 namespace kolomir::test {
 namespace {
 
@@ -60,6 +62,53 @@ PictureBytes MakeGif(int width, int height, int frames) {
   return b;
 }
 
+PictureBytes MakeGif(int width, int height, const std::vector<GifFrame>& frames) {
+  PictureBytes b{'G', 'I', 'F', '8', '9', 'a'};
+  Le16(b, width);
+  Le16(b, height);
+  b.push_back(0x81);  // four colours
+  b.push_back(0);
+  b.push_back(0);
+  for (uint8_t c : {0, 0, 0, 255, 0, 0, 0, 0, 255, 255, 255, 255}) b.push_back(c);
+  for (const GifFrame& f : frames) {
+    for (int v : {0x21, 0xF9, 4, f.disposal << 2, 10, 0, 0, 0}) b.push_back(static_cast<uint8_t>(v));
+    b.push_back(0x2C);
+    Le16(b, f.x);
+    Le16(b, f.y);
+    Le16(b, f.width);
+    Le16(b, f.height);
+    b.push_back(0);
+    // LZW, minimum code size 2, three bits a code: a clear code before every pixel keeps them so.
+    PictureBytes data;
+    uint32_t bits = 0;
+    int count = 0;
+    auto put = [&](uint32_t code) {
+      bits |= code << count;
+      count += 3;
+      while (count >= 8) {
+        data.push_back(static_cast<uint8_t>(bits));
+        bits >>= 8;
+        count -= 8;
+      }
+    };
+    for (int i = 0; i < f.width * f.height; ++i) {
+      put(4);
+      put(static_cast<uint32_t>(f.color));
+    }
+    put(5);
+    if (count) data.push_back(static_cast<uint8_t>(bits));
+    b.push_back(2);
+    for (size_t at = 0; at < data.size(); at += 255) {
+      const size_t n = std::min<size_t>(255, data.size() - at);
+      b.push_back(static_cast<uint8_t>(n));
+      b.insert(b.end(), data.begin() + static_cast<long>(at), data.begin() + static_cast<long>(at + n));
+    }
+    b.push_back(0);
+  }
+  b.push_back(0x3B);
+  return b;
+}
+
 PictureBytes MakePng(uint32_t width, uint32_t height, int depth, int colorType, uint32_t idatLength,
               size_t idat) {
   PictureBytes b{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -76,7 +125,8 @@ PictureBytes MakePng(uint32_t width, uint32_t height, int depth, int colorType, 
   return b;
 }
 
-PictureBytes MakeProgressiveJpeg(int width, int height, int components, int scans) {
+PictureBytes MakeProgressiveJpeg(int width, int height, int components, int scans,
+                                 int acScans) {
   PictureBytes b{0xFF, 0xD8};
   PictureBytes quant(65, 1);  // table 0, 8 bits: every step 1
   quant[0] = 0;
@@ -90,11 +140,17 @@ PictureBytes MakeProgressiveJpeg(int width, int height, int components, int scan
   PictureBytes huffman(18, 0);  // DC table 0: one code of one bit, for difference 0
   huffman[1] = 1;
   Segment(b, 0xC4, huffman);
+  huffman[0] = 0x10;  // AC table 0: the same code, for the end of the block
+  Segment(b, 0xC4, huffman);
   for (int s = 0; s < scans; ++s) {
     PictureBytes scan(1 + 2 * components + 3, 0);  // DC only, first pass: Ss, Se, Ah/Al 0
     scan[0] = static_cast<uint8_t>(components);
     for (int c = 1; c <= components; ++c) scan[2 * c - 1] = static_cast<uint8_t>(c);
     Segment(b, 0xDA, scan);
+    b.insert(b.end(), 4, 0);
+  }
+  for (int s = 0; s < acScans; ++s) {
+    Segment(b, 0xDA, PictureBytes{1, 1, 0x00, 1, 63, 0});
     b.insert(b.end(), 4, 0);
   }
   b.insert(b.end(), {0xFF, 0xD9});
