@@ -16,7 +16,7 @@ namespace kolomir {
 inline constexpr int64_t kPictureBytes = int64_t{64} << 20;
 inline constexpr int64_t kMaxPicturePixels = kPictureBytes / 4;
 inline constexpr int64_t kDecoderBytes = int64_t{128} << 20;
-inline constexpr int64_t kPictureFileBytes = int64_t{64} << 20;
+inline constexpr int64_t kPictureFileBytes = kPictureBytes + (int64_t{1} << 16);  // and headers
 inline constexpr int64_t kPagePictureBytes = int64_t{256} << 20;
 inline constexpr int kMaxPictureSide = 65535;
 inline constexpr int kMaxJpegScans = 100;

@@ -12,6 +12,7 @@
 #include "html/view/page_pictures_win32.h"
 #include "support/failing_allocations.h"
 #include "support/hostile_pictures.h"
+#include "support/picture_files_win32.h"
 #include "support/message_boxes_win32.h"
 #include "view_fixture_win32.h"
 
@@ -156,6 +157,23 @@ TEST_F(ViewTest, HostilePicturesShowAsMissingWithinThePictureBudget) {
                   picture.bytes.begin(), picture.bytes.end()))), nullptr) << picture.name;
   }
   EXPECT_NE(html::LoadPagePicture(Write("fine2.png", SolidPng(64, 64))), nullptr);
+}
+
+// The pictures of one page keep 256 MB at most: four of 64 MB fill it, a fifth and any small
+// one after them are missing; another page starts afresh.
+TEST(PagePictureDecoding, APagesPicturesKeepWithinTheirBudget) {
+  TempDir dir;
+  const std::vector<uint8_t> big = MakeBmp(4096, 4096, 0x336699);  // 64 MB of pixels
+  const std::string bigPath = dir.Write("big.bmp", std::string(big.begin(), big.end())).string();
+  const std::string smallPath = dir.Write("small.png", SolidPng(8, 8)).string();
+  auto resolve = [&](const std::string& src) { return src[0] == 'b' ? bigPath : smallPath; };
+  html::PagePictures page(resolve, true);
+  for (const char* src : {"b1", "b2", "b3", "b4"}) EXPECT_NE(page.Find(src), nullptr) << src;
+  EXPECT_EQ(page.Find("b5"), nullptr);
+  EXPECT_EQ(page.Find("s1"), nullptr);
+  html::PagePictures next(resolve, true);
+  EXPECT_NE(next.Find("s1"), nullptr);
+  EXPECT_NE(next.Find("b1"), nullptr);
 }
 
 }  // namespace
