@@ -56,6 +56,7 @@ bool PictureFits(int64_t width, int64_t height, int64_t frames = 1,
                  int64_t room = kPictureBytes);
 // Throws EInvalidGraphic "<kind> image is not valid" for no pixels and "<kind> image is too large
 // (W x H pixels)" past PictureFits.
-void CheckPictureFits(int64_t width, int64_t height, const char* kind, int64_t frames = 1);
+void CheckPictureFits(int64_t width, int64_t height, const char* kind, int64_t frames = 1,
+                      int64_t room = kPictureBytes);
 
 }  // namespace kolomir

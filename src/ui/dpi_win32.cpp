@@ -37,7 +37,8 @@ TPicture ScaledPicture(const TPicture& picture, int to, int from) {
   }
   const int width = std::max(1, ScaleLength(picture.Width(), to, from));
   const int height = std::max(1, ScaleLength(picture.Height(), to, from));
-  CheckPictureSize(width, height, "Bitmap");
+  // A picture within the budget may be shown at 200 %: four times its pixels.
+  CheckPictureFits(width, height, "Bitmap", 1, 4 * kPictureBytes);
   // A picture shared by many buttons is scaled once for them all.
   const int scale[] = {to, from};
   const uint64_t key = picture.ShareKey() ? ShareKeyOf(reinterpret_cast<const uint8_t*>(scale),

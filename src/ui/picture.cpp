@@ -149,10 +149,6 @@ void TPicture::Draw(HDC dc, int x, int y) const {
   BitBlt(dc, x, y, width_, height_, source.get(), 0, 0, SRCCOPY);
 }
 
-void CheckPictureSize(int64_t width, int64_t height, const char* kind) {
-  CheckPictureFits(width, height, kind);
-}
-
 Bitmap CreateDib32(int width, int height, uint32_t** bits) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

@@ -72,8 +72,6 @@ class TPicture {
 
 // A 32-bit top-down DIB section of the given size; `bits` receives its pixels.
 Bitmap CreateDib32(int width, int height, uint32_t** bits);
-// Throws EInvalidGraphic when a picture of that size is too large to hold.
-void CheckPictureSize(int64_t width, int64_t height, const char* kind);
 
 // Decoders over the file's bytes; each throws EInvalidGraphic with its own message.
 void DecodeBitmap(const std::vector<uint8_t>& bytes, TPicture& out);
