@@ -24,7 +24,7 @@ struct MetafileHandle {
 };
 
 void Play(HENHMETAFILE metafile, int64_t width, int64_t height, TPicture& out) {
-  CheckPictureSize(width, height, "Metafile");
+  CheckPictureFits(width, height, "Metafile");
   uint32_t* dest = nullptr;
   Bitmap bitmap = CreateDib32(static_cast<int>(width), static_cast<int>(height), &dest);
   MemoryDC dc;

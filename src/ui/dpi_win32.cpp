@@ -34,16 +34,24 @@ TPicture ScaledPicture(const TPicture& picture, int to, int from) {
     scaled.Assign(picture);
     return scaled;
   }
-  Bitmap32 source(picture.Width(), picture.Height());
-  source.pixels = picture.Pixels();
   const int width = ScaledSide(picture.Width(), to, from);
   const int height = ScaledSide(picture.Height(), to, from);
-  CheckPictureSize(width, height, "Bitmap");
+  // A picture within the budget may be shown at 200 %: four times its pixels.
+  CheckPictureFits(width, height, "Bitmap", 1, 4 * kPictureBytes);
+  // A picture shared by many buttons is scaled once for them all.
+  const int scale[] = {to, from};
+  const uint64_t key = picture.ShareKey() ? ShareKeyOf(reinterpret_cast<const uint8_t*>(scale),
+                                                       sizeof scale, picture.ShareKey())
+                                          : 0;
+  if (key && scaled.FindShared(key)) return scaled;
+  Bitmap32 source(picture.Width(), picture.Height());
+  source.pixels = picture.Pixels();
   Bitmap32 out = Resample(source, width, height);
   uint32_t* bits = nullptr;
   Bitmap dib = CreateDib32(width, height, &bits);
   std::memcpy(bits, out.pixels.data(), out.pixels.size() * sizeof(uint32_t));
   scaled.SetBitmap(std::move(dib), width, height);
+  if (key) scaled.KeepShared(key);
   return scaled;
 }
 

@@ -8,16 +8,15 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/picture_budget.h"
 #include "ui/gdi.h"
 
 namespace kolomir::ui {
-
-// Pictures with more pixels than this are refused before anything is allocated.
-constexpr int64_t kMaxPicturePixels = 64ll * 1024 * 1024;
 
 class TPicture {
  public:
@@ -31,36 +30,48 @@ class TPicture {
   TPicture(TPicture&& other) noexcept { *this = std::move(other); }
   TPicture& operator=(TPicture&& other) noexcept {
     bitmap_ = std::move(other.bitmap_);
+    key_ = std::exchange(other.key_, 0);
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
     return *this;
   }
 
   void LoadFromFile(const std::string& path);  // Windows-1250 path
-  void Assign(const TPicture& other);          // copies the pixels
+  // Shares the other's pixels: a picture's pixels never change once it holds them, so a shared
+  // copy shows and behaves as a copy of its own would.
+  void Assign(const TPicture& other);
   void Clear();
 
-  bool Empty() const { return !bitmap_; }
+  bool Empty() const { return !bitmap_ || !*bitmap_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  HBITMAP Handle() const { return bitmap_.get(); }
+  HBITMAP Handle() const { return bitmap_ ? bitmap_->get() : nullptr; }
   // The pixels, 0x00RRGGBB, top row first (empty when there is no picture).
   std::vector<uint32_t> Pixels() const;
   void Draw(HDC dc, int x, int y) const;
 
+  uint64_t ShareKey() const { return key_; }
+  // The picture made earlier from `key` while some picture still holds it; else false.
+  bool FindShared(uint64_t key);
+  // Lets later pictures made from `key` share this one's pixels.
+  void KeepShared(uint64_t key);
+
   // Takes a decoded picture (used by the decoders and tests).
   void SetBitmap(Bitmap bitmap, int width, int height);
+  // The bitmap, handed over when no other picture shares it (a picture just decoded); else none.
+  Bitmap TakeBitmap();
 
  private:
-  Bitmap bitmap_;
+  std::shared_ptr<Bitmap> bitmap_;
+  // A hash of what the pixels were made from (the file's bytes, then any scaling): pictures made
+  // again from the same share them. 0: made otherwise, never shared.
+  uint64_t key_ = 0;
   int width_ = 0;
   int height_ = 0;
 };
 
 // A 32-bit top-down DIB section of the given size; `bits` receives its pixels.
 Bitmap CreateDib32(int width, int height, uint32_t** bits);
-// Throws EInvalidGraphic when a picture of that size is too large to hold.
-void CheckPictureSize(int64_t width, int64_t height, const char* kind);
 
 // Decoders over the file's bytes; each throws EInvalidGraphic with its own message.
 void DecodeBitmap(const std::vector<uint8_t>& bytes, TPicture& out);
@@ -68,6 +79,9 @@ void DecodeJpeg(const std::vector<uint8_t>& bytes, TPicture& out);
 void DecodeIcon(const std::vector<uint8_t>& bytes, TPicture& out);
 void DecodeEnhMetafile(const std::vector<uint8_t>& bytes, TPicture& out);
 void DecodeWinMetafile(const std::vector<uint8_t>& bytes, TPicture& out);
+
+// The key of a picture made from bytes (with a scaling, when given).
+uint64_t ShareKeyOf(const uint8_t* bytes, size_t size, uint64_t from = 14695981039346656037ull);
 
 // The extension of a file name without its dot ("" when none), as the name spells it.
 std::string PictureExtension(const std::string& path);

@@ -8,8 +8,11 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
+#include "base/picture_budget.h"
 #include "html/view/page_pictures_win32.h"
 #include "support/failing_allocations.h"
+#include "support/hostile_pictures.h"
+#include "support/picture_files_win32.h"
 #include "support/message_boxes_win32.h"
 #include "view_fixture_win32.h"
 
@@ -33,6 +36,13 @@ size_t ResidentBytes() {
   counters.cb = sizeof counters;
   GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
   return counters.WorkingSetSize;
+}
+
+size_t PeakBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize;
 }
 
 class ViewFailures : public ViewTest {
@@ -122,6 +132,48 @@ TEST(PagePictureDecoding, APictureThatCannotBecomeABitmapLeavesNoMemoryBehind) {
   EXPECT_GT(failures, 3);
   size_t after = ResidentBytes();
   EXPECT_LT(after, before + 8 * 1024 * 1024) << "grew by " << (after - before) / 1024 << " KB";
+}
+
+// A page naming every hostile picture: each shows as missing, and the process's peak memory
+// grows by less than one picture's budget (its decoder and its pixels) while the view loads it.
+TEST_F(ViewTest, HostilePicturesShowAsMissingWithinThePictureBudget) {
+  std::string page = "<body>";
+  int n = 0;
+  for (const HostilePicture& picture : HostilePictures()) {
+    const std::string name = "hostile" + std::to_string(n++);
+    Write(name, std::string(picture.bytes.begin(), picture.bytes.end()));
+    page += "<img src=\"" + name + "\" alt=\"" + picture.name + "\">";
+  }
+  Write("fine.png", SolidPng(64, 64));
+  page += "<img src=\"fine.png\"></body>";
+  const size_t before = PeakBytes();
+  view_->LoadPage(Write("hostile.htm", page));
+  Shot();
+  const size_t grew = PeakBytes() - before;
+  EXPECT_LT(grew, static_cast<size_t>(kDecoderBytes + kPictureBytes)) << grew / 1024 << " KB";
+  n = 0;
+  for (const HostilePicture& picture : HostilePictures()) {
+    EXPECT_EQ(html::LoadPagePicture(Write("again" + std::to_string(n++), std::string(
+                  picture.bytes.begin(), picture.bytes.end()))), nullptr) << picture.name;
+  }
+  EXPECT_NE(html::LoadPagePicture(Write("fine2.png", SolidPng(64, 64))), nullptr);
+}
+
+// The pictures of one page keep 256 MB at most: four of 64 MB fill it, a fifth and any small
+// one after them are missing; another page starts afresh.
+TEST(PagePictureDecoding, APagesPicturesKeepWithinTheirBudget) {
+  TempDir dir;
+  const std::vector<uint8_t> big = MakeBmp(4096, 4096, 0x336699);  // 64 MB of pixels
+  const std::string bigPath = dir.Write("big.bmp", std::string(big.begin(), big.end())).string();
+  const std::string smallPath = dir.Write("small.png", SolidPng(8, 8)).string();
+  auto resolve = [&](const std::string& src) { return src[0] == 'b' ? bigPath : smallPath; };
+  html::PagePictures page(resolve, true);
+  for (const char* src : {"b1", "b2", "b3", "b4"}) EXPECT_NE(page.Find(src), nullptr) << src;
+  EXPECT_EQ(page.Find("b5"), nullptr);
+  EXPECT_EQ(page.Find("s1"), nullptr);
+  html::PagePictures next(resolve, true);
+  EXPECT_NE(next.Find("s1"), nullptr);
+  EXPECT_NE(next.Find("b1"), nullptr);
 }
 
 }  // namespace

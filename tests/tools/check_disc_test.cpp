@@ -18,6 +18,7 @@
 #include "explain.h"
 #include "picture_maker.h"
 #include "support/encodings.h"
+#include "support/hostile_pictures.h"
 
 namespace kolomir::test {
 namespace {
@@ -110,6 +111,20 @@ TEST(CheckDisc, AGoodDiscChecksClean) {
   EXPECT_NE(run.out.find("\"error_count\": 0"), std::string::npos);
 }
 
+// The largest pictures the menu shows pass: the refusals in the table below come from the limits
+// alone.
+TEST(CheckDisc, PicturesAtTheMenusLimitsCheckClean) {
+  const std::string pictures[] = {Png(16384, 16), Bytes(MakeProgressiveJpeg(4096, 4096, 1, 1))};
+  for (const std::string& picture : pictures) {
+    TempDir disc;
+    MakeGoodDisc(disc);
+    disc.Write("cdmenu/pages/pic.bmp", picture);
+    const CheckRun run = RunCheck("--json " + disc.dir());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.rows.empty()) << Dump(run.rows);
+  }
+}
+
 struct BrokenDisc {
   const char* name;
   std::function<void(const TempDir&)> breakIt;
@@ -148,6 +163,10 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
        1},
       {"entry's picture cut off",
        [](auto& d) { d.Write("cdmenu/games_0.bmp", Bmp(20, 10).substr(0, 100)); },
+       {"error", "bad-picture", R"(cdmenu\games_0.bmp)", "entry", 11, "1"},
+       1},
+      {"entry's picture past the picture budget",
+       [](auto& d) { d.Write("cdmenu/games_0.bmp", RleBmp(8000, 8000)); },
        {"error", "bad-picture", R"(cdmenu\games_0.bmp)", "entry", 11, "1"},
        1},
       {"mask reaching outside its picture",
@@ -213,6 +232,21 @@ const std::vector<BrokenDisc>& BrokenDiscs() {
       {"picture in a page that does not decode",
        [](auto& d) { d.Write("cdmenu/pages/pic.bmp", "BMxx"); },
        {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"picture in a page wider than the page view decodes",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", Png(16385, 16)); },
+       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"picture in a page past the picture budget",
+       [](auto& d) { d.Write("cdmenu/pages/pic.bmp", Bytes(MakeProgressiveJpeg(9000, 9000, 1, 1))); },
+       {"error", "bad-picture", "pic.bmp", "page", 2, kPageName},
+       1},
+      {"background past the picture budget",
+       [](auto& d) {
+         Replace(d, kMenu, "back.bmp", "back.jpg");
+         d.Write("cdmenu/back.jpg", Bytes(MakeProgressiveJpeg(9000, 9000, 1, 1)));
+       },
+       {"error", "bad-picture", R"(cdmenu\back.jpg)", "interface", 2, ""},
        1},
       {"link to a missing page",
        [](auto& d) { Remove(d, "cdmenu/pages/more.htm"); },
@@ -577,6 +611,9 @@ TEST(CheckDisc, MessagesNameTheCauseWhatTheMenuShowsAndWhatToChange) {
       {"a PNG named .bmp",
        [](auto& d) { d.Write("cdmenu/quit_0.bmp", Png(20, 10)); },
        {"a PNG picture", "its name says .bmp", "\"Bitmap image is not valid.\"", "24-bit BMP"}},
+      {"a button past the picture budget: the menu's own box",
+       [](auto& d) { d.Write("cdmenu/quit_0.bmp", RleBmp(8000, 8000)); },
+       {"\"Bitmap image is too large (8000 x 8000 pixels)\"", "make it smaller", "4096 x 4096"}},
       {"a PIC name written with its file's ending",
        [](auto& d) { Replace(d, kMenu, "cdmenu\\quit", "cdmenu\\quit_0.bmp"); },
        {"cdmenu\\quit_0.bmp_1.msk", "Cannot open file", "write cdmenu\\quit"}},

@@ -39,6 +39,8 @@ TEST(CheckWithTheMenusDecoders, BackgroundsOfEveryKindAndDamagedOnes) {
       {"jpg", Jpeg(320, 240).substr(0, Jpeg(320, 240).size() - 2), ""},  // no end marker
       {"jpg", JpegSaying(65500, 65500), "bad-picture"},
       {"bmp", Bmp16(64, 48), ""},
+      {"bmp", RleBmp(64, 48), ""},
+      {"bmp", RleBmp(8000, 8000), "bad-picture"},  // past the picture budget
       {"bmp",
        [] {
          std::string b = Bmp(64, 48);

@@ -110,6 +110,16 @@ inline std::string Bmp16(int w, int h) {
   return b;
 }
 
+// An 8-bit RLE BMP whose data end the picture at once: a few bytes whatever its size.
+inline std::string RleBmp(int w, int h) {
+  std::string b(58, '\0');
+  b[0] = 'B', b[1] = 'M';
+  Put32(b, 2, 60), Put32(b, 10, 58), Put32(b, 14, 40), Put32(b, 18, w), Put32(b, 22, h);
+  b[26] = 1, b[28] = 8, b[30] = 1;
+  Put32(b, 34, 2), Put32(b, 46, 1);
+  return b + std::string("\0\1", 2);
+}
+
 // A button picture with a background of the key colour round a drawing in its middle.
 inline std::string KeyedBmp(int w, int h) {
   Bitmap32 picture(w, h, 0xFFFFFF);

@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "base/file.h"
+#include "base/picture_budget.h"
 #include "base/text1250.h"
 #include "button/mask_file.h"
 #include "checks.h"
@@ -42,6 +43,14 @@ std::string MakeWith(const std::string& name) {
   if (upper.ends_with(".JPG") || upper.ends_with(".JPEG"))
     return "save it again as a baseline JPEG in a picture editor";
   return "save it again in a picture editor";
+}
+
+// What to do about a picture that does not load: one past the picture budget is made smaller.
+std::string FixPicture(const std::string& name, const PictureCheck& picture) {
+  if (picture.problem.find(" image is too large") == std::string::npos) return MakeWith(name);
+  static_assert(kMaxPicturePixels == 4096 * 4096, "the message names the square");
+  return "make it smaller in a picture editor: the menu shows pictures of up to " +
+         std::to_string(kMaxPicturePixels) + " pixels (4096 x 4096)";
 }
 
 // Why a file that exists is not a picture the menu reads, and what it is instead.
@@ -158,7 +167,7 @@ PictureCheck CheckBackgroundPicture(Disc& disc, const Place& at, const std::stri
   } else if (!picture.ok()) {
     disc.problems.Error(at, "bad-picture", name,
                         key + "'s picture does not load: " + BadPictureText(disc, name, picture) +
-                            after + "; " + MakeWith(name));
+                            after + "; " + FixPicture(name, picture));
   } else if (picture.cutOff) {
     disc.problems.Error(at, "bad-picture", name,
                         key +
@@ -213,7 +222,8 @@ ButtonShape CheckButton(Disc& disc, const Place& at, const std::string& base,
     if (!picture.ok()) {
       disc.problems.Error(at, "bad-picture", file,
                           "the button's picture does not load: " +
-                              BadPictureText(disc, file, picture) + stops + "; " + MakeWith(file));
+                              BadPictureText(disc, file, picture) + stops + "; " +
+                              FixPicture(file, picture));
       return shape;
     }
   }

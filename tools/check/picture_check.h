@@ -1,7 +1,8 @@
 // Whether a picture decodes the way the menu will decode it. On Windows the menu's own decoders
-// run (the framework's pictures, the page view's pictures); elsewhere the same libraries and the
-// same rules without GDI (picture_decode.h). In both builds a JPEG is decoded to its last row, so
-// that one whose data end early is found.
+// run (the framework's pictures, the page view's pictures); elsewhere the same decoders and the
+// same rules without GDI (picture_decode.h). Both hold every picture to the menu's picture budget
+// (base/picture_budget.h), and in both a JPEG is decoded to its last row, so that one whose data
+// end early is found.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Pictures checked with the portable decoding (see picture_check.h).
+#include "base/picture_budget.h"
 #include "base/text1250.h"
 #include "file_bytes.h"
 #include "picture_check.h"
@@ -6,8 +7,6 @@
 
 namespace kolomir::check {
 namespace {
-
-constexpr int64_t kMaxPictureBytes = 256ll * 1024 * 1024;  // the framework reads no larger file
 
 std::string Extension(const std::string& path) {
   const size_t cut = path.find_last_of(".\\:/");
@@ -40,18 +39,16 @@ PictureCheck CheckFrameworkPicture(const std::string& path, bool wantPixels) {
     decoder = Decoder::WinMetafile;
   else
     return Refused("Unknown picture file extension (." + ext + ")");
-  std::optional<FileBytes> file = ReadFileBytes(path, kMaxPictureBytes);
+  std::optional<FileBytes> file = ReadFileBytes(path, kPictureFileBytes);
   if (!file) return Refused("Cannot open file " + path);
-  if (file->size > kMaxPictureBytes) return Refused("Out of memory");
+  if (file->size > kPictureFileBytes) return Refused("Out of memory");
   return From(DecodeFramework(file->bytes, decoder, wantPixels));
 }
 
 PictureCheck CheckPagePicture(const std::string& path) {
-  std::optional<FileBytes> file = ReadFileBytes(path, 32ll * 1024 * 1024 + 1);
+  std::optional<FileBytes> file = ReadFileBytes(path, kPictureFileBytes);
   if (!file) return Refused("the file cannot be read");
-  if (file->size > 32ll * 1024 * 1024)
-    return Refused("the page view reads no picture file over 32 MB");
-  return From(DecodeForPage(file->bytes));
+  return From(DecodeForPage(file->bytes, file->size));
 }
 
 std::string ForeignPictureKind(const std::string& path) {

@@ -2,6 +2,7 @@
 // page view's pictures by contents; a JPEG is also decoded to its last row, as GDI never says
 // that one ended early.
 #include "base/errors.h"
+#include "base/picture_budget.h"
 #include "base/text1250.h"
 #include "file_bytes.h"
 #include "html/view/page_pictures_win32.h"
@@ -18,7 +19,7 @@ bool IsJpeg(const std::string& path) {
 }
 
 bool CutOff(const std::string& path) {
-  std::optional<FileBytes> file = ReadFileBytes(path, 256ll * 1024 * 1024);
+  std::optional<FileBytes> file = ReadFileBytes(path, kPictureFileBytes);
   return file && file->bytes.size() >= 2 && file->bytes[0] == 0xFF && file->bytes[1] == 0xD8 &&
          JpegCutOff(file->bytes);
 }

@@ -3,28 +3,20 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstring>
-#include <memory>
 
 #include "base/bmp.h"
+#include "base/errors.h"
+#include "base/jpeg_decode.h"
+#include "base/picture_budget.h"
+#include "base/picture_layout.h"
+#include "base/stb_decode.h"
 #include "picture_headers.h"
-
-extern "C" {
-#include <jerror.h>
-#include <jpeglib.h>
-}
 
 namespace kolomir::check {
 namespace {
 
 using Bytes = std::span<const unsigned char>;
-
-// The menu's limits: pictures with more pixels, or a side over 65535, are refused before decoding;
-// the page view reads no picture file over 32 MB and stb no side over 16384.
-constexpr int64_t kMaxPicturePixels = 64ll * 1024 * 1024;
-constexpr size_t kMaxPageFileSize = 32ull * 1024 * 1024;
-constexpr int kMaxStbSide = 16384;
 
 uint32_t U16(Bytes b, size_t at) {
   return uint32_t{b[at]} | uint32_t{b[at + 1]} << 8;
@@ -39,13 +31,15 @@ DecodedPicture Refused(std::string why) {
   return out;
 }
 
-// The framework's size check: "... image is not valid" or "... image is too large (W x H pixels)".
-std::string SizeProblem(int64_t width, int64_t height, const char* kind) {
-  if (width <= 0 || height <= 0) return std::string(kind) + " image is not valid";
-  if (width * height > kMaxPicturePixels || width > 65535 || height > 65535)
-    return std::string(kind) + " image is too large (" + std::to_string(width) + " x " +
-           std::to_string(height) + " pixels)";
-  return "";
+// The menu's size check within the picture budget: "... image is not valid" or "... image is too
+// large (W x H pixels)".
+std::string SizeProblem(int64_t width, int64_t height, const char* kind, int64_t frames = 1) {
+  try {
+    CheckPictureFits(width, height, kind, frames);
+    return "";
+  } catch (const Exception& e) {
+    return e.Message();
+  }
 }
 
 DecodedPicture Sized(int64_t width, int64_t height, const char* kind) {
@@ -58,111 +52,47 @@ DecodedPicture Sized(int64_t width, int64_t height, const char* kind) {
   return out;
 }
 
-// The framework's bitmap header checks (every format GDI draws: palettes, bit fields, RLE); the
-// pixels come from the portable reader where it reads the format.
+// The menu's bitmap checks (every format GDI draws: palettes, bit fields, RLE); the pixels come
+// from the portable reader where it reads the format.
 DecodedPicture Bitmap(Bytes b, bool wantPixels) {
-  const DecodedPicture invalid = Refused("Bitmap image is not valid");
-  constexpr size_t kFileHeader = 14;
-  if (b.size() < kFileHeader + 12 || b[0] != 'B' || b[1] != 'M') return invalid;
-  const uint32_t size = U32(b, kFileHeader);
-  int64_t width, height;
-  uint32_t bits, compression = 0, colorsUsed = 0, sizeImage = 0;
-  if (size == 12) {
-    width = U16(b, 18), height = U16(b, 20), bits = U16(b, 24);
-  } else {
-    if (size < 40 || size > 124 || b.size() < kFileHeader + size) return invalid;
-    width = static_cast<int32_t>(U32(b, 18));
-    height = static_cast<int32_t>(U32(b, 22));
-    if (U16(b, 26) != 1) return invalid;
-    bits = U16(b, 28), compression = U32(b, 30), sizeImage = U32(b, 34), colorsUsed = U32(b, 46);
+  BitmapLayout layout;
+  try {
+    layout = CheckBitmapLayout(b);
+  } catch (const Exception& e) {
+    return Refused(e.Message());
   }
-  constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return invalid;
-  if ((compression == kRle8 && bits != 8) || (compression == kRle4 && bits != 4)) return invalid;
-  if (compression == kBitfields && bits != 16 && bits != 32) return invalid;
-  if (compression > kBitfields) return invalid;
-  if (width <= 0 || height == 0) return invalid;
-  if (height < 0 && compression != kRgb && compression != kBitfields) return invalid;
-  const int64_t rows = height < 0 ? -height : height;
-  if (std::string problem = SizeProblem(width, rows, "Bitmap"); !problem.empty())
-    return Refused(problem);
-  const uint64_t entry = size == 12 ? 3 : 4;
-  const uint64_t colors = bits <= 8 ? (colorsUsed ? colorsUsed : 1u << bits) : colorsUsed;
-  if (bits <= 8 && colors > (1u << bits)) return invalid;
-  const uint64_t masks = (compression == kBitfields && size == 40) ? 12 : 0;
-  const uint64_t infoSize = size + masks + colors * entry;
-  uint64_t offBits = U32(b, 10);
-  if (offBits == 0 || offBits < 14 + infoSize) offBits = 14 + infoSize;
-  const uint64_t pixelBytes =
-      compression == kRle8 || compression == kRle4
-          ? sizeImage
-          : ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4 * static_cast<uint64_t>(rows);
-  if ((compression == kRle8 || compression == kRle4) && sizeImage == 0) return invalid;
-  if (offBits > b.size() || pixelBytes > b.size() - offBits) return invalid;
-  DecodedPicture out = Sized(width, rows, "Bitmap");
+  DecodedPicture out = Sized(layout.width, layout.height, "Bitmap");
   if (wantPixels)
     if (std::optional<Bitmap32> decoded = DecodeBmp(b, nullptr))
       out.pixels = std::move(decoded->pixels);
   return out;
 }
 
-struct JpegErrors {
-  jpeg_error_mgr base;
-  jmp_buf jump;
-  bool ended;
-  bool cutOff;
-  char message[JMSG_LENGTH_MAX];
+// Takes the rows and forgets them: only whether they decode matters here.
+struct DiscardingSink final : PixelSink {
+  uint32_t* Pixels(int w, int h) override {
+    pixels.assign(static_cast<size_t>(w) * h, 0);
+    width = w;
+    height = h;
+    return pixels.data();
+  }
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
 };
 
-void OnJpegError(j_common_ptr info) {
-  auto* err = reinterpret_cast<JpegErrors*>(info->err);
-  err->base.format_message(info, err->message);
-  longjmp(err->jump, 1);
-}
-
-// A file that ends early: libjpeg finds no more data (and adds an end marker) and then runs into
-// that marker inside the scan data. A whole file that lacks only its end marker gives the first
-// warning alone.
-void OnJpegMessage(j_common_ptr info, int level) {
-  auto* err = reinterpret_cast<JpegErrors*>(info->err);
-  if (level >= 0) return;
-  if (err->base.msg_code == JWRN_JPEG_EOF) err->ended = true;
-  if (err->base.msg_code == JWRN_HIT_MARKER && err->ended) err->cutOff = true;
-}
-
-// libjpeg decodes every row, as the menu does; it pads a file that ends early and says so.
+// The menu's JPEG decoder, to the last row and within the budget; it pads a file that ends early
+// and says so.
 DecodedPicture Jpeg(Bytes b) {
-  jpeg_decompress_struct info{};
-  JpegErrors err{};
-  info.err = jpeg_std_error(&err.base);
-  err.base.error_exit = OnJpegError;
-  err.base.emit_message = OnJpegMessage;
-  std::vector<JSAMPLE> row;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&info);
-    return Refused(std::string("JPEG image is not valid: ") + err.message);
+  DecodedPicture out;
+  try {
+    DiscardingSink sink;
+    DecodeBudget budget;
+    out.cutOff = DecodeJpegPixels(b, sink, budget);
+    out.width = sink.width;
+    out.height = sink.height;
+  } catch (const Exception& e) {
+    return Refused(e.Message());
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, b.data(), static_cast<unsigned long>(b.size()));
-  jpeg_read_header(&info, TRUE);
-  const int64_t width = info.image_width, height = info.image_height;
-  if (std::string problem = SizeProblem(width, height, "JPEG"); !problem.empty()) {
-    jpeg_destroy_decompress(&info);
-    return Refused(problem);
-  }
-  info.out_color_space = JCS_RGB;
-  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
-    info.out_color_space = JCS_CMYK;
-  jpeg_start_decompress(&info);
-  row.resize(static_cast<size_t>(info.output_width) * info.output_components);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW target = row.data();
-    jpeg_read_scanlines(&info, &target, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  DecodedPicture out = Sized(width, height, "JPEG");
-  out.cutOff = err.cutOff;
   return out;
 }
 
@@ -170,16 +100,17 @@ DecodedPicture Jpeg(Bytes b) {
 // (a BITMAPINFOHEADER) or a PNG.
 DecodedPicture Icon(Bytes b) {
   const DecodedPicture invalid = Refused("Icon image is not valid");
-  if (b.size() < 22 || b[0] || b[1] || b[2] != 1 || b[3]) return invalid;
-  if (U16(b, 4) == 0) return invalid;
-  const int width = b[6] ? b[6] : 256, height = b[7] ? b[7] : 256;
-  const uint32_t size = U32(b, 14), offset = U32(b, 18);
-  if (offset > b.size() || size == 0 || size > b.size() - offset) return invalid;
-  const Bytes image = b.subspan(offset, size);
+  IconLayout layout;
+  try {
+    layout = CheckIconLayout(b);
+  } catch (const Exception& e) {
+    return Refused(e.Message());
+  }
+  const Bytes image = b.subspan(layout.offset, layout.size);
   const bool png = image.size() >= 8 && std::memcmp(image.data(), "\x89PNG\r\n\x1A\n", 8) == 0;
   const bool dib = image.size() >= 40 && U32(image, 0) == 40;
   if (!png && !dib) return invalid;
-  return Sized(width, height, "Icon");
+  return Sized(layout.width, layout.height, "Icon");
 }
 
 int64_t HundredthsOfMmToPixels(int64_t value) {
@@ -214,60 +145,21 @@ DecodedPicture WinMetafile(Bytes b) {
                (std::abs(s16(12) - s16(8)) * 96 + inch / 2) / inch, "Metafile");
 }
 
-// Skips a chain of GIF data sub-blocks; the position after it, or npos when it is cut off.
-size_t SkipSubBlocks(Bytes b, size_t pos) {
-  while (pos < b.size()) {
-    const size_t length = b[pos++];
-    if (length == 0) return pos;
-    pos += length;
-  }
-  return std::string::npos;
-}
-
-size_t SkipColorTable(unsigned char flags, size_t pos) {
-  return (flags & 0x80) ? pos + (3u << ((flags & 7) + 1)) : pos;
-}
-
-int CountGifFrames(Bytes b) {
-  if (b.size() < 13) return 0;
-  size_t pos = SkipColorTable(b[10], 13);
-  int frames = 0;
-  while (pos < b.size()) {
-    const unsigned char kind = b[pos++];
-    if (kind == 0x21) {
-      pos = SkipSubBlocks(b, pos + 1);
-    } else if (kind == 0x2C && pos + 10 <= b.size()) {
-      pos = SkipSubBlocks(b, SkipColorTable(b[pos + 8], pos + 9) + 1);
-      ++frames;
-    } else {
-      break;
-    }
-  }
-  return frames;
-}
-
-struct StbFree {
-  void operator()(void* p) const { stbi_image_free(p); }
-};
-
-// PNG and GIF as the view reads them: stb's header first, the size limits, then every frame.
+// PNG and GIF as the view reads them, through its decoder: stb's header first, the budget, then
+// every frame.
 DecodedPicture Stb(Bytes b, bool gif) {
   const char* kind = gif ? "GIF" : "PNG";
-  const int length = static_cast<int>(b.size());
   int width = 0, height = 0, comp = 0;
-  if (!stbi_info_from_memory(b.data(), length, &width, &height, &comp))
+  if (b.size() > INT32_MAX ||
+      !stbi_info_from_memory(b.data(), static_cast<int>(b.size()), &width, &height, &comp))
     return Refused(std::string("the ") + kind + " header is damaged or " + kind + " sides over " +
                    std::to_string(kMaxStbSide) + " pixels");
   const int frames = gif ? std::max(CountGifFrames(b), 1) : 1;
-  if (std::string problem = SizeProblem(width, int64_t{height} * frames, kind); !problem.empty())
+  if (std::string problem = SizeProblem(width, height, kind, frames); !problem.empty())
     return Refused(problem);
-  int* delays = nullptr;
-  int depth = 1;
-  std::unique_ptr<stbi_uc, StbFree> pixels(
-      gif ? stbi_load_gif_from_memory(b.data(), length, &delays, &width, &height, &depth, &comp, 4)
-          : stbi_load_from_memory(b.data(), length, &width, &height, &comp, 4));
-  std::unique_ptr<int, StbFree> freeDelays(delays);
-  if (!pixels) return Refused(std::string("the ") + kind + " data are damaged or cut off");
+  DecodeBudget budget;
+  if (!DecodePngOrGif(b, budget))
+    return Refused(std::string("the ") + kind + " data are damaged or cut off");
   return Sized(width, height, kind);
 }
 
@@ -292,9 +184,10 @@ DecodedPicture DecodeFramework(Bytes bytes, Decoder decoder, bool wantPixels) {
   }
 }
 
-DecodedPicture DecodeForPage(Bytes bytes) {
-  if (bytes.size() > kMaxPageFileSize)
-    return Refused("the page view reads no picture file over 32 MB");
+DecodedPicture DecodeForPage(Bytes bytes, int64_t fileSize) {
+  if (fileSize > kPictureFileBytes)
+    return Refused("the page view reads no picture file over " +
+                   std::to_string(kPictureFileBytes >> 20) + " MB");
   if (Starts(bytes, "BM", 2)) return Bitmap(bytes, false);
   if (Starts(bytes, "\xFF\xD8", 2)) return Jpeg(bytes);
   if (Starts(bytes, "\x89PNG", 4)) return Stb(bytes, false);

@@ -1,7 +1,7 @@
-// Pictures decoded whole with the decoders the menu uses (libjpeg, stb_image for PNG and GIF) and
-// its rules for what it refuses (the framework's bitmap, icon and metafile checks, its size
-// limits), so that a cut-off or damaged file is found on any platform. The menu's own decoders
-// draw through GDI; this is the part of them that needs no window.
+// Pictures decoded whole with the decoders the menu uses (base/jpeg_decode.h, base/stb_decode.h)
+// and its rules for what it refuses (the framework's bitmap, icon and metafile checks, the picture
+// budget of base/picture_budget.h), so that a cut-off or damaged file is found on any platform.
+// The menu's own decoders draw through GDI; this is the part of them that needs no window.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,9 @@ enum class Decoder { Bitmap, Jpeg, Icon, EnhMetafile, WinMetafile };
 // The framework's decoder for a picture loaded by its extension.
 DecodedPicture DecodeFramework(std::span<const unsigned char> bytes, Decoder decoder,
                                bool wantPixels);
-// What the page view does with a file named as a picture: taken by its contents.
-DecodedPicture DecodeForPage(std::span<const unsigned char> bytes);
+// What the page view does with a file named as a picture: taken by its contents; `fileSize` is the
+// whole file's (bytes holds at most the picture budget's file size of it).
+DecodedPicture DecodeForPage(std::span<const unsigned char> bytes, int64_t fileSize);
 
 // Only the JPEG decoding, for a build whose framework decodes the rest: true when the scan data
 // end before the picture does.

@@ -38,7 +38,7 @@ function component(f,   member) {
   if (f ~ /libjpeg\.a/) return "libjpeg"
   if (f ~ /lib(stdc\+\+|supc\+\+)\.a/) return "libstdc++"
   if (f ~ /\.ltrans[0-9]*\.ltrans\.o$/) return "all of ours (LTO)"
-  if (f ~ /stb_image/) return "stb_image"
+  if (f ~ /stb_image|stb_decode/) return "stb_image"
   if (f ~ /libkolomir_(core|win)\.a|CMakeFiles/) return (member in is_engine) ? "page engine" : "the rest of ours"
   if (f ~ /lib(user32|gdi32|shell32|winmm|comctl32|ole32|oleaut32|msimg32|kernel32|advapi32|comdlg32|winspool|uuid)\.a/) return "Windows imports"
   return "C runtime"

@@ -4,7 +4,7 @@
 set -euo pipefail
 exe=$1 map=$2 budget=$3 src=$4
 [ -f "$exe" ] && [ -f "$map" ] || { echo "no $exe or $map: build the win32 preset first" >&2; exit 2; }
-# The page engine: the objects of src/html (the stb_image wrapper is counted on its own).
+# The page engine: the objects of src/html. stb_image (in src/base/stb_decode.cpp) is counted on its own.
 engine=$(cd "$src/html" && find . -name '*.cpp' ! -name 'stb_image*' -printf '%f.obj ')
 bytes=$(stat -c %s "$exe")
 awk -v exe="$exe" -v n="$bytes" -v b="$budget" \

@@ -1,18 +1,17 @@
 // Decoding the pictures of a page into premultiplied 32-bit DIBs.
-#include <stb_image.h>
-
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "base/file.h"
+#include "base/jpeg_decode.h"
+#include "base/picture_layout.h"
+#include "base/stb_decode.h"
 #include "html/view/page_pictures_win32.h"
 #include "ui/picture.h"
 
 namespace kolomir::html {
 namespace {
 
-constexpr int64_t kMaxFileSize = 32ll * 1024 * 1024;
 constexpr int kDefaultGifDelay = 100;  // ms, for frames that give none
 constexpr int kMinGifDelay = 20;       // as browsers do: 0 or 10 ms would spin
 
@@ -20,7 +19,7 @@ std::vector<uint8_t> ReadLimited(const std::string& path) {
   InputFile file = InputFile::Open(path, InputFile::Sharing::Read);
   if (!file.IsOpen()) return {};
   int64_t size = file.Size();
-  if (size <= 0 || size > kMaxFileSize) return {};
+  if (size <= 0 || size > kPictureFileBytes) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   int64_t got = file.Read(bytes.data(), size);
   bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
@@ -45,84 +44,57 @@ ui::Bitmap MakeFrame(const uint8_t* rgba, int width, int height, bool& alpha) {
   return frame;
 }
 
-std::shared_ptr<PagePicture> FromFramework(const std::vector<uint8_t>& bytes, bool jpeg) {
+struct DibSink final : PixelSink {
+  uint32_t* Pixels(int width, int height) override {
+    uint32_t* bits = nullptr;
+    picture.SetBitmap(ui::CreateDib32(width, height, &bits), width, height);
+    return bits;
+  }
+  ui::TPicture picture;
+};
+
+// BMP and JPEG through the framework's decoders, made opaque in place: no second copy.
+std::shared_ptr<PagePicture> FromFramework(const std::vector<uint8_t>& bytes, bool jpeg,
+                                           int64_t room) {
   ui::TPicture decoded;
   if (jpeg) {
-    ui::DecodeJpeg(bytes, decoded);
+    DibSink sink;
+    DecodeBudget budget(room);
+    DecodeJpegPixels(bytes, sink, budget);
+    decoded = std::move(sink.picture);
   } else {
+    const BitmapLayout layout = CheckBitmapLayout(bytes);
+    if (!PictureFits(layout.width, layout.height, 1, room)) return nullptr;
     ui::DecodeBitmap(bytes, decoded);
   }
   auto picture = std::make_shared<PagePicture>();
   picture->width = decoded.Width();
   picture->height = decoded.Height();
-  std::vector<uint32_t> pixels = decoded.Pixels();
-  uint32_t* bits = nullptr;
-  picture->frames.push_back(ui::CreateDib32(picture->width, picture->height, &bits));
-  for (size_t i = 0; i < pixels.size(); ++i) bits[i] = pixels[i] | 0xFF000000u;
+  ui::Bitmap frame = decoded.TakeBitmap();
+  DIBSECTION dib{};
+  if (!frame || GetObjectW(frame.get(), sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits)
+    return nullptr;
+  GdiFlush();
+  auto* bits = static_cast<uint32_t*>(dib.dsBm.bmBits);
+  const size_t count = static_cast<size_t>(picture->width) * picture->height;
+  for (size_t i = 0; i < count; ++i) bits[i] |= 0xFF000000u;
+  picture->frames.push_back(std::move(frame));
   return picture;
 }
 
-// Skips a chain of GIF data sub-blocks; the position after it, or npos when it is cut off.
-size_t SkipSubBlocks(const std::vector<uint8_t>& bytes, size_t pos) {
-  while (pos < bytes.size()) {
-    size_t length = bytes[pos++];
-    if (length == 0) return pos;
-    pos += length;
-  }
-  return std::string::npos;
-}
-
-size_t SkipColorTable(uint8_t flags, size_t pos) {
-  return (flags & 0x80) ? pos + (3u << ((flags & 7) + 1)) : pos;
-}
-
-// The frames of a GIF, counted from its block structure before stb allocates one per frame.
-int CountGifFrames(const std::vector<uint8_t>& bytes) {
-  if (bytes.size() < 13) return 0;
-  size_t pos = SkipColorTable(bytes[10], 13);
-  int frames = 0;
-  while (pos < bytes.size()) {
-    uint8_t kind = bytes[pos++];
-    if (kind == 0x21) {
-      pos = SkipSubBlocks(bytes, pos + 1);
-    } else if (kind == 0x2C && pos + 10 <= bytes.size()) {
-      pos = SkipSubBlocks(bytes, SkipColorTable(bytes[pos + 8], pos + 9) + 1);
-      ++frames;
-    } else {
-      break;
-    }
-  }
-  return frames;
-}
-
-// What stb_image allocated, freed on every path: a frame that cannot become a bitmap raises.
-struct StbFree {
-  void operator()(void* p) const { stbi_image_free(p); }
-};
-using StbPixels = std::unique_ptr<stbi_uc, StbFree>;
-using StbDelays = std::unique_ptr<int, StbFree>;
-
-std::shared_ptr<PagePicture> FromStb(const std::vector<uint8_t>& bytes, bool gif) {
-  int width = 0, height = 0, comp = 0;
-  int length = static_cast<int>(bytes.size());
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &comp)) return nullptr;
-  int frames = gif ? std::max(CountGifFrames(bytes), 1) : 1;
-  ui::CheckPictureSize(width, int64_t{height} * frames, gif ? "GIF" : "PNG");
-  int* gifDelays = nullptr;
-  int depth = 1;
-  StbPixels rgba(gif ? stbi_load_gif_from_memory(bytes.data(), length, &gifDelays, &width, &height,
-                                                 &depth, &comp, 4)
-                     : stbi_load_from_memory(bytes.data(), length, &width, &height, &comp, 4));
-  StbDelays delays(gifDelays);
-  if (!rgba) return nullptr;
+std::shared_ptr<PagePicture> FromStb(const std::vector<uint8_t>& bytes, int64_t room) {
+  DecodeBudget budget(room);
+  std::optional<StbPicture> decoded = DecodePngOrGif(bytes, budget);
+  if (!decoded) return nullptr;
   auto picture = std::make_shared<PagePicture>();
-  picture->width = width;
-  picture->height = height;
-  size_t frameBytes = static_cast<size_t>(width) * height * 4;
-  for (int i = 0; i < depth; ++i) {
-    picture->frames.push_back(
-        MakeFrame(rgba.get() + i * frameBytes, width, height, picture->alpha));
-    int delay = delays && delays.get()[i] >= kMinGifDelay ? delays.get()[i] : kDefaultGifDelay;
+  picture->width = decoded->width;
+  picture->height = decoded->height;
+  const size_t frameBytes = static_cast<size_t>(decoded->width) * decoded->height * 4;
+  const int* delays = decoded->delays.get();
+  for (int i = 0; i < decoded->frames; ++i) {
+    picture->frames.push_back(MakeFrame(decoded->rgba.get() + i * frameBytes, decoded->width,
+                                        decoded->height, picture->alpha));
+    int delay = delays && delays[i] >= kMinGifDelay ? delays[i] : kDefaultGifDelay;
     picture->delays.push_back(delay);
     picture->cycle += delay;
   }
@@ -131,13 +103,16 @@ std::shared_ptr<PagePicture> FromStb(const std::vector<uint8_t>& bytes, bool gif
 
 }  // namespace
 
-std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path) {
+int64_t PagePicture::Bytes() const {
+  return int64_t{width} * height * 4 * static_cast<int64_t>(frames.size());
+}
+
+std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path, int64_t room) {
   try {
     std::vector<uint8_t> bytes = ReadLimited(path);
-    if (StartsWith(bytes, "BM")) return FromFramework(bytes, false);
-    if (StartsWith(bytes, "\xFF\xD8")) return FromFramework(bytes, true);
-    if (StartsWith(bytes, "\x89PNG")) return FromStb(bytes, false);
-    if (StartsWith(bytes, "GIF8")) return FromStb(bytes, true);
+    if (StartsWith(bytes, "BM")) return FromFramework(bytes, false, room);
+    if (StartsWith(bytes, "\xFF\xD8")) return FromFramework(bytes, true, room);
+    if (IsPng(bytes) || IsGif(bytes)) return FromStb(bytes, room);
   } catch (...) {
     // A broken picture is shown as a placeholder; the page goes on.
   }

@@ -2,6 +2,7 @@
 // GDI's stretching blurs or drops pixels, the resampler keeps edges sharp.
 #include <cstring>
 
+#include "base/picture_budget.h"
 #include "base/scale.h"
 #include "html/view/page_pictures_win32.h"
 #include "ui/picture.h"
@@ -19,6 +20,8 @@ const ui::Bitmap* PagePicture::ScaledFrame(size_t index, int toWidth, int toHeig
   if (int64_t{toWidth} * toHeight * static_cast<int64_t>(frames.size()) > kMaxScaledPixels)
     return nullptr;
   if (toWidth != scaledWidth_ || toHeight != scaledHeight_) {
+    if (pageBytes) *pageBytes -= scaledBytes_;
+    scaledBytes_ = 0;
     scaledFrames_.clear();
     scaledFrames_.resize(frames.size());
     scaledWidth_ = toWidth;
@@ -26,6 +29,8 @@ const ui::Bitmap* PagePicture::ScaledFrame(size_t index, int toWidth, int toHeig
   }
   ui::Bitmap& scaled = scaledFrames_[index];
   if (scaled) return &scaled;
+  const int64_t frameBytes = int64_t{toWidth} * toHeight * 4;
+  if (pageBytes && *pageBytes + frameBytes > kPagePictureBytes) return nullptr;
   DIBSECTION section{};
   if (GetObjectW(frames[index].get(), sizeof section, &section) != sizeof section ||
       !section.dsBm.bmBits)
@@ -38,6 +43,8 @@ const ui::Bitmap* PagePicture::ScaledFrame(size_t index, int toWidth, int toHeig
     ui::Bitmap made = ui::CreateDib32(toWidth, toHeight, &bits);
     std::memcpy(bits, out.pixels.data(), out.pixels.size() * sizeof(uint32_t));
     scaled = std::move(made);
+    scaledBytes_ += frameBytes;
+    if (pageBytes) *pageBytes += frameBytes;
   } catch (...) {
     return nullptr;  // out of memory: the frame is stretched as it is
   }

@@ -1,5 +1,7 @@
 #include "html/view/page_pictures_win32.h"
 
+#include "base/picture_budget.h"
+
 namespace kolomir::html {
 
 PagePictures::PagePictures(std::function<std::string(const std::string&)> resolve, bool enabled)
@@ -9,7 +11,14 @@ const PagePicture* PagePictures::Find(const std::string& src) {
   if (!enabled_) return nullptr;
   auto found = byName_.find(src);
   if (found == byName_.end()) {
-    found = byName_.emplace(src, LoadPagePicture(resolve_(src))).first;
+    // Past the page's budget a picture is shown missing, as one that cannot be read.
+    std::shared_ptr<PagePicture> picture =
+        LoadPagePicture(resolve_(src), kPagePictureBytes - bytes_);
+    if (picture) {
+      bytes_ += picture->Bytes();
+      picture->pageBytes = &bytes_;
+    }
+    found = byName_.emplace(src, std::move(picture)).first;
   }
   return found->second.get();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/picture_budget.h"
 #include "html/pictures.h"
 #include "ui/gdi.h"
 
@@ -26,23 +27,33 @@ struct PagePicture {
   std::vector<int> delays;         // milliseconds per frame, animated GIFs only
   int cycle = 0;                   // the sum of delays
 
+  // The bytes of its frames (not counting the resampled ones).
+  int64_t Bytes() const;
+  // What the page's pictures hold together, resampled frames included (kPagePictureBytes at
+  // most); none for a picture of no page.
+  int64_t* pageBytes = nullptr;
+
   // The frame to show `elapsedMs` after the page was loaded.
   size_t FrameIndexAt(uint32_t elapsedMs) const;
   bool Animated() const { return frames.size() > 1; }
 
   // A frame resampled to width x height, made on first use; the frames are kept for the last
   // size asked (a page shows a picture at one size or few). nullptr when the frames at that size
-  // would take too much memory: the caller then stretches the frame itself.
+  // would take too much memory, or the page's pictures would pass their budget: the caller then
+  // stretches the frame itself.
   const ui::Bitmap* ScaledFrame(size_t index, int width, int height) const;
 
  private:
   mutable int scaledWidth_ = 0, scaledHeight_ = 0;
   mutable std::vector<ui::Bitmap> scaledFrames_;  // empty slots are not made yet
+  mutable int64_t scaledBytes_ = 0;
 };
 
 // Decodes a picture file by its contents (not its name); nullptr when it is missing, damaged,
-// of an unknown kind or too large. Never throws.
-std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path);
+// of an unknown kind or past the picture budget (base/picture_budget.h) or `room` bytes. Never
+// throws.
+std::shared_ptr<PagePicture> LoadPagePicture(const std::string& path,
+                                             int64_t room = kPictureBytes);
 
 class PagePictures : public PictureSizes {
  public:
@@ -57,6 +68,7 @@ class PagePictures : public PictureSizes {
   std::function<std::string(const std::string&)> resolve_;
   bool enabled_;
   std::map<std::string, std::shared_ptr<PagePicture>> byName_;
+  int64_t bytes_ = 0;  // of every picture above, resampled frames included
 };
 
 }  // namespace kolomir::html
