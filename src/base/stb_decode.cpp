@@ -66,15 +66,23 @@ uint32_t Be32(std::span<const uint8_t> b, size_t at) {
   return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
 }
 
-// Every chunk up to IEND lies inside the file, and IHDR gives a canvas that fits.
+// Every chunk up to IEND lies inside the file, and IHDR gives a canvas that fits. An empty IDAT
+// before any data is refused too: stb would read it into a buffer it does not have yet (a null
+// pointer), which the compiler may take to mean the buffer exists and drop stb's later test for
+// a picture without data. No encoder writes one.
 bool PngFits(std::span<const uint8_t> b, int64_t room) {
   if (b.size() < 33 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return false;
   if (!PictureFits(Be32(b, 16), Be32(b, 20), 1, room)) return false;
   size_t at = 8;
+  bool data = false;
   while (b.size() - at >= 12) {
     const uint64_t length = Be32(b, at);
     if (length > b.size() - at - 12) return false;
     if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+    if (std::memcmp(b.data() + at + 4, "IDAT", 4) == 0) {
+      if (length == 0 && !data) return false;
+      data = true;
+    }
     at += 12 + static_cast<size_t>(length);
   }
   return false;
