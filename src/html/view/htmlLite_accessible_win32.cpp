@@ -104,19 +104,17 @@ class ViewAccessible : public ui::AccessibleSource {
     GetClientRect(view_.handle(), &r);
     const ReaderElement* e = At(id);
     if (!e || id == CHILDID_SELF) return r;
-    const Page& page = *view_.state_->shown->page;
+    Places();
     Rect all{};
     std::vector<int> todo{static_cast<int>(id)};
     while (!todo.empty()) {
       const ReaderElement& d = Tree()->Elements()[todo.back()];
       todo.pop_back();
       todo.insert(todo.end(), d.children.begin(), d.children.end());
-      if (d.role == ReaderRole::kLink) {
-        for (const Rect& box : page.LinkBoxes(d.link)) Unite(all, box);
-      } else if (d.role == ReaderRole::kPicture) {
-        for (const DisplayItem& item : page.Items())
-          if (item.kind == ItemKind::kPicture && item.picture == d.link) Unite(all, item.box);
-      }
+      const std::vector<Rect>& boxes = d.role == ReaderRole::kLink ? linkBoxes_ : pictureBoxes_;
+      if ((d.role == ReaderRole::kLink || d.role == ReaderRole::kPicture) && d.link >= 0 &&
+          d.link < static_cast<int>(boxes.size()))
+        Unite(all, boxes[d.link]);
     }
     if (all.right <= all.left) return e->role == ReaderRole::kLink ? RECT{} : r;
     const int x = view_.state_->scrollX, y = view_.state_->scrollY;
@@ -153,12 +151,27 @@ class ViewAccessible : public ui::AccessibleSource {
     if (!tree || id < 0 || id >= static_cast<long>(tree->Elements().size())) return nullptr;
     return &tree->Elements()[id];
   }
+  // Where each link and picture lies, from one pass over the page, kept for its layout.
+  void Places() const {
+    const int layout = view_.state_->layoutCount;
+    if (placedLayout_ == layout) return;
+    const Page& page = *view_.state_->shown->page;
+    linkBoxes_.assign(page.Links().size(), Rect{});
+    pictureBoxes_.assign(page.Pictures().size(), Rect{});
+    for (const DisplayItem& item : page.Items()) {
+      if (item.link >= 0) Unite(linkBoxes_[item.link], item.box);
+      if (item.kind == ItemKind::kPicture) Unite(pictureBoxes_[item.picture], item.box);
+    }
+    placedLayout_ = layout;
+  }
   int Link(long id) const {
     const ReaderElement* e = At(id);
     return e && e->role == ReaderRole::kLink ? e->link : -1;
   }
 
   ThtmlLite& view_;
+  mutable int placedLayout_ = -1;
+  mutable std::vector<Rect> linkBoxes_, pictureBoxes_;
 };
 
 // As a browser does: the new document takes the focus and says its name has changed. A page
