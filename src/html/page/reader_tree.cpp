@@ -186,27 +186,10 @@ int ReaderTree::ElementOfLink(int link) const {
   return 0;
 }
 
-// Walks the elements in document order, children after their parent, without recursion.
-template <typename Visit>
-void Walk(const std::vector<ReaderElement>& all, Visit visit) {
-  std::vector<std::pair<int, size_t>> path{{0, 0}};
-  visit(0, 0);
-  while (!path.empty()) {
-    auto& [e, next] = path.back();
-    if (next == all[e].children.size()) {
-      path.pop_back();
-      continue;
-    }
-    const int child = all[e].children[next++];
-    visit(child, static_cast<int>(path.size()));
-    path.push_back({child, 0});
-  }
-}
-
 std::u16string ReaderTree::Text() const {
   std::u16string text;
   int lastCell = -1;
-  Walk(elements_, [&](int i, int) {
+  Walk([&](int i, int) {
     const ReaderElement& e = elements_[i];
     const bool cell = e.role == ReaderRole::kCell || e.role == ReaderRole::kHeaderCell;
     if (e.role == ReaderRole::kRow) lastCell = -1;
@@ -219,34 +202,6 @@ std::u16string ReaderTree::Text() const {
     if (cell) lastCell = i;
   });
   return text;
-}
-
-std::string ReaderTree::Dump() const {
-  static const char* const kRoles[] = {"document", "heading", "paragraph", "list",
-                                       "item",     "table",   "row",       "cell",
-                                       "header",   "link",    "picture"};
-  std::string out;
-  Walk(elements_, [&](int i, int depth) {
-    const ReaderElement& e = elements_[i];
-    out += std::string(2 * depth, ' ') + kRoles[static_cast<int>(e.role)];
-    if (e.level) out += std::to_string(e.level);
-    if (e.link >= 0) out += " #" + std::to_string(e.link);
-    out += " \"";
-    for (char16_t c : e.name) {  // UTF-8
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    out += "\"\n";
-  });
-  return out;
 }
 
 }  // namespace kolomir::html

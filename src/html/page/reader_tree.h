@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/parse/document.h"
@@ -47,6 +48,23 @@ class ReaderTree {
   std::u16string Text() const;
   // One element a line, indented by depth: "role name"; tests compare it.
   std::string Dump() const;
+  // Calls visit(element, depth) in document order, children after their parent, without
+  // recursion.
+  template <typename Visit>
+  void Walk(Visit visit) const {
+    std::vector<std::pair<int, size_t>> path{{0, 0}};
+    visit(0, 0);
+    while (!path.empty()) {
+      auto& [e, next] = path.back();
+      if (next == elements_[e].children.size()) {
+        path.pop_back();
+        continue;
+      }
+      const int child = elements_[e].children[next++];
+      visit(child, static_cast<int>(path.size()));
+      path.push_back({child, 0});
+    }
+  }
 
  private:
   friend class ReaderTreeBuilder;

@@ -70,7 +70,9 @@ class ViewAccessible : public ui::AccessibleSource {
   std::wstring Description(long id) const override {
     const ReaderElement* e = At(id);
     if (!e || e->role != ReaderRole::kHeading) return {};
-    return L"Nag\u0142\u00F3wek " + std::to_wstring(e->level);  // "heading 2"
+    std::wstring text = L"Nag\u0142\u00F3wek 0";  // "heading 2"
+    text.back() = static_cast<wchar_t>(L'0' + e->level);
+    return text;
   }
   long Role(long id) const override {
     const ReaderElement* e = At(id);
