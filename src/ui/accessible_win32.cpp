@@ -53,7 +53,9 @@ struct AccessibleHost::Connection {
 class AccessibleHost::Object final : public IAccessible {
  public:
   Object(Connection* connection, long element, unsigned generation)
-      : hwnd_(connection->hwnd), connection_(connection), element_(element),
+      : hwnd_(connection->hwnd),
+        connection_(connection),
+        element_(element),
         generation_(generation) {
     InterlockedIncrement(&connection->refs);
   }

@@ -1,8 +1,8 @@
 // The page as a screen reader walks it: which elements it meets, with what role and text, and
 // the whole text it reads.
-#include <gtest/gtest.h>
-
 #include "html/page/reader_tree.h"
+
+#include <gtest/gtest.h>
 
 namespace kolomir::html {
 namespace {

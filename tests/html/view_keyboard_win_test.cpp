@@ -170,11 +170,16 @@ TEST_F(ViewTest, ScreenReadersWalkThePageByItsHeadingsListsTablesAndPictures) {
     if (e.role == ROLE_SYSTEM_STATICTEXT) EXPECT_EQ(e.description, L"Nag\u0142\u00F3wek 2");
   }
   const std::vector<Seen> expected = {
-      {1, ROLE_SYSTEM_STATICTEXT, L"Gry"},   {1, ROLE_SYSTEM_LIST, L""},
-      {2, ROLE_SYSTEM_LISTITEM, L"\u2022 Saper"}, {1, ROLE_SYSTEM_TABLE, L""},
-      {2, ROLE_SYSTEM_ROW, L""},             {3, ROLE_SYSTEM_CELL, L"Rok"},
-      {3, ROLE_SYSTEM_CELL, L"1990"},        {1, ROLE_SYSTEM_TEXT, L"Logo Dalej"},
-      {2, ROLE_SYSTEM_GRAPHIC, L"Logo"},     {2, ROLE_SYSTEM_LINK, L"Dalej"},
+      {1, ROLE_SYSTEM_STATICTEXT, L"Gry"},
+      {1, ROLE_SYSTEM_LIST, L""},
+      {2, ROLE_SYSTEM_LISTITEM, L"\u2022 Saper"},
+      {1, ROLE_SYSTEM_TABLE, L""},
+      {2, ROLE_SYSTEM_ROW, L""},
+      {3, ROLE_SYSTEM_CELL, L"Rok"},
+      {3, ROLE_SYSTEM_CELL, L"1990"},
+      {1, ROLE_SYSTEM_TEXT, L"Logo Dalej"},
+      {2, ROLE_SYSTEM_GRAPHIC, L"Logo"},
+      {2, ROLE_SYSTEM_LINK, L"Dalej"},
   };
   ASSERT_EQ(seen.size(), expected.size());
   for (size_t i = 0; i < seen.size(); ++i) {

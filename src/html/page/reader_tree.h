@@ -32,8 +32,8 @@ struct ReaderElement {
   ReaderRole role = ReaderRole::kDocument;
   uint8_t level = 0;  // headings: 1 to 6
   int parent = -1;
-  int node = kNoNode;  // where it starts in the document
-  int link = -1;       // links: index into the page's links; pictures: the n-th picture shown
+  int node = kNoNode;   // where it starts in the document
+  int link = -1;        // links: index into the page's links; pictures: the n-th picture shown
   std::u16string name;  // the text it reads (a list item's marker first); a picture's ALT text
   std::vector<int> children;
 };

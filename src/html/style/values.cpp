@@ -1,9 +1,9 @@
 #include "html/style/values.h"
 
-#include "html/style/style.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "html/style/style.h"
 
 namespace kolomir::html {
 namespace {

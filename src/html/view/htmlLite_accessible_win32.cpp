@@ -19,16 +19,16 @@ std::wstring Wide(const std::u16string& text) {
   return std::wstring(text.begin(), text.end());
 }
 
-constexpr long kRoles[] = {ROLE_SYSTEM_DOCUMENT, ROLE_SYSTEM_STATICTEXT,   ROLE_SYSTEM_TEXT,
-                           ROLE_SYSTEM_LIST,     ROLE_SYSTEM_LISTITEM,     ROLE_SYSTEM_TABLE,
-                           ROLE_SYSTEM_ROW,      ROLE_SYSTEM_CELL,         ROLE_SYSTEM_COLUMNHEADER,
+constexpr long kRoles[] = {ROLE_SYSTEM_DOCUMENT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,
+                           ROLE_SYSTEM_LIST,     ROLE_SYSTEM_LISTITEM,   ROLE_SYSTEM_TABLE,
+                           ROLE_SYSTEM_ROW,      ROLE_SYSTEM_CELL,       ROLE_SYSTEM_COLUMNHEADER,
                            ROLE_SYSTEM_LINK,     ROLE_SYSTEM_GRAPHIC};
 
 void Unite(Rect& all, const Rect& box) {
-  all = all.right <= all.left ? box
-                              : Rect{std::min(all.left, box.left), std::min(all.top, box.top),
-                                     std::max(all.right, box.right),
-                                     std::max(all.bottom, box.bottom)};
+  all = all.right <= all.left
+            ? box
+            : Rect{std::min(all.left, box.left), std::min(all.top, box.top),
+                   std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
 }
 
 }  // namespace
