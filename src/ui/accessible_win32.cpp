@@ -38,13 +38,28 @@ void ClearVariant(VARIANT* variant) {
 
 }  // namespace
 
-// IAccessible over a source, disconnected when its window goes. The elements are simple: no
-// child has an object of its own.
+// What all objects of one window share: the source, until the window goes.
+struct AccessibleHost::Connection {
+  LONG refs = 1;
+  HWND hwnd;
+  AccessibleSource* source;
+  void Release() {
+    if (InterlockedDecrement(&refs) == 0) delete this;
+  }
+};
+
+// IAccessible over one element of a source: the window itself (element 0), or one element of a
+// nested source, which answers only while the source's elements are those it was made for.
 class AccessibleHost::Object final : public IAccessible {
  public:
-  Object(HWND hwnd, AccessibleSource* source) : hwnd_(hwnd), source_(source) {}
-  virtual ~Object() = default;
-  void Disconnect() { source_ = nullptr; }
+  Object(Connection* connection, long element, unsigned generation)
+      : hwnd_(connection->hwnd),
+        connection_(connection),
+        element_(element),
+        generation_(generation) {
+    InterlockedIncrement(&connection->refs);
+  }
+  virtual ~Object() { connection_->Release(); }
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
@@ -83,14 +98,18 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     if (!parent) return E_POINTER;
     *parent = nullptr;
-    if (!source_) return CO_E_OBJNOTCONNECTED;
-    return ObjectOf(hwnd_, OBJID_WINDOW, IID_IDispatch, reinterpret_cast<void**>(parent));
+    AccessibleSource* source = Source();
+    if (!source) return CO_E_OBJNOTCONNECTED;
+    if (element_ == CHILDID_SELF)
+      return ObjectOf(hwnd_, OBJID_WINDOW, IID_IDispatch, reinterpret_cast<void**>(parent));
+    return Guarded([&] { return Make(source->Parent(element_), parent); });
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
     if (!count) return E_POINTER;
-    if (!source_) return CO_E_OBJNOTCONNECTED;
+    AccessibleSource* source = Source();
+    if (!source) return CO_E_OBJNOTCONNECTED;
     return Guarded([&] {
-      *count = source_->ChildCount();
+      *count = source->ChildrenOf(element_);
       return S_OK;
     });
   }
@@ -100,7 +119,9 @@ class AccessibleHost::Object final : public IAccessible {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
     return Guarded([&] {
-      HWND window = id == CHILDID_SELF ? nullptr : source_->ChildWindow(id);
+      if (child.lVal == CHILDID_SELF) return S_FALSE;
+      if (Connected()->Nested()) return Make(id, out);
+      HWND window = Connected()->ChildWindow(id);
       if (!window) return S_FALSE;  // simple elements have no object of their own
       return ObjectOf(window, OBJID_CLIENT, IID_IDispatch, reinterpret_cast<void**>(out));
     });
@@ -112,7 +133,7 @@ class AccessibleHost::Object final : public IAccessible {
     return Text(child, value, &AccessibleSource::Value);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-    return Nothing(child, text);
+    return Text(child, text, &AccessibleSource::Description);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     return Number(child, role, &AccessibleSource::Role);
@@ -133,18 +154,15 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (!focus) return E_POINTER;
     ClearVariant(focus);
-    if (!source_) return CO_E_OBJNOTCONNECTED;
-    if (GetFocus() != hwnd_) return S_FALSE;
-    return Guarded([&] {
-      focus->lVal = source_->FocusedChild();
-      focus->vt = VT_I4;
-      return S_OK;
-    });
+    AccessibleSource* source = Source();
+    if (!source) return CO_E_OBJNOTCONNECTED;
+    if (GetFocus() != hwnd_ || element_ != CHILDID_SELF) return S_FALSE;
+    return Guarded([&] { return Element(source->FocusedChild(), focus); });
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (!selection) return E_POINTER;
     ClearVariant(selection);
-    return source_ ? S_FALSE : CO_E_OBJNOTCONNECTED;
+    return Source() ? S_FALSE : CO_E_OBJNOTCONNECTED;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     return Text(child, action, &AccessibleSource::DefaultAction);
@@ -156,7 +174,7 @@ class AccessibleHost::Object final : public IAccessible {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
     return Guarded([&] {
-      RECT r = source_->Bounds(id);
+      RECT r = Connected()->Bounds(id);
       MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
       *left = r.left;
       *top = r.top;
@@ -172,34 +190,55 @@ class AccessibleHost::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     if (!hit) return E_POINTER;
     ClearVariant(hit);
-    if (!source_) return CO_E_OBJNOTCONNECTED;
+    AccessibleSource* source = Source();
+    if (!source) return CO_E_OBJNOTCONNECTED;
     POINT p{x, y};
     ScreenToClient(hwnd_, &p);
     RECT client;
     GetClientRect(hwnd_, &client);
     if (!PtInRect(&client, p)) return S_FALSE;
-    return Guarded([&] {
-      hit->lVal = source_->ChildAt(p);
-      hit->vt = VT_I4;
-      return S_OK;
-    });
+    return Guarded([&] { return Element(source->ChildAt(p), hit); });
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
-    return Guarded([&] { return source_->DoDefaultAction(id) ? S_OK : DISP_E_MEMBERNOTFOUND; });
+    return Guarded([&] { return Connected()->DoDefaultAction(id) ? S_OK : DISP_E_MEMBERNOTFOUND; });
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
+  // The source while this object's element is still one of its own, else nullptr.
+  AccessibleSource* Source() const {
+    AccessibleSource* source = connection_->source;
+    if (!source || element_ == CHILDID_SELF) return source;
+    return source->Generation() == generation_ ? source : nullptr;
+  }
+  AccessibleSource* Connected() const { return connection_->source; }  // after a Check
+  HRESULT Make(long element, IDispatch** out) const {
+    if (element == CHILDID_SELF)
+      return ObjectOf(hwnd_, OBJID_CLIENT, IID_IDispatch, reinterpret_cast<void**>(out));
+    *out = new Object(connection_, element, Connected()->Generation());
+    return S_OK;
+  }
+  // An element found by position or focus: an object of its own where the source nests.
+  HRESULT Element(long element, VARIANT* out) const {
+    if (element != CHILDID_SELF && Connected()->Nested()) {
+      HRESULT made = Make(element, &out->pdispVal);
+      if (SUCCEEDED(made)) out->vt = VT_DISPATCH;
+      return made;
+    }
+    out->lVal = element;
+    out->vt = VT_I4;
+    return S_OK;
+  }
   HRESULT Check(const VARIANT& child, long& id) const {
-    if (!source_) return CO_E_OBJNOTCONNECTED;
+    AccessibleSource* source = Source();
+    if (!source) return CO_E_OBJNOTCONNECTED;
     return Guarded([&] {
-      if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > source_->ChildCount())
-        return E_INVALIDARG;
-      id = child.lVal;
-      return S_OK;
+      if (child.vt != VT_I4) return E_INVALIDARG;
+      id = child.lVal == CHILDID_SELF ? element_ : source->ChildId(element_, child.lVal);
+      return id < 0 ? E_INVALIDARG : S_OK;
     });
   }
   HRESULT Text(const VARIANT& child, BSTR* out,
@@ -209,7 +248,7 @@ class AccessibleHost::Object final : public IAccessible {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
     return Guarded([&] {
-      std::wstring text = (source_->*read)(id);
+      std::wstring text = (Connected()->*read)(id);
       if (text.empty()) return S_FALSE;
       *out = Bstr(text);
       return *out ? S_OK : E_OUTOFMEMORY;
@@ -222,7 +261,7 @@ class AccessibleHost::Object final : public IAccessible {
     long id;
     if (HRESULT checked = Check(child, id); FAILED(checked)) return checked;
     return Guarded([&] {
-      out->lVal = (source_->*read)(id);
+      out->lVal = (Connected()->*read)(id);
       out->vt = VT_I4;
       return S_OK;
     });
@@ -237,19 +276,25 @@ class AccessibleHost::Object final : public IAccessible {
 
   LONG refs_ = 1;
   HWND hwnd_;
-  AccessibleSource* source_;
+  Connection* connection_;
+  long element_;
+  unsigned generation_;
 };
 
 AccessibleHost::~AccessibleHost() {
   if (!object_) return;
-  object_->Disconnect();
+  connection_->source = nullptr;
+  connection_->Release();
   object_->Release();
 }
 
 LRESULT AccessibleHost::Answer(HWND hwnd, WPARAM wParam, LPARAM lParam, AccessibleSource& source) {
   if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT))
     return DefWindowProcW(hwnd, WM_GETOBJECT, wParam, lParam);
-  if (!object_) object_ = new Object(hwnd, &source);
+  if (!object_) {
+    connection_ = new Connection{1, hwnd, &source};
+    object_ = new Object(connection_, CHILDID_SELF, 0);
+  }
   static auto* fromObject =
       SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
   if (!fromObject) return 0;

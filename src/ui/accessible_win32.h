@@ -3,8 +3,12 @@
 // its simple child elements (numbered from 1, like the links of a page), says their role, state
 // and default action and performs that action.
 //
-// The object may outlive the window (a reader holds it as long as it likes): the window's
-// AccessibleHost cuts it loose when the window goes, and every later call fails cleanly.
+// A source may instead nest its elements (a page's paragraphs, lists and links): each one is then
+// an object of its own, made when a reader asks for it.
+//
+// Objects may outlive the window (a reader holds them as long as it likes): the window's
+// AccessibleHost cuts them loose when the window goes, a nested source's objects also when its
+// elements are made anew, and every later call fails cleanly.
 #pragma once
 
 #include <windows.h>
@@ -29,6 +33,10 @@ class AccessibleSource {
     (void)child;
     return {};
   }
+  virtual std::wstring Description(long child) const {
+    (void)child;
+    return {};
+  }
   virtual long Role(long child) const = 0;
   virtual long State(long child) const = 0;
   virtual std::wstring DefaultAction(long child) const = 0;
@@ -49,6 +57,22 @@ class AccessibleSource {
     (void)child;
     return nullptr;
   }
+
+  // Nested sources: element ids are the source's own, 0 the window; every other element is an
+  // object of its own. ChildAt and FocusedChild name any element.
+  virtual bool Nested() const { return false; }
+  virtual long ChildrenOf(long element) const { return element == CHILDID_SELF ? ChildCount() : 0; }
+  // The element `child` names as seen from `element`: its children count from 1, a negative
+  // number (sent with the window's events) names an element itself. -1 for none.
+  virtual long ChildId(long element, long child) const {
+    return element == CHILDID_SELF && child >= 1 && child <= ChildCount() ? child : -1;
+  }
+  virtual long Parent(long element) const {
+    (void)element;
+    return CHILDID_SELF;
+  }
+  // Changes whenever the elements are made anew: objects of the old ones answer no more.
+  virtual unsigned Generation() const { return 0; }
 };
 
 class AccessibleHost {
@@ -63,7 +87,9 @@ class AccessibleHost {
 
  private:
   class Object;
+  struct Connection;
   Object* object_ = nullptr;
+  Connection* connection_ = nullptr;
 };
 
 // The state bits of a window shown or hidden, focused or not.

@@ -117,7 +117,7 @@ TEST(MenuAccessible, ThePanelOpensWithTheFocusOnItsPageAndANewPageIsAnnounced) {
   PressKey(VK_TAB, VK_SHIFT);  // back to Close: the page takes the focus from it
   reader.Listen(150);
   reader.Clear();
-  ASSERT_TRUE(DoDefaultAction(view, 1));  // the link
+  ASSERT_TRUE(DoDefaultAction(view, ROLE_SYSTEM_LINK, L"Dalej"));  // the link
   reader.Listen(800);
   focus = reader.Heard(EVENT_OBJECT_FOCUS);
   ASSERT_FALSE(focus.empty());

@@ -116,6 +116,95 @@ std::vector<ChildRead> ReadChildren(HWND hwnd) {
   return children;
 }
 
+namespace {
+
+TreeRead ReadElement(IAccessible* object, long child, int depth) {
+  TreeRead read;
+  read.depth = depth;
+  VARIANT id;
+  VariantInit(&id);
+  id.vt = VT_I4;
+  id.lVal = child;
+  BSTR text = nullptr;
+  if (object->get_accName(id, &text) == S_OK) read.name = Take(text);
+  text = nullptr;
+  if (object->get_accDescription(id, &text) == S_OK) read.description = Take(text);
+  text = nullptr;
+  if (object->get_accDefaultAction(id, &text) == S_OK) read.defaultAction = Take(text);
+  VARIANT number;
+  VariantInit(&number);
+  if (object->get_accRole(id, &number) == S_OK && number.vt == VT_I4) read.role = number.lVal;
+  VariantInit(&number);
+  if (object->get_accState(id, &number) == S_OK && number.vt == VT_I4) read.state = number.lVal;
+  long left = 0, top = 0, width = 0, height = 0;
+  if (object->accLocation(&left, &top, &width, &height, id) == S_OK)
+    read.box = RECT{left, top, left + width, top + height};
+  return read;
+}
+
+// Calls visit(object, child, depth) for each element below `object`, depth first; stops when it
+// returns true.
+template <typename Visit>
+bool WalkChildren(IAccessible* object, int depth, Visit& visit) {
+  long count = 0;
+  if (FAILED(object->get_accChildCount(&count)) || count <= 0) return false;
+  std::vector<VARIANT> got(static_cast<size_t>(count));
+  long obtained = 0;
+  if (FAILED(AccessibleChildren(object, 0, count, got.data(), &obtained))) return false;
+  bool stop = false;
+  for (long i = 0; i < obtained; ++i) {
+    VARIANT& v = got[i];
+    IAccessible* child = nullptr;
+    if (!stop && v.vt == VT_DISPATCH && v.pdispVal &&
+        SUCCEEDED(v.pdispVal->QueryInterface(kIAccessible, reinterpret_cast<void**>(&child)))) {
+      stop = visit(child, CHILDID_SELF, depth) || WalkChildren(child, depth + 1, visit);
+      child->Release();
+    } else if (!stop && v.vt == VT_I4) {
+      stop = visit(object, v.lVal, depth);
+    }
+    VariantClear(&v);
+  }
+  return stop;
+}
+
+}  // namespace
+
+std::vector<TreeRead> ReadTree(HWND hwnd) {
+  ComUser com;
+  std::vector<TreeRead> tree;
+  HRESULT result;
+  IAccessible* object = ClientObject(hwnd, result);
+  if (!object) return tree;
+  auto visit = [&](IAccessible* element, long child, int depth) {
+    tree.push_back(ReadElement(element, child, depth));
+    return false;
+  };
+  WalkChildren(object, 1, visit);
+  object->Release();
+  return tree;
+}
+
+bool DoDefaultAction(HWND hwnd, long role, const std::wstring& name) {
+  ComUser com;
+  HRESULT result;
+  IAccessible* object = ClientObject(hwnd, result);
+  if (!object) return false;
+  bool pressed = false;
+  auto visit = [&](IAccessible* element, long child, int depth) {
+    const TreeRead read = ReadElement(element, child, depth);
+    if (read.role != role || read.name != name) return false;
+    VARIANT id;
+    VariantInit(&id);
+    id.vt = VT_I4;
+    id.lVal = child;
+    pressed = SUCCEEDED(element->accDoDefaultAction(id));
+    return true;
+  };
+  WalkChildren(object, 1, visit);
+  object->Release();
+  return pressed;
+}
+
 EventListener::EventListener(DWORD processId) {
   CoInitialize(nullptr);
   listening = this;

@@ -32,6 +32,19 @@ struct ChildRead {
 };
 std::vector<ChildRead> ReadChildren(HWND hwnd);
 
+// Every element below the window's client object, depth first, as a reader walking the objects
+// gets them (AccessibleChildren at each level); depth 1 for the client object's children.
+struct TreeRead {
+  int depth = 0;
+  std::wstring name, description, defaultAction;
+  long role = 0, state = 0;
+  RECT box{};  // screen coordinates
+};
+std::vector<TreeRead> ReadTree(HWND hwnd);
+// Asks the first element of that role and name in the tree for its default action; false when
+// there is none or it refused.
+bool DoDefaultAction(HWND hwnd, long role, const std::wstring& name);
+
 // What a screen reader hears from a process: its focus and name-change events, out of context,
 // each read back at once as a reader reads it (AccessibleObjectFromEvent). Events arrive while the
 // thread that listens pumps its messages (Listen).

@@ -13,37 +13,6 @@ constexpr int kRuleMargin = 8;
 constexpr int kMaxPictureSide = 16384;
 constexpr int kPlaceholderSize = 16;  // a picture that cannot be read and has no size given
 
-std::u16string Roman(int n, bool upper) {
-  static constexpr std::pair<int, const char*> kParts[] = {
-      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
-  std::u16string out;
-  for (auto [value, letters] : kParts) {
-    for (; n >= value; n -= value) {
-      for (const char* c = letters; *c; ++c)
-        out.push_back(static_cast<char16_t>(upper ? *c - 32 : *c));
-    }
-  }
-  return out;
-}
-
-std::u16string Alpha(int n, bool upper) {
-  std::u16string out;
-  for (; n > 0; n = (n - 1) / 26)
-    out.insert(out.begin(), static_cast<char16_t>((upper ? 'A' : 'a') + (n - 1) % 26));
-  return out;
-}
-
-std::u16string MarkerText(ListType type, int n) {
-  if (type == ListType::kDecimal || n <= 0 || n > 100000) {
-    std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end()) + u".";
-  }
-  if (type == ListType::kLowerRoman || type == ListType::kUpperRoman)
-    return Roman(n, type == ListType::kUpperRoman) + u".";
-  return Alpha(n, type == ListType::kUpperAlpha) + u".";
-}
-
 }  // namespace
 
 std::pair<int, int> Flow::Edges(int y, int height, int left, int right) const {
@@ -191,7 +160,7 @@ void Layouter::EmitMarker(int baseline) {
     item.box = {right - size, baseline - info.ascent / 3 - size / 2, right, 0};
     item.box.bottom = item.box.top + size;
   } else {
-    std::u16string text = MarkerText(style.listType, marker.ordinal);
+    std::u16string text = ListMarkerText(style.listType, marker.ordinal);
     int width = metrics_.TextWidth(font, text);
     item.kind = ItemKind::kText;
     item.variant = 1;  // not selectable

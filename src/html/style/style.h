@@ -42,6 +42,9 @@ enum class ListType : uint8_t {
   kUpperRoman
 };
 
+// A numbered list item's marker: "3.", "c.", "iii." by the list's type.
+std::u16string ListMarkerText(ListType type, int n);
+
 struct Style {
   int font = 0;  // index into StyleSet::fonts
   Color color;

@@ -3,7 +3,44 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "html/style/style.h"
+
 namespace kolomir::html {
+namespace {
+
+std::u16string Roman(int n, bool upper) {
+  static constexpr std::pair<int, const char*> kParts[] = {
+      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+  std::u16string out;
+  for (auto [value, letters] : kParts) {
+    for (; n >= value; n -= value) {
+      for (const char* c = letters; *c; ++c)
+        out.push_back(static_cast<char16_t>(upper ? *c - 32 : *c));
+    }
+  }
+  return out;
+}
+
+std::u16string Alpha(int n, bool upper) {
+  std::u16string out;
+  for (; n > 0; n = (n - 1) / 26)
+    out.insert(out.begin(), static_cast<char16_t>((upper ? 'A' : 'a') + (n - 1) % 26));
+  return out;
+}
+
+}  // namespace
+
+std::u16string ListMarkerText(ListType type, int n) {
+  if (type == ListType::kDecimal || n <= 0 || n > 100000) {
+    std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end()) + u".";
+  }
+  if (type == ListType::kLowerRoman || type == ListType::kUpperRoman)
+    return Roman(n, type == ListType::kUpperRoman) + u".";
+  return Alpha(n, type == ListType::kUpperAlpha) + u".";
+}
+
 namespace {
 
 struct NamedColor {

@@ -1,5 +1,7 @@
 // ThtmlLite for screen readers: a read-only document whose value is the page's text and whose
-// children are its links, each named by its text, followed by its default action as a click.
+// elements (reader_tree.h) are objects of their own: headings, paragraphs, lists, tables,
+// pictures and links, a link's default action a click. The elements are made when a reader
+// first asks and go with the page; objects a reader keeps of an older page answer no more.
 #include <oleacc.h>
 
 #include <algorithm>
@@ -17,64 +19,16 @@ std::wstring Wide(const std::u16string& text) {
   return std::wstring(text.begin(), text.end());
 }
 
-// The text of one link, a blank where its line changes.
-std::u16string TextOfLink(const Page& page, int link) {
-  std::u16string text;
-  int line = -2;
-  for (size_t i = 0; i < page.Items().size(); ++i) {
-    const DisplayItem& item = page.Items()[i];
-    if (item.kind != ItemKind::kText || page.LinkOf(item) != link) continue;
-    if (line != -2 && page.LineOf(i) != line) text += u' ';
-    line = page.LineOf(i);
-    text += page.TextOf(item);
-  }
-  return text;
-}
+constexpr long kRoles[] = {ROLE_SYSTEM_DOCUMENT, ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_TEXT,
+                           ROLE_SYSTEM_LIST,     ROLE_SYSTEM_LISTITEM,   ROLE_SYSTEM_TABLE,
+                           ROLE_SYSTEM_ROW,      ROLE_SYSTEM_CELL,       ROLE_SYSTEM_COLUMNHEADER,
+                           ROLE_SYSTEM_LINK,     ROLE_SYSTEM_GRAPHIC};
 
-bool Marker(const DisplayItem& item) {
-  return item.kind == ItemKind::kBullet || (item.kind == ItemKind::kText && item.variant == 1);
-}
-
-// The marker a list item's first line has: the page draws it after that line's text.
-const DisplayItem* MarkerOf(const Page& page, size_t first) {
-  const ChunkedList<DisplayItem>& items = page.Items();
-  const int line = page.LineOf(first);
-  for (size_t i = first + 1; i < items.size(); ++i) {
-    const DisplayItem& item = items[i];
-    if (Marker(item)) return &item;
-    if (item.kind == ItemKind::kText && page.LineOf(i) != line) break;
-  }
-  return nullptr;
-}
-
-// The page's text as a reader reads it: a line that wraps on goes on after a blank, a line
-// below a gap (a new paragraph, heading or table row) after a line break, a cell beside the one
-// before after a tab; a list item starts on a line of its own with its marker.
-std::u16string ReadingText(const Page& page) {
-  const ChunkedList<DisplayItem>& items = page.Items();
-  std::u16string text;
-  int line = -2, lineBottom = 0;
-  for (size_t i = 0; i < items.size(); ++i) {
-    const DisplayItem& item = items[i];
-    const int itemLine = page.LineOf(i);
-    if (item.kind != ItemKind::kText || itemLine < 0) continue;
-    if (itemLine != line) {
-      const DisplayItem* marker = MarkerOf(page, i);
-      if (line != -2) {
-        const bool below = item.box.top > lineBottom + 1, beside = item.box.top < lineBottom - 1;
-        text += below || marker ? u"\r\n" : beside ? u"\t" : u" ";
-      }
-      if (marker) {
-        text += marker->kind == ItemKind::kBullet ? u"\u2022" : page.TextOf(*marker);
-        text += u' ';
-      }
-      line = itemLine;
-      lineBottom = item.box.bottom;
-    }
-    lineBottom = std::max(lineBottom, item.box.bottom);
-    text += page.TextOf(item);
-  }
-  return text;
+void Unite(Rect& all, const Rect& box) {
+  all = all.right <= all.left
+            ? box
+            : Rect{std::min(all.left, box.left), std::min(all.top, box.top),
+                   std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
 }
 
 }  // namespace
@@ -83,60 +37,143 @@ class ViewAccessible : public ui::AccessibleSource {
  public:
   explicit ViewAccessible(ThtmlLite& view) : view_(view) {}
 
-  long ChildCount() const override { return view_.LinkCount(); }
-  std::wstring Name(long child) const override {
-    const ShownPage* shown = view_.state_->shown.get();
-    if (!shown) return {};
-    if (child == CHILDID_SELF) return Wide(shown->title);
-    std::u16string text = TextOfLink(*shown->page, child - 1);
-    if (text.empty()) text = Cp1250ToUtf16(shown->page->Links()[child - 1]);
-    return Wide(text);
+  bool Nested() const override { return true; }
+  unsigned Generation() const override { return view_.state_->pagesShown; }
+  long ChildrenOf(long id) const override {
+    const ReaderElement* e = At(id);
+    return e ? static_cast<long>(e->children.size()) : 0;
   }
-  std::wstring Value(long child) const override {
-    const ShownPage* shown = view_.state_->shown.get();
-    if (child != CHILDID_SELF || !shown) return {};
-    return Wide(ReadingText(*shown->page));
+  long ChildId(long id, long child) const override {
+    const ReaderElement* e = At(id);
+    if (!e) return -1;
+    if (child < 0) {  // a link, as its events name it
+      const int link = -child - 1;
+      return id == CHILDID_SELF && link < view_.LinkCount() ? Tree()->ElementOfLink(link) : -1;
+    }
+    return child <= static_cast<long>(e->children.size()) ? e->children[child - 1] : -1;
   }
-  long Role(long child) const override {
-    return child == CHILDID_SELF ? ROLE_SYSTEM_DOCUMENT : ROLE_SYSTEM_LINK;
+  long Parent(long id) const override {
+    const ReaderElement* e = At(id);
+    return e && e->parent > 0 ? e->parent : CHILDID_SELF;
   }
-  long State(long child) const override {
-    if (child == CHILDID_SELF) return ui::WindowState(view_.handle()) | STATE_SYSTEM_READONLY;
-    long state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED;
-    if (GetFocus() == view_.handle() && view_.FocusedLink() == child - 1)
-      state |= STATE_SYSTEM_FOCUSED;
-    RECT client, box = Bounds(child), seen;
+  std::wstring Name(long id) const override {
+    const ReaderElement* e = At(id);
+    if (!e) return {};
+    if (id == CHILDID_SELF) return Wide(view_.state_->shown->title);
+    if (e->role == ReaderRole::kLink && e->name.empty())
+      return Wide(Cp1250ToUtf16(view_.state_->shown->page->Links()[e->link]));
+    return Wide(e->name);
+  }
+  std::wstring Value(long id) const override {
+    return id == CHILDID_SELF && Tree() ? Wide(Tree()->Text()) : std::wstring();
+  }
+  std::wstring Description(long id) const override {
+    const ReaderElement* e = At(id);
+    if (!e || e->role != ReaderRole::kHeading) return {};
+    std::wstring text = L"Nag\u0142\u00F3wek 0";  // "heading 2"
+    text.back() = static_cast<wchar_t>(L'0' + e->level);
+    return text;
+  }
+  long Role(long id) const override {
+    const ReaderElement* e = At(id);
+    return e ? kRoles[static_cast<int>(e->role)] : ROLE_SYSTEM_DOCUMENT;
+  }
+  long State(long id) const override {
+    if (id == CHILDID_SELF) return ui::WindowState(view_.handle()) | STATE_SYSTEM_READONLY;
+    const ReaderElement* e = At(id);
+    long state = STATE_SYSTEM_READONLY;
+    if (e && e->role == ReaderRole::kLink) {
+      state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED;
+      if (GetFocus() == view_.handle() && view_.FocusedLink() == e->link)
+        state |= STATE_SYSTEM_FOCUSED;
+    }
+    RECT client, box = Bounds(id), seen;
     GetClientRect(view_.handle(), &client);
     if (!IntersectRect(&seen, &client, &box)) state |= STATE_SYSTEM_OFFSCREEN;  // scrolled away
     return state;
   }
-  std::wstring DefaultAction(long child) const override {
-    return child == CHILDID_SELF ? L"" : L"Przejd\u017A";  // "jump"
+  std::wstring DefaultAction(long id) const override {
+    return Link(id) >= 0 ? L"Przejd\u017A" : L"";  // "jump"
   }
-  bool DoDefaultAction(long child) override {
-    return child != CHILDID_SELF && PostMessageW(view_.handle(), kAccessibleFollow, child - 1, 0);
+  bool DoDefaultAction(long id) override {
+    const int link = Link(id);
+    return link >= 0 && PostMessageW(view_.handle(), kAccessibleFollow, link, 0);
   }
-  RECT Bounds(long child) const override {
+  // Links and pictures where the page placed them; other elements round the links and
+  // pictures they hold, or the whole view when they hold none.
+  RECT Bounds(long id) const override {
     RECT r;
     GetClientRect(view_.handle(), &r);
-    if (child == CHILDID_SELF) return r;
-    std::vector<Rect> boxes = view_.state_->shown->page->LinkBoxes(child - 1);
-    if (boxes.empty()) return RECT{};
-    Rect all = boxes.front();
-    for (const Rect& box : boxes)
-      all = {std::min(all.left, box.left), std::min(all.top, box.top),
-             std::max(all.right, box.right), std::max(all.bottom, box.bottom)};
-    const int y = view_.state_->scrollY;
-    return RECT{all.left, all.top - y, all.right, all.bottom - y};
+    const ReaderElement* e = At(id);
+    if (!e || id == CHILDID_SELF) return r;
+    Places();
+    Rect all{};
+    std::vector<int> todo{static_cast<int>(id)};
+    while (!todo.empty()) {
+      const ReaderElement& d = Tree()->Elements()[todo.back()];
+      todo.pop_back();
+      todo.insert(todo.end(), d.children.begin(), d.children.end());
+      const std::vector<Rect>& boxes = d.role == ReaderRole::kLink ? linkBoxes_ : pictureBoxes_;
+      if ((d.role == ReaderRole::kLink || d.role == ReaderRole::kPicture) && d.link >= 0 &&
+          d.link < static_cast<int>(boxes.size()))
+        Unite(all, boxes[d.link]);
+    }
+    if (all.right <= all.left) return e->role == ReaderRole::kLink ? RECT{} : r;
+    const int x = view_.state_->scrollX, y = view_.state_->scrollY;
+    return RECT{all.left - x, all.top - y, all.right - x, all.bottom - y};
   }
   long ChildAt(POINT client) const override {
     if (!view_.state_->shown) return CHILDID_SELF;
-    return view_.state_->shown->page->LinkAt(Point{client.x, client.y + view_.state_->scrollY}) + 1;
+    const int link = view_.state_->shown->page->LinkAt(
+        Point{client.x + view_.state_->scrollX, client.y + view_.state_->scrollY});
+    return link >= 0 ? Tree()->ElementOfLink(link) : CHILDID_SELF;
   }
-  long FocusedChild() const override { return view_.FocusedLink() + 1; }
+  long FocusedChild() const override {
+    const int link = view_.FocusedLink();
+    return link >= 0 && Tree() ? Tree()->ElementOfLink(link) : CHILDID_SELF;
+  }
 
  private:
+  // The page's elements, made on the first question; the tree is read again from the page's
+  // bytes when the layout let it go, and let go again.
+  const ReaderTree* Tree() const {
+    ShownPage* shown = view_.state_->shown.get();
+    if (!shown) return nullptr;
+    if (!shown->readerTree) {
+      const bool kept = shown->doc.has_value();
+      Document& doc = ShownDocument(*shown);
+      shown->readerTree =
+          std::make_unique<ReaderTree>(BuildReaderTree(doc, ComputeStyles(doc, view_.Settings())));
+      if (!kept) shown->doc.reset();
+    }
+    return shown->readerTree.get();
+  }
+  const ReaderElement* At(long id) const {
+    const ReaderTree* tree = Tree();
+    if (!tree || id < 0 || id >= static_cast<long>(tree->Elements().size())) return nullptr;
+    return &tree->Elements()[id];
+  }
+  // Where each link and picture lies, from one pass over the page, kept for its layout.
+  void Places() const {
+    const int layout = view_.state_->layoutCount;
+    if (placedLayout_ == layout) return;
+    const Page& page = *view_.state_->shown->page;
+    linkBoxes_.assign(page.Links().size(), Rect{});
+    pictureBoxes_.assign(page.Pictures().size(), Rect{});
+    for (const DisplayItem& item : page.Items()) {
+      if (const int link = page.LinkOf(item); link >= 0) Unite(linkBoxes_[link], item.box);
+      if (item.kind == ItemKind::kPicture) Unite(pictureBoxes_[item.picture], item.box);
+    }
+    placedLayout_ = layout;
+  }
+  int Link(long id) const {
+    const ReaderElement* e = At(id);
+    return e && e->role == ReaderRole::kLink ? e->link : -1;
+  }
+
   ThtmlLite& view_;
+  mutable int placedLayout_ = -1;
+  mutable std::vector<Rect> linkBoxes_, pictureBoxes_;
 };
 
 // As a browser does: the new document takes the focus and says its name has changed. A page

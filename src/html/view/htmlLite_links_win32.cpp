@@ -26,7 +26,8 @@ void ThtmlLite::FocusLink(int link) {
   if (state_->focusedLink >= 0) ScrollLinkIntoView(state_->focusedLink);
   InvalidateRect(handle(), nullptr, FALSE);
   // Screen readers follow the focus from link to link inside the one window.
-  NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, state_->focusedLink + 1);
+  // A link's events name it by -(its number + 1), which the page's object resolves.
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, -(state_->focusedLink + 1));
 }
 
 // A click on a link: OnHotSpotClick first, then FollowLink unless the handler took it.

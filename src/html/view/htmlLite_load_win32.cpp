@@ -154,6 +154,7 @@ void ThtmlLite::Show(std::unique_ptr<ShownPage> shown, int scrollY) {
   s.selAnchor = s.selCaret = TextPosition{};
   s.pressed = false;
   s.loadTick = GetTickCount();
+  ++s.pagesShown;
   s.scrollY = std::clamp(scrollY, 0, MaxScroll());
   UpdateScrollInfo();
   InvalidateRect(handle(), nullptr, FALSE);
@@ -190,7 +191,7 @@ void ThtmlLite::ReloadPage() {
   if (link >= 0 && link < LinkCount()) {
     state_->focusedLink = link;
     if (GetFocus() == handle())
-      NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, link + 1);
+      NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, -(link + 1));
   }
 }
 

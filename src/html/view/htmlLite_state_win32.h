@@ -10,6 +10,7 @@
 
 #include "base/scale.h"
 #include "html/page/page.h"
+#include "html/page/reader_tree.h"
 #include "html/parse/document.h"
 #include "html/view/gdi_fonts_win32.h"
 #include "html/view/htmlLite.h"
@@ -34,6 +35,7 @@ struct ShownPage {
   std::string folder;  // names in the page are relative to it
   bool pictureOnly = false;
   std::vector<int> animatedItems;  // picture items whose picture has several frames
+  std::unique_ptr<ReaderTree> readerTree;  // made when a screen reader first asks
 };
 
 // The page's tree: parsed again from its bytes, with the sheets it linked, when a layout let it go.
@@ -68,6 +70,7 @@ struct ThtmlLite::State {
   DWORD loadTick = 0;
   bool destroying = false;
 
+  unsigned pagesShown = 0;  // a reader's objects of an older page answer no more
   std::unique_ptr<ui::AccessibleSource> accessibleSource;
   ui::AccessibleHost accessible;
 };
