@@ -80,7 +80,7 @@ class ReaderTreeBuilder {
   void Visit(int i) {
     const Node& n = doc_.At(i);
     const int owner = owner_[n.parent];
-    const Style& style = styles_.styles[i];
+    const Style& style = styles_.Of(i);
     owner_[i] = owner;
     if (owner == kSkipped || style.hidden || InfoOf(n.tag).display == Display::kNone) {
       owner_[i] = kSkipped;
@@ -126,7 +126,7 @@ class ReaderTreeBuilder {
   }
 
   std::u16string Marker(int node, int list) {
-    const ListType type = styles_.styles[node].listType;
+    const ListType type = styles_.Of(node).listType;
     if (type <= ListType::kSquare) return u"\u2022";
     int& counter = counters_[list];
     if (const std::optional<Attribute> value = doc_.Find(node, "value"))
