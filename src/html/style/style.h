@@ -63,6 +63,9 @@ struct Style {
   int16_t textIndent = 0;  // the first line of each block, inherited
   bool hidden = false;     // display: none
   uint8_t spare = 0;       // no padding: styles compare and hash as bytes
+  // Inherited: 0 normal, > 0 pixels, < 0 a multiple of the font size in hundredths.
+  int16_t lineHeight = 0;
+  int16_t spare2 = 0;
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
