@@ -278,6 +278,88 @@ TEST(StyleSheetTest, ABackgroundComesWithItsText) {
   EXPECT_EQ(Text(white->page, "a").color, (Color{255, 255, 255}));
 }
 
+struct BoxCase {
+  const char* page;
+  const char* text;
+  int left, top;
+};
+
+// Floats, clearing, padding and widths from style sheets, at 302 px with no body margin.
+TEST(StyleSheetTest, BoxesFromSheetsPlaceTheText) {
+  const BoxCase cases[] = {
+      // The usual two columns: a 120 px float beside a block with a 130 px margin.
+      {"<style>#nav {float:left; width:120px} #main {margin-left:130px}</style>"
+       "<div id=nav>aa bb cc dd ee ff gg</div><div id=main>main text</div>",
+       "main text", 130, 0},
+      {"<style>#nav {float:left; width:120px} #main {margin-left:130px}</style>"
+       "<div id=nav>aa bb cc dd ee ff gg</div><div id=main>main text</div>",
+       "ff gg", 0, 16},
+      {"<div style='float:right; width:100px'>rr</div>tt", "rr", 202, 0},
+      {"<div style='float:right; width:100px'>rr</div>tt", "tt", 0, 0},
+      {"<div style='float:left; width:50px; padding:4px'>ff</div>text", "text", 58, 0},
+      {"<div style='float:left; width:50px; padding:4px'>ff</div>text", "ff", 4, 4},
+      {"<div style='float:left; width:50px'>a</div><div style='float:left; width:50px'>b</div>",
+       "b", 50, 0},
+      {"<div style='float:left; width:250px'>a</div><div style='float:left; width:100px'>b</div>",
+       "b", 0, 16},  // no room beside the first: below it
+      {"<div style='float:left; width:50px'>a<br>b</div><div style='clear:left'>c</div>", "c", 0,
+       32},
+      {"<div style='float:left; width:50px'>a<br>b</div><p style='clear:both; margin:0'>c</p>", "c",
+       0, 32},
+      // Padding on blocks and the body keeps the text off the edges.
+      {"<div style='padding:10px 20px'>pp</div>qq", "pp", 20, 10},
+      {"<div style='padding:10px 20px'>pp</div>qq", "qq", 0, 36},
+      {"<style>body {padding: 5px 0 0 7px}</style><p>bb", "bb", 7, 21},
+      {"<div style='padding-left:2em'><div style='padding-top:3px'>x</div></div>", "x", 32, 3},
+      // Widths: px, %, and max-width.
+      {"<div style='width:40px'>aaa bbb</div>", "bbb", 0, 16},
+      {"<div style='max-width:50%'>aaaa bbbb cccc dddd eeee</div>", "dddd eeee", 0, 16},
+      {"<div style='width:100px; max-width:60px'>aaaa bbbb</div>", "bbbb", 0, 16},
+      {"<div style='width:50%'><div style='width:200%'>aaaa bbbb cccc dddd</div></div>",
+       "aaaa bbbb cccc dddd", 0, 0},  // wider than its container: it overflows, as in browsers
+  };
+  for (const BoxCase& c : cases) {
+    auto laid = Lay(c.page, 302);
+    const DisplayItem* item = FindText(laid->page, c.text);
+    ASSERT_NE(item, nullptr) << c.page;
+    EXPECT_EQ(item->box.left, c.left) << c.page << " " << c.text;
+    EXPECT_EQ(item->box.top, c.top) << c.page << " " << c.text;
+  }
+  auto tall = Lay("<div style='float:left; width:50px'>a<br>b<br>c</div>x", 302);
+  EXPECT_EQ(tall->page.Height(), 48) << "the page holds the float";
+  auto filled =
+      Lay("<div style='float:right; width:50px; padding:5px; background:red'>a</div>"
+          "<div style='padding:3px; background:blue'>b</div>",
+          302);
+  std::vector<Rect> fills;
+  for (const DisplayItem* item : testing::Items(filled->page, ItemKind::kFill))
+    fills.push_back(item->box);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(fills[0], (Rect{242, 0, 302, 26})) << "the float with its padding";
+  EXPECT_EQ(fills[1], (Rect{0, 0, 302, 22})) << "the block with its padding";
+}
+
+TEST(StyleSheetTest, APictureTakesTheWidthAStyleGives) {
+  struct Case {
+    const char* page;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"<img src=pic.gif style='width:100%'>", 302, 226},
+      {"<img src=pic.gif style='width:80px'>", 80, 60},
+      {"<img src=pic.gif width=400 height=300 style='max-width:50%'>", 151, 113},
+      {"<img src=pic.gif style='max-width:100%'>", 40, 30},  // smaller: as it is
+      {"<div style='padding:0 51px'><img src=pic.gif style='width:50%'></div>", 100, 75},
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, 302);
+    auto pictures = testing::Items(laid->page, ItemKind::kPicture);
+    ASSERT_EQ(pictures.size(), 1u) << c.page;
+    EXPECT_EQ(pictures[0]->box.Width(), c.width) << c.page;
+    EXPECT_EQ(pictures[0]->box.Height(), c.height) << c.page;
+  }
+}
+
 // Sheets made to be slow or to overflow: the page is still laid out whole, the first elements
 // get the sheet's colour, and sizes stay within the engine's bounds. (Their cost is measured by
 // html_bench's BM_HostileStyleSheet.)

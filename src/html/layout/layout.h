@@ -134,6 +134,8 @@ class Layouter {
     int top = 0, bottom = 0, left = 0, right = 0;
     bool topFromStyle = false, bottomFromStyle = false;
   };
+  int ContentWidth(const Style& style, int room) const;
+  void LayoutFloatBlock(int node, const Margins& margins, int width, BlockBox& box);
   Margins BlockMargins(int node);
   void IdAnchor(int node, int y);
   MinMax MeasureFlow(int container);

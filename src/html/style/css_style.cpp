@@ -42,6 +42,15 @@ constexpr PropertyName kProperties[] = {
     {"margin-bottom", Property::kMarginBottom},
     {"margin-left", Property::kMarginLeft},
     {"line-height", Property::kLineHeight},
+    {"padding", Property::kPadding},
+    {"padding-top", Property::kPaddingTop},
+    {"padding-right", Property::kPaddingRight},
+    {"padding-bottom", Property::kPaddingBottom},
+    {"padding-left", Property::kPaddingLeft},
+    {"width", Property::kWidth},
+    {"max-width", Property::kMaxWidth},
+    {"float", Property::kFloat},
+    {"clear", Property::kClear},
 };
 
 struct Generic {
@@ -168,15 +177,76 @@ std::optional<int16_t> Margin(std::u16string_view value, int emPx) {
   return static_cast<int16_t>(std::clamp(*px, 0, kMaxMargin));
 }
 
-// margin: top [right [bottom [left]]], the missing sides copied from their opposites.
-void ApplyMargins(std::u16string_view value, int emPx, Style& style) {
+// margin: top [right [bottom [left]]], the missing sides copied from their opposites; padding
+// alike.
+void ApplySides(std::u16string_view value, int emPx, int16_t* const sides[4]) {
   std::vector<std::optional<int16_t>> given;
   for (std::u16string_view word : Words(value)) given.push_back(Margin(word, emPx));
   if (given.empty() || given.size() > 4) return;
   constexpr size_t kFrom[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}};
-  int16_t* sides[] = {&style.marginTop, &style.marginRight, &style.marginBottom, &style.marginLeft};
   for (size_t i = 0; i < 4; ++i) {
     if (auto m = given[kFrom[given.size() - 1][i]]) *sides[i] = *m;
+  }
+}
+
+// A width in pixels, or a percentage as a negative number; "auto" and "none" give 0.
+std::optional<int16_t> Width(std::u16string_view value, int emPx) {
+  value = Trim(value);
+  if (EqualsIgnoreCase(value, "auto") || EqualsIgnoreCase(value, "none")) return int16_t{0};
+  if (value.ends_with(u"%")) {
+    std::optional<int> percent = CssLengthPx(value, emPx, 100);
+    if (!percent || *percent <= 0) return std::nullopt;
+    return static_cast<int16_t>(-std::min(*percent, 1000));
+  }
+  std::optional<int> px = CssLengthPx(value, emPx, 0);
+  if (!px || *px <= 0) return std::nullopt;
+  return static_cast<int16_t>(std::min(*px, 10000));
+}
+
+void ApplyBox(const Declaration& d, Style& style, int emPx) {
+  std::u16string_view value = d.value;
+  int16_t* const margins[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
+                              &style.marginLeft};
+  int16_t* const padding[] = {&style.padding[0], &style.padding[1], &style.padding[2],
+                              &style.padding[3]};
+  switch (d.property) {
+    case Property::kMargin:
+      return ApplySides(value, emPx, margins);
+    case Property::kPadding:
+      return ApplySides(value, emPx, padding);
+    case Property::kMarginTop:
+    case Property::kMarginRight:
+    case Property::kMarginBottom:
+    case Property::kMarginLeft:
+      if (auto m = Margin(value, emPx))
+        *margins[static_cast<int>(d.property) - static_cast<int>(Property::kMarginTop)] = *m;
+      return;
+    case Property::kPaddingTop:
+    case Property::kPaddingRight:
+    case Property::kPaddingBottom:
+    case Property::kPaddingLeft:
+      if (auto m = Margin(value, emPx); m && !EqualsIgnoreCase(value, "auto"))
+        *padding[static_cast<int>(d.property) - static_cast<int>(Property::kPaddingTop)] = *m;
+      return;
+    case Property::kWidth:
+      if (auto w = Width(value, emPx)) style.width = *w;
+      return;
+    case Property::kMaxWidth:
+      if (auto w = Width(value, emPx)) style.maxWidth = *w;
+      return;
+    case Property::kFloat:
+      if (EqualsIgnoreCase(value, "left")) style.floatSide = 1;
+      if (EqualsIgnoreCase(value, "right")) style.floatSide = 2;
+      if (EqualsIgnoreCase(value, "none")) style.floatSide = 0;
+      return;
+    case Property::kClear:
+      if (EqualsIgnoreCase(value, "left")) style.clear = 1;
+      if (EqualsIgnoreCase(value, "right")) style.clear = 2;
+      if (EqualsIgnoreCase(value, "both")) style.clear = 3;
+      if (EqualsIgnoreCase(value, "none")) style.clear = 0;
+      return;
+    default:
+      return;
   }
 }
 
@@ -335,21 +405,14 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
     case Property::kFontStyle:
       font.italic = EqualsIgnoreCase(value, "italic") || EqualsIgnoreCase(value, "oblique");
       break;
-    case Property::kMargin:
-      ApplyMargins(value, font.sizePx, style);
-      break;
-    case Property::kMarginTop:
-    case Property::kMarginRight:
-    case Property::kMarginBottom:
-    case Property::kMarginLeft: {
-      int16_t* sides[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
-                          &style.marginLeft};
-      int index = static_cast<int>(d.property) - static_cast<int>(Property::kMarginTop);
-      if (auto m = Margin(value, font.sizePx)) *sides[index] = *m;
-      break;
-    }
-    default:
+    case Property::kTextAlign:
+    case Property::kTextDecoration:
+    case Property::kTextIndent:
+    case Property::kDisplay:
       ApplyText(d, style, font);
+      break;
+    default:
+      ApplyBox(d, style, font.sizePx);
   }
 }
 

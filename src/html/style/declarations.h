@@ -30,6 +30,15 @@ enum class Property : uint8_t {
   kMarginBottom,
   kMarginLeft,
   kLineHeight,
+  kPadding,
+  kPaddingTop,
+  kPaddingRight,
+  kPaddingBottom,
+  kPaddingLeft,
+  kWidth,
+  kMaxWidth,
+  kFloat,
+  kClear,
   kCustom,  // "--name: value", read by var()
 };
 

@@ -159,6 +159,9 @@ class StyleComputer {
     style.hasBackground = false;
     style.hidden = false;
     style.marginTop = style.marginRight = style.marginBottom = style.marginLeft = Style::kNoMargin;
+    style.width = style.maxWidth = 0;
+    std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
+    style.floatSide = style.clear = 0;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,

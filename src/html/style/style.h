@@ -65,7 +65,12 @@ struct Style {
   uint8_t spare = 0;       // no padding: styles compare and hash as bytes
   // Inherited: 0 normal, > 0 pixels, < 0 a multiple of the font size in hundredths.
   int16_t lineHeight = 0;
-  int16_t spare2 = 0;
+  // Not inherited. Widths: 0 none, > 0 pixels, < 0 a percentage of the room.
+  int16_t width = 0;
+  int16_t maxWidth = 0;
+  int16_t padding[4] = {};  // top, right, bottom, left
+  uint8_t floatSide = 0;    // 1 left, 2 right
+  uint8_t clear = 0;        // 1 left, 2 right, 3 both
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
