@@ -339,6 +339,31 @@ TEST(StyleSheetTest, BoxesFromSheetsPlaceTheText) {
   EXPECT_EQ(fills[1], (Rect{0, 0, 302, 22})) << "the block with its padding";
 }
 
+// line-height: the line is that tall, the text in its middle. Fake font: 16 px text has its
+// ascent at 13 of its 16.
+TEST(StyleSheetTest, LineHeightSetsTheDistanceOfLines) {
+  const BoxCase cases[] = {
+      {"<div style='line-height:24px'>a<br>b</div>", "b", 0, 28},
+      {"<div style='line-height:1.5'>a<br>b</div>", "b", 0, 28},
+      {"<div style='line-height:150%'>a<br>b</div>", "b", 0, 28},
+      {"<div style='font: 400 14px/22px Arial, sans-serif'>a<br>b</div>", "b", 0, 22 + 4},
+      {"<div style='line-height:normal'>a<br>b</div>", "b", 0, 16},
+      // A number is inherited as a number, a length as the length.
+      {"<div style='line-height:2'><p style='font-size:8px; margin:0'>a<br>b</div>", "b", 0,
+       16 + 4},
+      {"<div style='line-height:32px'><p style='font-size:8px; margin:0'>a<br>b</div>", "b", 0,
+       32 + 12},
+      {"<div style='line-height:10px'>a<br>b</div>", "b", 0, 7},  // smaller than the text
+  };
+  for (const BoxCase& c : cases) {
+    auto laid = Lay(c.page, 302);
+    const DisplayItem* item = FindText(laid->page, c.text);
+    ASSERT_NE(item, nullptr) << c.page;
+    EXPECT_EQ(item->box.left, c.left) << c.page;
+    EXPECT_EQ(item->box.top, c.top) << c.page;
+  }
+}
+
 TEST(StyleSheetTest, APictureTakesTheWidthAStyleGives) {
   struct Case {
     const char* page;

@@ -90,6 +90,7 @@ class Layouter {
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
+  const std::vector<FontDescription>& Fonts() const { return styles_.fonts; }
   FontId Font(int fontIndex);
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }

@@ -30,7 +30,7 @@ class LineBuilder {
     int style = 0;  // the node whose style it has
     uint32_t textStart = 0;
     uint32_t textLength = 0;
-    int node = -1;  // pictures: the img element
+    int node = -1;       // pictures: the img element
     bool space = false;  // a blank between words, which justified lines widen
   };
   void AppendChar(char16_t c, int styleNode);
@@ -43,6 +43,7 @@ class LineBuilder {
   bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
   void EmitLine(bool wrapped = false);
+  void Leading(int node, int& ascent, int& descent) const;
   void PlaceText(const Fragment& f, int x, int width, int baseline, int line, bool join);
   void DropTrailingBlank();
   void PlaceFloat(int node, int y);

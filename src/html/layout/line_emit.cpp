@@ -134,15 +134,30 @@ void LineBuilder::DropTrailingBlank() {
   if (--f.textLength == 0) line_.pop_back();
 }
 
+// A line-height a style gives: the text's height made that, half the difference above it and
+// half below.
+void LineBuilder::Leading(int node, int& ascent, int& descent) const {
+  const Style& style = lay_.StyleOf(node);
+  if (style.lineHeight == 0) return;
+  int height = style.lineHeight > 0
+                   ? lay_.Px(style.lineHeight)
+                   : lay_.Px(lay_.Fonts()[style.font].sizePx * -style.lineHeight / 100);
+  ascent = std::clamp(ascent + (height - ascent - descent) / 2, 0, height);
+  descent = height - ascent;
+}
+
 void LineBuilder::EmitLine(bool wrapped) {
   DropTrailingBlank();
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   int ascent = strut.ascent;
   int descent = strut.descent;
+  Leading(box_.node, ascent, descent);
   int spaces = 0;
   for (const Fragment& f : line_) {
-    ascent = std::max(ascent, f.ascent);
-    descent = std::max(descent, f.descent);
+    int a = f.ascent, d = f.descent;
+    if (!f.picture) Leading(f.style, a, d);
+    ascent = std::max(ascent, a);
+    descent = std::max(descent, d);
     spaces += f.space;
   }
   Align align = lay_.StyleOf(box_.node).align;

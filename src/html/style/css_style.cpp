@@ -115,7 +115,7 @@ std::optional<int16_t> LineHeight(std::u16string_view value, int emPx) {
   if (EqualsIgnoreCase(value, "normal")) return int16_t{0};
   std::optional<int> px;
   if (!value.empty() && (value.back() == '.' || (value.back() >= '0' && value.back() <= '9'))) {
-    px = CssLengthPx(value, 100, 0);  // a bare number read as hundredths
+    px = CssLengthPx(std::u16string(value) + u"em", 100, 0);  // in hundredths
     if (px && *px > 0) return static_cast<int16_t>(-std::min(*px, 2000));
     return std::nullopt;
   }
