@@ -91,6 +91,7 @@ class Layouter {
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
   const std::vector<FontDescription>& Fonts() const { return styles_.fonts; }
+  const StyleSet& Styles() const { return styles_; }
   FontId Font(int fontIndex);
   FontInfo Info(FontId font) { return metrics_.Info(font); }
   FontMetrics& Metrics() { return metrics_; }

@@ -151,11 +151,12 @@ void LineBuilder::EmitLine(bool wrapped) {
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   int ascent = strut.ascent;
   int descent = strut.descent;
-  Leading(box_.node, ascent, descent);
+  const bool leading = lay_.Styles().anyLineHeight;
+  if (leading) Leading(box_.node, ascent, descent);
   int spaces = 0;
   for (const Fragment& f : line_) {
     int a = f.ascent, d = f.descent;
-    if (!f.picture) Leading(f.style, a, d);
+    if (leading && !f.picture) Leading(f.style, a, d);
     ascent = std::max(ascent, a);
     descent = std::max(descent, d);
     spaces += f.space;

@@ -76,6 +76,7 @@ class StyleComputer {
       }
     }
     set_.styles.shrink_to_fit();
+    for (const Style& style : set_.styles) set_.anyLineHeight |= style.lineHeight != 0;
     return std::move(set_);
   }
 

@@ -84,6 +84,7 @@ struct StyleSet {
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
   bool hasBackground = false;
+  bool anyLineHeight = false;  // some style sets line-height: lines then look at it
 };
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
