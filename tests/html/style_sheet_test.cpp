@@ -311,6 +311,11 @@ TEST(StyleSheetTest, BoxesFromSheetsPlaceTheText) {
       {"<div style='padding:10px 20px'>pp</div>qq", "qq", 0, 36},
       {"<style>body {padding: 5px 0 0 7px}</style><p>bb", "bb", 7, 21},
       {"<div style='padding-left:2em'><div style='padding-top:3px'>x</div></div>", "x", 32, 3},
+      {"<table cellpadding=0 cellspacing=0><tr><td style='padding:6px 4px'>tt</table>", "tt", 4, 6},
+      {"<style>td {padding:0}</style><table cellpadding=5 cellspacing=0><tr><td>tt</table>", "tt",
+       0, 0},
+      {"<table cellpadding=0 cellspacing=0><tr><td style='padding:9px'>a</td><td>tt</table>", "tt",
+       8 + 18, 9},  // in the middle of the row
       // Widths: px, %, and max-width.
       {"<div style='width:40px'>aaa bbb</div>", "bbb", 0, 16},
       {"<div style='max-width:50%'>aaaa bbbb cccc dddd eeee</div>", "dddd eeee", 0, 16},

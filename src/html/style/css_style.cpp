@@ -213,6 +213,7 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
     case Property::kMargin:
       return ApplySides(value, emPx, margins);
     case Property::kPadding:
+      style.paddingSet = true;
       return ApplySides(value, emPx, padding);
     case Property::kMarginTop:
     case Property::kMarginRight:
@@ -225,8 +226,11 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
     case Property::kPaddingRight:
     case Property::kPaddingBottom:
     case Property::kPaddingLeft:
-      if (auto m = Margin(value, emPx); m && !EqualsIgnoreCase(value, "auto"))
+      if (auto m = Margin(value, emPx); m && !EqualsIgnoreCase(value, "auto")) {
+        if (!style.paddingSet) std::fill(std::begin(style.padding), std::end(style.padding), 0);
+        style.paddingSet = true;
         *padding[static_cast<int>(d.property) - static_cast<int>(Property::kPaddingTop)] = *m;
+      }
       return;
     case Property::kWidth:
       if (auto w = Width(value, emPx)) style.width = *w;

@@ -163,6 +163,7 @@ class StyleComputer {
     style.width = style.maxWidth = 0;
     std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
     style.floatSide = style.clear = 0;
+    style.paddingSet = false;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,

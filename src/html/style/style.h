@@ -60,10 +60,11 @@ struct Style {
   int16_t marginRight = kNoMargin;
   int16_t marginBottom = kNoMargin;
   int16_t marginLeft = kNoMargin;
-  int16_t textIndent = 0;  // the first line of each block, inherited
-  bool hidden = false;     // display: none
-  uint8_t spare = 0;       // no padding: styles compare and hash as bytes
+  int16_t textIndent = 0;   // the first line of each block, inherited
+  bool hidden = false;      // display: none
+  bool paddingSet = false;  // a style gave padding (a cell's then replaces cellpadding)
   // Inherited: 0 normal, > 0 pixels, < 0 a multiple of the font size in hundredths.
+  // No padding bytes: styles compare and hash as bytes.
   int16_t lineHeight = 0;
   // Not inherited. Widths: 0 none, > 0 pixels, < 0 a percentage of the room.
   int16_t width = 0;
