@@ -369,6 +369,23 @@ TEST(StyleSheetTest, LineHeightSetsTheDistanceOfLines) {
   }
 }
 
+// A background on an inline element is drawn under its text only; a block's is drawn once.
+TEST(StyleSheetTest, AnInlineBackgroundIsUnderItsText) {
+  const Color kYellow{255, 255, 0};
+  auto laid = Lay("ab <span style='background:yellow'>cd <b>ef</b></span> gh", 302);
+  std::vector<Rect> fills;
+  for (const DisplayItem* item : testing::Items(laid->page, ItemKind::kFill)) {
+    EXPECT_EQ(item->color, kYellow);
+    fills.push_back(item->box);
+  }
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().left, 24) << "from the span's first letter";
+  EXPECT_EQ(fills.back().right, 64) << "to its last";
+  for (const Rect& r : fills) EXPECT_EQ(r.Height(), 16);
+  auto block = Lay("<div style='background:yellow'>ab <i>cd</i></div>", 302);
+  EXPECT_EQ(testing::Items(block->page, ItemKind::kFill).size(), 1u);
+}
+
 TEST(StyleSheetTest, APictureTakesTheWidthAStyleGives) {
   struct Case {
     const char* page;

@@ -180,6 +180,7 @@ void LineBuilder::EmitLine(bool wrapped) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {
+      if (lay_.Styles().anyInlineBackground) InlineFill(f, x, width, baseline);
       PlaceText(f, x, width, baseline, line, spaces == 0);
     }
     x += width;
@@ -197,6 +198,23 @@ void LineBuilder::EmitLine(bool wrapped) {
   std::vector<int> floats = std::move(pendingFloats_);
   pendingFloats_.clear();
   for (int node : floats) PlaceFloat(node, box_.y);
+}
+
+// The background of the inline element around a piece of text (a span), under the text.
+void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) {
+  const Document& doc = lay_.Doc();
+  int node = f.style;
+  for (int depth = 0; depth < 8 && node != kNoNode; ++depth, node = doc.At(node).parent) {
+    if (InfoOf(doc.At(node).tag).display != Display::kInline) return;
+    const Style& style = lay_.StyleOf(node);
+    if (!style.hasBackground) continue;
+    DisplayItem item;
+    item.kind = ItemKind::kFill;
+    item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
+    item.color = style.background;
+    page_.items_.push_back(item);
+    return;
+  }
 }
 
 // Text goes into the previous item when it continues it; on a justified line every piece keeps

@@ -177,6 +177,8 @@ class StyleComputer {
     ApplyCss(node, n.parent, parentSizePx, style, font);
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.
+    if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
+      set_.anyInlineBackground = true;
     uint32_t parentStyle = set_.styleOf[n.parent];
     set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
   }

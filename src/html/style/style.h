@@ -85,7 +85,8 @@ struct StyleSet {
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
   bool hasBackground = false;
-  bool anyLineHeight = false;  // some style sets line-height: lines then look at it
+  bool anyLineHeight = false;        // some style sets line-height: lines then look at it
+  bool anyInlineBackground = false;  // some inline element has a background
 };
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
