@@ -420,10 +420,4 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
   }
 }
 
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
-                         FontDescription& font) {
-  for (const Declaration& d : ParseDeclarations(text))
-    ApplyDeclaration(d, parentSizePx, style, font);
-}
-
 }  // namespace kolomir::html

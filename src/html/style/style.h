@@ -91,8 +91,4 @@ struct StyleSet {
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
-// A style attribute: its declarations (declarations.h) applied in order.
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
-                         FontDescription& font);
-
 }  // namespace kolomir::html
