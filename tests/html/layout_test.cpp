@@ -55,15 +55,16 @@ TEST(LayoutTest, BreaksParagraphsAndHeadingsStackDownward) {
     const char* text;
     int top;
   };
-  // p: 16 px margins that collapse between paragraphs; h1: 32 px text with 21 px margins.
+  // p: 16 px margins that collapse between paragraphs; h1: 32 px text with 21 px margins; pre:
+  // 13 px text.
   const Expect expected[] = {{"a", 0},   {"b", 16},  {"c", 48},  {"d", 80}, {"e", 112},
-                             {"f", 149}, {"g", 202}, {"h", 234}, {"i", 266}};
+                             {"f", 149}, {"g", 202}, {"h", 231}, {"i", 257}};
   for (const Expect& e : expected) {
     const DisplayItem* item = FindText(laid->page, e.text);
     ASSERT_NE(item, nullptr) << e.text;
     EXPECT_EQ(item->box.top, e.top) << e.text;
   }
-  EXPECT_EQ(laid->page.Height(), 298);
+  EXPECT_EQ(laid->page.Height(), 283);
 }
 
 TEST(LayoutTest, AlignmentPlacesLines) {
@@ -219,7 +220,7 @@ TEST(LayoutTest, ARunLongerThanAnItemHoldsIsSeveralItemsSideBySide) {
   }
   EXPECT_EQ(held, letters);
   EXPECT_EQ(page.Items()[run.front()].box.left, 0);
-  EXPECT_EQ(page.Items()[run.back()].box.right, static_cast<int>(letters) * 8);
+  EXPECT_EQ(page.Items()[run.back()].box.right, static_cast<int>(letters) * 6);  // 13 px text
   TextPosition from{run.front(), 0};
   TextPosition to{run.back(), static_cast<int>(page.Items()[run.back()].textLength)};
   EXPECT_EQ(page.SelectedText(from, to), std::u16string(letters, u'a'));

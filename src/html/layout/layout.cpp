@@ -72,11 +72,23 @@ void Layouter::Run(int width) {
   const Style& body = StyleOf(Document::kBody);  // a style sheet's body margin wins
   if (body.marginLeft != Style::kNoMargin) marginX = Px(body.marginLeft);
   if (body.marginTop != Style::kNoMargin) marginY = Px(body.marginTop);
+  const int bodyPad[4] = {Px(body.padding[0]), Px(body.padding[1]), Px(body.padding[2]),
+                          Px(body.padding[3])};
   Flow flow;
   // The body's own margin is pending at the top, so that a first block's margin collapses with it.
-  BlockBox box{
-      marginX, std::max(marginX + 1, width - marginX), 0, marginY, &flow, Document::kBody, true,
-      marginY, Px(StyleOf(Document::kBody).textIndent)};
+  BlockBox box{marginX + bodyPad[3],
+               std::max(marginX + bodyPad[3] + 1, width - marginX - bodyPad[1]),
+               0,
+               marginY,
+               &flow,
+               Document::kBody,
+               true,
+               marginY,
+               Px(StyleOf(Document::kBody).textIndent)};
+  if (bodyPad[0] > 0) {  // padding keeps the first block's margin from meeting the body's
+    box.ResolveMargin();
+    box.y += bodyPad[0];
+  }
   LayoutFlow(Document::kBody, box);
   if (!flow.waiting.empty()) {
     box.ResolveMargin();
@@ -84,7 +96,7 @@ void Layouter::Run(int width) {
   }
   if (marker_) EmitMarker(box.y + Info(Font(StyleOf(marker_->node).font)).ascent);
   page_.width_ = width;
-  page_.height_ = std::max(box.y + box.pendingMargin, flow.bottom) + marginY;
+  page_.height_ = std::max(box.y + box.pendingMargin + bodyPad[2], flow.bottom) + marginY;
   page_.links_ = styles_.links;
   page_.background_ = styles_.hasBackground ? styles_.background : settings_.defBackground;
   page_.backgroundPicture_ = doc_.BackgroundPicture();
@@ -167,15 +179,24 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   if (tag == Tag::kHr) return LayoutRule(node, box);
   if (tag == Tag::kTable) return LayoutTable(node, box);
   Margins margins = BlockMargins(node);
-  int indentLeft = margins.left, indentRight = margins.right;
-  box.AddMargin(margins.top, margins.topFromStyle);
   const Style& style = StyleOf(node);
-  size_t fill = 0;
-  if (style.hasBackground) {
-    box.ResolveMargin();
-    fill = Reserve();
+  const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
+  const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
+  int indentLeft = margins.left + padLeft, indentRight = margins.right + padRight;
+  if (int width = ContentWidth(style, box.right - box.left - indentLeft - indentRight); width > 0) {
+    if (style.floatSide) return LayoutFloatBlock(node, margins, width, box);
+    indentRight = box.right - box.left - indentLeft - width;  // wider than the room: overflows
   }
+  box.AddMargin(margins.top, margins.topFromStyle);
+  if (style.clear) {
+    box.ResolveMargin();
+    box.y = box.flow->ClearY(box.y, style.clear & 1, style.clear & 2);
+  }
+  size_t fill = 0;
+  if (style.hasBackground || padTop > 0) box.ResolveMargin();
+  if (style.hasBackground) fill = Reserve();
   int startY = box.y;
+  box.y += padTop;
   IdAnchor(node, box.y + box.pendingMargin);
   BlockBox inner{box.left + indentLeft,
                  std::max(box.left + indentLeft, box.right - indentRight),
@@ -201,6 +222,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   box.pendingMargin = inner.pendingMargin;
   box.pendingAuthorMargin = inner.pendingAuthorMargin;
   box.atQuirkTop = inner.atQuirkTop;
+  if (padBottom > 0) {
+    box.ResolveMargin();
+    box.y += padBottom;
+  }
   if (style.hasBackground) {
     box.ResolveMargin();
     DisplayItem& item = page_.items_[fill];
@@ -209,6 +234,61 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     item.paint = PaintIndex({0, style.background});
   }
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
+}
+
+// A style's width, or its max-width when narrower, in pixels of the room; 0 when it sets none.
+int Layouter::ContentWidth(const Style& style, int room) const {
+  auto resolve = [&](int width) {
+    return width < 0 ? std::max(room, 0) * -width / 100 : Px(width);
+  };
+  int width = resolve(style.width);
+  if (style.maxWidth != 0) {
+    int most = resolve(style.maxWidth);
+    width = width > 0 ? std::min(width, most) : (most < room ? most : 0);
+  }
+  return width;
+}
+
+// A floated block with a width: its own formatting context, placed where it fits beside the
+// floats already there; what follows flows beside it.
+void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, BlockBox& box) {
+  const Style& style = StyleOf(node);
+  const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
+  const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
+  const int outer = margins.left + padLeft + width + padRight + margins.right;
+  Flow& flow = *box.flow;
+  int y = std::max(box.y + box.pendingMargin, flow.lastTop);
+  if (style.clear) y = flow.ClearY(y, style.clear & 1, style.clear & 2);
+  int x = box.left;
+  for (;;) {
+    auto [l, r] = flow.Edges(y, 1, box.left, box.right);
+    int next = flow.NextBottom(y, 1);
+    if (r - l >= outer || next < 0 || next >= kMaxPageY) {
+      x = style.floatSide == 2 ? std::max(l, r - outer) : l;
+      break;
+    }
+    y = next;
+  }
+  size_t fill = style.hasBackground ? Reserve() : 0;
+  IdAnchor(node, y);
+  Flow own;
+  int left = x + margins.left + padLeft;
+  BlockBox inner{left, left + width,        y + margins.top + padTop, 0, &own, node, false,
+                 0,    Px(style.textIndent)};
+  LayoutFlow(node, inner);
+  inner.ResolveMargin();
+  int bottom = std::max(inner.y, own.bottom) + padBottom;
+  if (style.hasBackground) {
+    DisplayItem& item = page_.items_[fill];
+    item.kind = ItemKind::kFill;
+    item.box = {x + margins.left, y + margins.top, x + outer - margins.right, bottom};
+    item.paint = PaintIndex({0, style.background});
+  }
+  bottom = std::min(bottom + margins.bottom, kMaxPageY);
+  if (flow.floats.size() < 64)
+    flow.floats.push_back({{x, y, x + outer, bottom}, style.floatSide != 2});
+  flow.bottom = std::max(flow.bottom, bottom);
+  flow.lastTop = y;
 }
 
 }  // namespace kolomir::html

@@ -90,6 +90,8 @@ class Layouter {
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
+  const std::vector<FontDescription>& Fonts() const { return styles_.fonts; }
+  const StyleSet& Styles() const { return styles_; }
   FontId Font(int fontIndex) {
     return fontIds_[fontIndex] >= 0 ? fontIds_[fontIndex] : MakeFont(fontIndex);
   }
@@ -138,6 +140,8 @@ class Layouter {
     int top = 0, bottom = 0, left = 0, right = 0;
     bool topFromStyle = false, bottomFromStyle = false;
   };
+  int ContentWidth(const Style& style, int room) const;
+  void LayoutFloatBlock(int node, const Margins& margins, int width, BlockBox& box);
   Margins BlockMargins(int node);
   void IdAnchor(int node, int y);
   MinMax MeasureFlow(int container);

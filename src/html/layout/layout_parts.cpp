@@ -1,5 +1,6 @@
 // Small pieces of the layout: float edges, pictures, list markers, rules, slots.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "html/layout/layout.h"
@@ -59,6 +60,8 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   };
   auto width = number("width");
   auto height = number("height");
+  const Style& style = StyleOf(node);
+  if (style.width != 0) width = Length{std::abs(style.width), style.width < 0};
   std::optional<Attribute> src = doc_.Find(node, "src");
   std::optional<PictureSize> natural = src ? pictureSizes_.SizeOf(LinkTarget(*src)) : std::nullopt;
   image.broken = !natural;
@@ -71,6 +74,11 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   if (width && !height && w > 0) image.height = static_cast<int>(int64_t{h} * image.width / w);
   if (height && !width && h > 0 && !height->percent)
     image.width = static_cast<int>(int64_t{w} * image.height / h);
+  if (int most = style.maxWidth < 0 ? availWidth * -style.maxWidth / 100 : Px(style.maxWidth);
+      style.maxWidth != 0 && image.width > most) {
+    image.height = static_cast<int>(int64_t{image.height} * most / image.width);
+    image.width = most;
+  }
   image.width = std::clamp(image.width, 0, kMaxPictureSide);
   image.height = std::clamp(image.height, 0, kMaxPictureSide);
   image.hspace = Px(std::clamp(number("hspace").value_or(Length{}).value, 0, 1000));

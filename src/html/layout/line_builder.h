@@ -50,6 +50,8 @@ class LineBuilder {
   bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).
   void EmitLine(bool wrapped = false);
+  void Leading(int node, int& ascent, int& descent) const;
+  void InlineFill(const Fragment& f, int x, int width, int baseline);
   void PlaceText(const Fragment& f, int x, int width, int baseline, bool join);
   void DropTrailingBlank();
   void PlaceFloat(int node, int y);

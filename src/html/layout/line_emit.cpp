@@ -135,15 +135,31 @@ void LineBuilder::DropTrailingBlank() {
   if (--f.textLength == 0) line_.pop_back();
 }
 
+// A line-height a style gives: the text's height made that, half the difference above it and
+// half below.
+void LineBuilder::Leading(int node, int& ascent, int& descent) const {
+  const Style& style = lay_.StyleOf(node);
+  if (style.lineHeight == 0) return;
+  int height = style.lineHeight > 0
+                   ? lay_.Px(style.lineHeight)
+                   : lay_.Px(lay_.Fonts()[style.font].sizePx * -style.lineHeight / 100);
+  ascent = std::clamp(ascent + (height - ascent - descent) / 2, 0, height);
+  descent = height - ascent;
+}
+
 void LineBuilder::EmitLine(bool wrapped) {
   DropTrailingBlank();
   FontInfo strut = lay_.Info(lay_.Font(lay_.StyleOf(box_.node).font));
   int ascent = strut.ascent;
   int descent = strut.descent;
+  const bool leading = lay_.Styles().anyLineHeight;
+  if (leading) Leading(box_.node, ascent, descent);
   int spaces = 0;
   for (const Fragment& f : line_) {
-    ascent = std::max<int>(ascent, f.ascent);
-    descent = std::max<int>(descent, f.descent);
+    int a = f.ascent, d = f.descent;
+    if (leading && !f.picture) Leading(f.style, a, d);
+    ascent = std::max(ascent, a);
+    descent = std::max(descent, d);
     spaces += f.space;
   }
   Align align = lay_.StyleOf(box_.node).align;
@@ -165,6 +181,7 @@ void LineBuilder::EmitLine(bool wrapped) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {
+      if (lay_.Styles().anyInlineBackground) InlineFill(f, x, width, baseline);
       PlaceText(f, x, width, baseline, spaces == 0);
     }
     x += width;
@@ -182,6 +199,23 @@ void LineBuilder::EmitLine(bool wrapped) {
   std::vector<int> floats = std::move(pendingFloats_);
   pendingFloats_.clear();
   for (int node : floats) PlaceFloat(node, box_.y);
+}
+
+// The background of the inline element around a piece of text (a span), under the text.
+void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) {
+  const Document& doc = lay_.Doc();
+  int node = f.style;
+  for (int depth = 0; depth < 8 && node != kNoNode; ++depth, node = doc.At(node).parent) {
+    if (InfoOf(doc.At(node).tag).display != Display::kInline) return;
+    const Style& style = lay_.StyleOf(node);
+    if (!style.hasBackground) continue;
+    DisplayItem item;
+    item.kind = ItemKind::kFill;
+    item.box = {x, baseline - f.ascent, x + width, baseline + f.descent};
+    item.paint = lay_.PaintIndex({0, style.background});
+    page_.items_.push_back(item);
+    return;
+  }
 }
 
 // Text goes into the previous item when it continues it; on a justified line every piece keeps

@@ -98,16 +98,25 @@ int ColumnLimits::SumMax() const {
       std::min<long long>(std::accumulate(max.begin(), max.end(), 0LL), kMaxPageY));
 }
 
+std::array<int, 4> TableGrid::Insets(const Layouter& layouter, int cell) const {
+  const Style& style = layouter.StyleOf(cell);
+  std::array<int, 4> insets;
+  for (size_t i = 0; i < 4; ++i)
+    insets[i] = CellFrame() + (style.paddingSet ? layouter.Px(style.padding[i]) : padding);
+  return insets;
+}
+
 ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
   ColumnLimits limits;
   for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
     v->assign(grid.cols, 0);
-  int extra = 2 * (grid.padding + grid.CellFrame());
   // Single cells first, then spanning cells widen the columns they cover where they need more.
   for (int pass = 0; pass < 2; ++pass) {
     for (const GridCell& cell : grid.cells) {
       if ((cell.colSpan > 1) != (pass == 1)) continue;
       MinMax content = layouter.Measure(cell.node);
+      std::array<int, 4> insets = grid.Insets(layouter, cell.node);
+      int extra = insets[1] + insets[3];
       int min = content.min + extra;
       int max = std::max(content.max + extra, min);
       std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");

@@ -2,6 +2,7 @@
 // cells' smallest and widest content, fixed and percentage widths.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +34,9 @@ struct TableGrid {
   std::optional<Length> width;
   std::vector<std::optional<Length>> colWidths;  // from col and colgroup, by column
   int CellFrame() const { return border > 0 ? cellFrame : 0; }
+  // A cell's frame and padding on each side (top, right, bottom, left): cellpadding unless a
+  // style gives the cell padding.
+  std::array<int, 4> Insets(const Layouter& layouter, int cell) const;
   int Overhead() const { return (cols + 1) * spacing + 2 * border; }
 };
 

@@ -164,13 +164,14 @@ class TableLayout {
   void LayoutCell(size_t index, int y) {
     const GridCell& cell = grid_.cells[index];
     CellPlace& place = places_[index];
-    int inset = grid_.padding + grid_.CellFrame();
+    const std::array<int, 4> inset = grid_.Insets(lay_, cell.node);
     place.slotBegin = static_cast<uint32_t>(page_.items_.size());
     for (size_t slots = SlotsOf(cell); slots > 0; --slots) lay_.Reserve();
     place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
     Flow flow;
-    int left = CellLeft(cell) + inset;
-    BlockBox content{left, std::max(left, CellRight(cell) - inset), y + inset, 0, &flow, cell.node};
+    int left = CellLeft(cell) + inset[3];
+    BlockBox content{
+        left, std::max(left, CellRight(cell) - inset[1]), y + inset[0], 0, &flow, cell.node};
     content.atQuirkTop = true;
     content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
@@ -183,7 +184,7 @@ class TableLayout {
     const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
     for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
       page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
-    place.height = contentBottom - y + inset;
+    place.height = contentBottom - y + inset[2];
     std::optional<Attribute> h = doc_.Find(cell.node, "height");
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)

@@ -72,7 +72,10 @@ void Cascade::ReadKeys() {
 bool Cascade::MatchesCompound(const Compound& compound, int node) {
   --budget_;
   const Node& n = doc_.At(node);
-  if (!compound.anyTag && compound.tag != n.tag) return false;
+  // The tree has no html element: its rules go to the body, which stands for both.
+  if (!compound.anyTag && compound.tag != n.tag &&
+      !(compound.tag == Tag::kHtml && node == Document::kBody))
+    return false;
   const Keys& keys = keys_[node];
   if (compound.id >= 0 && compound.id != keys.id) return false;
   auto first = classes_.begin() + keys.classBegin;
@@ -88,6 +91,10 @@ bool Cascade::MatchesCompound(const Compound& compound, int node) {
 bool Cascade::Matches(const Selector& selector, size_t compound, int node) {
   if (budget_ <= 0 || !MatchesCompound(selector.compounds[compound], node)) return false;
   if (compound + 1 == selector.compounds.size()) return true;
+  const Compound& next = selector.compounds[compound + 1];
+  if (node == Document::kBody && selector.compounds[compound].tag != Tag::kHtml && !next.anyTag &&
+      next.tag == Tag::kHtml)
+    return Matches(selector, compound + 1, node);
   bool child = selector.compounds[compound].childOfNext;
   for (int up = doc_.At(node).parent; up != kNoNode && budget_ > 0; up = doc_.At(up).parent) {
     if (Matches(selector, compound + 1, up)) return true;
@@ -98,6 +105,7 @@ bool Cascade::Matches(const Selector& selector, size_t compound, int node) {
 
 const std::vector<const Declaration*>& Cascade::Matching(int node) {
   matched_.clear();
+  rootCount_ = 0;
   if (Empty() || budget_ <= 0) return matched_;
   candidates_.clear();
   auto take = [&](const std::vector<uint32_t>& rules) {
@@ -112,6 +120,7 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
     if (auto it = byClass_.find(c); it != byClass_.end()) take(it->second);
   }
   take(byTag_[static_cast<size_t>(doc_.At(node).tag)]);
+  if (node == Document::kBody) take(byTag_[static_cast<size_t>(Tag::kHtml)]);
   take(universal_);
   if (candidates_.empty()) return matched_;
   budget_ -= static_cast<long long>(candidates_.size());
@@ -119,11 +128,17 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
   candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
   std::erase_if(candidates_,
                 [&](uint32_t i) { return !Matches(sheets_.rules[i].selector, 0, node); });
-  std::stable_sort(candidates_.begin(), candidates_.end(), [&](uint32_t a, uint32_t b) {
-    return sheets_.rules[a].selector.specificity < sheets_.rules[b].selector.specificity;
-  });
+  // The html element's rules first, as if the body inherited from it.
+  auto rank = [&](uint32_t i) {
+    const Selector& s = sheets_.rules[i].selector;
+    bool html = !s.compounds.front().anyTag && s.compounds.front().tag == Tag::kHtml;
+    return static_cast<uint64_t>(!html) << 32 | s.specificity;
+  };
+  std::stable_sort(candidates_.begin(), candidates_.end(),
+                   [&](uint32_t a, uint32_t b) { return rank(a) < rank(b); });
   for (uint32_t i : candidates_) {
     for (const Declaration& d : sheets_.blocks[sheets_.rules[i].block]) matched_.push_back(&d);
+    if (rank(i) >> 32 == 0) rootCount_ = matched_.size();
   }
   return matched_;
 }

@@ -19,6 +19,8 @@ class Cascade {
   // The declarations for an element in the order to apply them: by specificity, then by order
   // in the page. Valid until the next call.
   const std::vector<const Declaration*>& Matching(int node);
+  // How many of the body's declarations came from rules for the html element.
+  size_t RootCount() const { return rootCount_; }
 
  private:
   struct Keys {
@@ -42,6 +44,7 @@ class Cascade {
   std::vector<uint32_t> candidates_;
   std::vector<const Declaration*> matched_;
   long long budget_;
+  size_t rootCount_ = 0;
 };
 
 }  // namespace kolomir::html

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "html/style/values.h"
+
 namespace kolomir::html {
 namespace {
 
@@ -11,7 +13,8 @@ bool IsBlank(char16_t c) {
 
 class SheetReader {
  public:
-  SheetReader(std::u16string_view text, ParsedSheets& into) : text_(text), into_(into) {}
+  SheetReader(std::u16string_view text, ParsedSheets& into, int depth = 0)
+      : text_(text), into_(into), depth_(depth) {}
 
   void Run() {
     while (pos_ < text_.size() && into_.rules.size() < kMaxStyleRules) {
@@ -71,9 +74,33 @@ class SheetReader {
     size_t stop = text_.find_first_of(u";{", pos_);
     if (stop == std::u16string_view::npos) {
       pos_ = text_.size();
-    } else {
-      pos_ = text_[stop] == ';' ? stop + 1 : BlockEnd(stop);
+      return;
     }
+    if (text_[stop] == ';') {
+      pos_ = stop + 1;
+      return;
+    }
+    std::u16string_view prelude = text_.substr(pos_ + 1, stop - pos_ - 1);
+    size_t end = BlockEnd(stop);
+    if (depth_ < 4 && prelude.starts_with(u"media") && ForScreen(prelude.substr(5))) {
+      size_t inner = end > stop + 1 && text_[end - 1] == '}' ? end - 1 : end;
+      SheetReader(text_.substr(stop + 1, inner - stop - 1), into_, depth_ + 1).Run();
+    }
+    pos_ = end;
+  }
+
+  // A media list for the screen: "screen", "all" or none; a query with conditions is not read.
+  static bool ForScreen(std::u16string_view media) {
+    media = Trim(media);
+    if (media.empty()) return true;
+    while (!media.empty()) {
+      size_t comma = std::min(media.find(','), media.size());
+      std::u16string query = LowerAscii(Trim(media.substr(0, comma)));
+      media.remove_prefix(std::min(comma + 1, media.size()));
+      if (query.starts_with(u"only ")) query.erase(0, 5);
+      if (query == u"screen" || query == u"all") return true;
+    }
+    return false;
   }
 
   void ReadRule() {
@@ -120,6 +147,7 @@ class SheetReader {
 
   std::u16string_view text_;
   ParsedSheets& into_;
+  int depth_;
   size_t pos_ = 0;
 };
 

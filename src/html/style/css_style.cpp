@@ -15,6 +15,8 @@ constexpr std::string_view kSizeNames[] = {"xx-small", "x-small", "small",   "me
 constexpr size_t kMaxDeclarations = 64;  // per block; real ones hold a dozen
 constexpr int kMaxLength = 100000;
 constexpr int kMaxMargin = 1000;
+constexpr size_t kMaxCustomName = 64;
+constexpr size_t kMaxCustomValue = 1024;
 
 struct PropertyName {
   std::string_view name;
@@ -39,6 +41,27 @@ constexpr PropertyName kProperties[] = {
     {"margin-right", Property::kMarginRight},
     {"margin-bottom", Property::kMarginBottom},
     {"margin-left", Property::kMarginLeft},
+    {"line-height", Property::kLineHeight},
+    {"padding", Property::kPadding},
+    {"padding-top", Property::kPaddingTop},
+    {"padding-right", Property::kPaddingRight},
+    {"padding-bottom", Property::kPaddingBottom},
+    {"padding-left", Property::kPaddingLeft},
+    {"width", Property::kWidth},
+    {"max-width", Property::kMaxWidth},
+    {"float", Property::kFloat},
+    {"clear", Property::kClear},
+};
+
+struct Generic {
+  std::string_view name;
+  std::u16string_view face;
+};
+
+constexpr Generic kGenerics[] = {
+    {"serif", u"Times New Roman"},    {"sans-serif", u"Arial"},    {"monospace", u"Courier New"},
+    {"cursive", u"Comic Sans MS"},    {"fantasy", u"Impact"},      {"system-ui", u"Arial"},
+    {"ui-serif", u"Times New Roman"}, {"ui-sans-serif", u"Arial"}, {"ui-monospace", u"Courier New"},
 };
 
 std::optional<Property> PropertyOf(std::u16string_view name) {
@@ -57,10 +80,12 @@ std::vector<std::u16string_view> Words(std::u16string_view value) {
     if (i >= value.size()) break;
     size_t start = i;
     char16_t quote = 0;
+    int depth = 0;  // "rgb(1, 2, 3)" is one word
     while (i < value.size() &&
-           (quote || (value[i] != ' ' && value[i] != '\t' && value[i] != '\n'))) {
+           (quote || depth > 0 || (value[i] != ' ' && value[i] != '\t' && value[i] != '\n'))) {
       if (value[i] == '"' || value[i] == '\'')
         quote = quote == value[i] ? 0 : (quote ? quote : value[i]);
+      if (!quote) depth += value[i] == '(' ? 1 : value[i] == ')' && depth > 0 ? -1 : 0;
       ++i;
     }
     words.push_back(value.substr(start, i - start));
@@ -80,10 +105,23 @@ std::optional<int> FontSizePx(std::u16string_view value, int parentPx) {
 }
 
 void ApplyFamily(std::u16string_view value, FontDescription& font) {
-  std::u16string_view first = Trim(value.substr(0, value.find(',')));
-  if (first.size() >= 2 && (first[0] == '"' || first[0] == '\''))
-    first = first.substr(1, first.size() - 2);
-  if (!first.empty()) font.face = std::u16string(first);
+  std::u16string face = FaceOfFamilies(value);
+  if (!face.empty()) font.face = std::move(face);
+}
+
+// line-height: a number is kept as a multiple and inherited as one; lengths become pixels.
+std::optional<int16_t> LineHeight(std::u16string_view value, int emPx) {
+  value = Trim(value);
+  if (EqualsIgnoreCase(value, "normal")) return int16_t{0};
+  std::optional<int> px;
+  if (!value.empty() && (value.back() == '.' || (value.back() >= '0' && value.back() <= '9'))) {
+    px = CssLengthPx(std::u16string(value) + u"em", 100, 0);  // in hundredths
+    if (px && *px > 0) return static_cast<int16_t>(-std::min(*px, 2000));
+    return std::nullopt;
+  }
+  px = CssLengthPx(value, emPx, emPx);
+  if (!px || *px <= 0) return std::nullopt;
+  return static_cast<int16_t>(std::min(*px, 2000));
 }
 
 bool IsBold(std::u16string_view value) {
@@ -92,22 +130,42 @@ bool IsBold(std::u16string_view value) {
          (weight && *weight >= 600);
 }
 
-// font: [style] [variant] [weight] size[/line-height] family
-void ApplyFontShorthand(std::u16string_view value, int parentPx, FontDescription& font) {
+// font: [style] [variant] [weight] (any order) size[/line-height] family. A value without a size
+// (a system font's name) changes nothing.
+void ApplyFontShorthand(std::u16string_view value, int parentPx, Style& style,
+                        FontDescription& font) {
   std::vector<std::u16string_view> words = Words(value);
+  bool bold = false, italic = false;
   for (size_t i = 0; i < words.size(); ++i) {
     std::u16string_view word = words[i];
-    std::u16string_view size = word.substr(0, word.find('/'));
-    if (auto px = FontSizePx(size, parentPx)) {
-      font.sizePx = std::clamp(*px, 4, 200);
-      if (i + 1 < words.size()) {
-        size_t from = words[i + 1].data() - value.data();
-        ApplyFamily(value.substr(from), font);
-      }
-      return;
+    if (EqualsIgnoreCase(word, "italic") || EqualsIgnoreCase(word, "oblique")) {
+      italic = true;
+      continue;
     }
-    if (EqualsIgnoreCase(word, "italic") || EqualsIgnoreCase(word, "oblique")) font.italic = true;
-    if (IsBold(word)) font.bold = true;
+    if (IsBold(word)) bold = true;
+    auto number = ParseInt(word);
+    if (IsBold(word) || EqualsIgnoreCase(word, "normal") || EqualsIgnoreCase(word, "lighter") ||
+        EqualsIgnoreCase(word, "small-caps") ||
+        (number && word.find_first_not_of(u"0123456789") == std::u16string_view::npos))
+      continue;  // a weight is a bare number; a size always has a unit
+    size_t slash = word.find('/');
+    std::optional<int> px = FontSizePx(word.substr(0, slash), parentPx);
+    if (!px) return;
+    std::u16string_view height;
+    size_t next = i + 1;
+    if (slash != std::u16string_view::npos) {
+      height = word.substr(slash + 1);
+      if (height.empty() && next < words.size()) height = words[next++];
+    } else if (next < words.size() && words[next].starts_with(u"/")) {
+      height = words[next++].substr(1);
+      if (height.empty() && next < words.size()) height = words[next++];
+    }
+    font.sizePx = std::clamp(*px, 4, 200);
+    font.bold = bold;
+    font.italic = italic;
+    style.lineHeight = LineHeight(height.empty() ? u"normal" : height, font.sizePx).value_or(0);
+    if (next < words.size()) ApplyFamily(value.substr(words[next].data() - value.data()), font);
+    return;
   }
 }
 
@@ -119,15 +177,80 @@ std::optional<int16_t> Margin(std::u16string_view value, int emPx) {
   return static_cast<int16_t>(std::clamp(*px, 0, kMaxMargin));
 }
 
-// margin: top [right [bottom [left]]], the missing sides copied from their opposites.
-void ApplyMargins(std::u16string_view value, int emPx, Style& style) {
+// margin: top [right [bottom [left]]], the missing sides copied from their opposites; padding
+// alike.
+void ApplySides(std::u16string_view value, int emPx, int16_t* const sides[4]) {
   std::vector<std::optional<int16_t>> given;
   for (std::u16string_view word : Words(value)) given.push_back(Margin(word, emPx));
   if (given.empty() || given.size() > 4) return;
   constexpr size_t kFrom[4][4] = {{0, 0, 0, 0}, {0, 1, 0, 1}, {0, 1, 2, 1}, {0, 1, 2, 3}};
-  int16_t* sides[] = {&style.marginTop, &style.marginRight, &style.marginBottom, &style.marginLeft};
   for (size_t i = 0; i < 4; ++i) {
     if (auto m = given[kFrom[given.size() - 1][i]]) *sides[i] = *m;
+  }
+}
+
+// A width in pixels, or a percentage as a negative number; "auto" and "none" give 0.
+std::optional<int16_t> Width(std::u16string_view value, int emPx) {
+  value = Trim(value);
+  if (EqualsIgnoreCase(value, "auto") || EqualsIgnoreCase(value, "none")) return int16_t{0};
+  if (value.ends_with(u"%")) {
+    std::optional<int> percent = CssLengthPx(value, emPx, 100);
+    if (!percent || *percent <= 0) return std::nullopt;
+    return static_cast<int16_t>(-std::min(*percent, 1000));
+  }
+  std::optional<int> px = CssLengthPx(value, emPx, 0);
+  if (!px || *px <= 0) return std::nullopt;
+  return static_cast<int16_t>(std::min(*px, 10000));
+}
+
+void ApplyBox(const Declaration& d, Style& style, int emPx) {
+  std::u16string_view value = d.value;
+  int16_t* const margins[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
+                              &style.marginLeft};
+  int16_t* const padding[] = {&style.padding[0], &style.padding[1], &style.padding[2],
+                              &style.padding[3]};
+  switch (d.property) {
+    case Property::kMargin:
+      return ApplySides(value, emPx, margins);
+    case Property::kPadding:
+      style.paddingSet = true;
+      return ApplySides(value, emPx, padding);
+    case Property::kMarginTop:
+    case Property::kMarginRight:
+    case Property::kMarginBottom:
+    case Property::kMarginLeft:
+      if (auto m = Margin(value, emPx))
+        *margins[static_cast<int>(d.property) - static_cast<int>(Property::kMarginTop)] = *m;
+      return;
+    case Property::kPaddingTop:
+    case Property::kPaddingRight:
+    case Property::kPaddingBottom:
+    case Property::kPaddingLeft:
+      if (auto m = Margin(value, emPx); m && !EqualsIgnoreCase(value, "auto")) {
+        if (!style.paddingSet) std::fill(std::begin(style.padding), std::end(style.padding), 0);
+        style.paddingSet = true;
+        *padding[static_cast<int>(d.property) - static_cast<int>(Property::kPaddingTop)] = *m;
+      }
+      return;
+    case Property::kWidth:
+      if (auto w = Width(value, emPx)) style.width = *w;
+      return;
+    case Property::kMaxWidth:
+      if (auto w = Width(value, emPx)) style.maxWidth = *w;
+      return;
+    case Property::kFloat:
+      if (EqualsIgnoreCase(value, "left")) style.floatSide = 1;
+      if (EqualsIgnoreCase(value, "right")) style.floatSide = 2;
+      if (EqualsIgnoreCase(value, "none")) style.floatSide = 0;
+      return;
+    case Property::kClear:
+      if (EqualsIgnoreCase(value, "left")) style.clear = 1;
+      if (EqualsIgnoreCase(value, "right")) style.clear = 2;
+      if (EqualsIgnoreCase(value, "both")) style.clear = 3;
+      if (EqualsIgnoreCase(value, "none")) style.clear = 0;
+      return;
+    default:
+      return;
   }
 }
 
@@ -151,6 +274,23 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
 }
 
 }  // namespace
+
+std::u16string FaceOfFamilies(std::u16string_view list) {
+  while (!list.empty()) {
+    size_t comma = std::min(list.find(','), list.size());
+    std::u16string_view name = Trim(list.substr(0, comma));
+    list.remove_prefix(std::min(comma + 1, list.size()));
+    bool quoted = name.size() >= 2 && (name[0] == '"' || name[0] == '\'');
+    if (quoted) name = name.substr(1, name.size() - 2);
+    // Faces only other systems have; a browser here goes on to the next name.
+    if (name.empty() || name[0] == '-' || EqualsIgnoreCase(name, "blinkmacsystemfont")) continue;
+    for (const Generic& g : kGenerics) {
+      if (!quoted && EqualsIgnoreCase(name, g.name)) return std::u16string(g.face);
+    }
+    return std::u16string(name);
+  }
+  return {};
+}
 
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase) {
   text = Trim(text);
@@ -203,12 +343,19 @@ std::vector<Declaration> ParseDeclarations(std::u16string_view text) {
     text.remove_prefix(std::min(end + 1, text.size()));
     size_t colon = declaration.find(':');
     if (colon == std::u16string_view::npos) continue;
-    std::optional<Property> property = PropertyOf(Trim(declaration.substr(0, colon)));
+    std::u16string_view name = Trim(declaration.substr(0, colon));
+    bool custom = name.starts_with(u"--") && name.size() <= kMaxCustomName;
+    std::optional<Property> property = custom ? Property::kCustom : PropertyOf(name);
     if (!property) continue;
     std::u16string_view value = Trim(declaration.substr(colon + 1));
-    if (size_t bang = value.find('!'); bang != std::u16string_view::npos)
+    bool important = false;
+    if (size_t bang = value.rfind('!'); bang != std::u16string_view::npos) {
+      important = EqualsIgnoreCase(Trim(value.substr(bang + 1)), "important");
       value = Trim(value.substr(0, bang));
-    out.push_back({*property, std::u16string(value)});
+    }
+    if (custom && value.size() > kMaxCustomValue) continue;
+    out.push_back({*property, important, std::u16string(value),
+                   custom ? std::u16string(name) : std::u16string()});
   }
   return out;
 }
@@ -221,14 +368,34 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
       break;
     case Property::kBackground:
       for (std::u16string_view word : Words(value)) {
-        if (auto c = ParseColor(word)) {
+        std::optional<Color> c = ParseColor(word);
+        // A gradient is drawn as its first colour, so that text meant for it stays readable.
+        if (!c &&
+            (word.starts_with(u"linear-gradient(") || word.starts_with(u"radial-gradient("))) {
+          std::u16string_view inner = word.substr(word.find('(') + 1);
+          for (std::u16string_view part : Words(inner)) {
+            if (part.ends_with(u",")) part.remove_suffix(1);
+            if (part.ends_with(u")") && std::count(part.begin(), part.end(), u'(') <
+                                            std::count(part.begin(), part.end(), u')'))
+              part.remove_suffix(1);  // the gradient's own
+            if ((c = ParseColor(part))) break;
+          }
+        }
+        if (c) {
           style.background = *c;
           style.hasBackground = true;
+        } else if (EqualsIgnoreCase(word, "transparent")) {
+          style.hasBackground = false;
         }
       }
       break;
     case Property::kFont:
-      ApplyFontShorthand(value, parentPx, font);
+      ApplyFontShorthand(value, parentPx, style, font);
+      break;
+    case Property::kLineHeight:
+      if (auto h = LineHeight(value, font.sizePx)) style.lineHeight = *h;
+      break;
+    case Property::kCustom:
       break;
     case Property::kFontFamily:
       ApplyFamily(value, font);
@@ -242,28 +409,15 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
     case Property::kFontStyle:
       font.italic = EqualsIgnoreCase(value, "italic") || EqualsIgnoreCase(value, "oblique");
       break;
-    case Property::kMargin:
-      ApplyMargins(value, font.sizePx, style);
-      break;
-    case Property::kMarginTop:
-    case Property::kMarginRight:
-    case Property::kMarginBottom:
-    case Property::kMarginLeft: {
-      int16_t* sides[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
-                          &style.marginLeft};
-      int index = static_cast<int>(d.property) - static_cast<int>(Property::kMarginTop);
-      if (auto m = Margin(value, font.sizePx)) *sides[index] = *m;
-      break;
-    }
-    default:
+    case Property::kTextAlign:
+    case Property::kTextDecoration:
+    case Property::kTextIndent:
+    case Property::kDisplay:
       ApplyText(d, style, font);
+      break;
+    default:
+      ApplyBox(d, style, font.sizePx);
   }
-}
-
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
-                         FontDescription& font) {
-  for (const Declaration& d : ParseDeclarations(text))
-    ApplyDeclaration(d, parentSizePx, style, font);
 }
 
 }  // namespace kolomir::html

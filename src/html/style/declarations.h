@@ -29,11 +29,24 @@ enum class Property : uint8_t {
   kMarginRight,
   kMarginBottom,
   kMarginLeft,
+  kLineHeight,
+  kPadding,
+  kPaddingTop,
+  kPaddingRight,
+  kPaddingBottom,
+  kPaddingLeft,
+  kWidth,
+  kMaxWidth,
+  kFloat,
+  kClear,
+  kCustom,  // "--name: value", read by var()
 };
 
 struct Declaration {
   Property property;
+  bool important = false;
   std::u16string value;  // trimmed, "!important" dropped
+  std::u16string name;   // of a custom property
 };
 
 // The known declarations of a block, in order; at most a few dozen.
@@ -43,6 +56,9 @@ void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& s
 
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.
+// The face for a font-family list: its first name, generic families as the faces Windows has.
+std::u16string FaceOfFamilies(std::u16string_view list);
+
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase);
 
 }  // namespace kolomir::html

@@ -32,7 +32,7 @@ class SelectorReader {
       Compound compound;
       if (!ReadCompound(compound)) return std::nullopt;
       ids += compound.id >= 0;
-      classes += static_cast<uint32_t>(compound.classes.size()) + compound.link;
+      classes += static_cast<uint32_t>(compound.classes.size()) + compound.link + compound.root;
       types += !compound.anyTag;
       selector.compounds.push_back(std::move(compound));
       if (selector.compounds.size() > kMaxCompounds) return std::nullopt;
@@ -94,8 +94,16 @@ class SelectorReader {
       std::u16string_view name = Name();
       if (name.empty() || name.size() > kMaxName) return false;
       if (c == ':') {
-        if (!EqualsIgnoreCase(name, "link") && !EqualsIgnoreCase(name, "visited")) return false;
-        compound.link = true;
+        // The view has no history: :visited never matches, and a link is always unvisited.
+        if (EqualsIgnoreCase(name, "root") && (compound.anyTag || compound.tag == Tag::kHtml)) {
+          compound.anyTag = false;
+          compound.tag = Tag::kHtml;
+          compound.root = true;
+        } else if (EqualsIgnoreCase(name, "link")) {
+          compound.link = true;
+        } else {
+          return false;
+        }
       } else if (c == '#') {
         compound.id = atoms_.Intern(LowerAscii(name));
       } else {

@@ -1,7 +1,8 @@
-// Selectors of the kinds pages of the time use: a type, "*", classes and an id, a:link and
-// a:visited (any link: the view keeps no history), joined by descendant (" ") and child (">")
-// combinators. Class and id names are compared ignoring ASCII case, as browsers do for pages
-// without a doctype. Any other selector (attributes, siblings, other pseudo-classes) is not read.
+// Selectors of the kinds pages of the time use: a type, "*", classes and an id, a:link (any
+// link: the view keeps no history, so a:visited never matches) and :root, joined by descendant ("
+// ") and child (">") combinators. Class and id names are compared ignoring ASCII case, as browsers
+// do for pages without a doctype. Any other selector (attributes, siblings, other pseudo-classes)
+// is not read.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Compound {
   int id = -1;
   std::vector<int> classes;
   bool link = false;
+  bool root = false;         // :root, the html element
   bool childOfNext = false;  // the compound on its left is the parent, not any ancestor
 };
 

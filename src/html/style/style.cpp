@@ -76,6 +76,7 @@ class StyleComputer {
       }
     }
     set_.styles.shrink_to_fit();
+    for (const Style& style : set_.styles) set_.anyLineHeight |= style.lineHeight != 0;
     return std::move(set_);
   }
 
@@ -138,8 +139,7 @@ class StyleComputer {
         set_.hasBackground = true;
       }
     }
-    ApplySheets(Document::kBody, font.sizePx, style, font);
-    if (auto v = Attr(Document::kBody, "style")) ApplyStyleAttribute(*v, font.sizePx, style, font);
+    ApplyCss(Document::kBody, -1, font.sizePx, style, font);
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;
@@ -160,6 +160,10 @@ class StyleComputer {
     style.hasBackground = false;
     style.hidden = false;
     style.marginTop = style.marginRight = style.marginBottom = style.marginLeft = Style::kNoMargin;
+    style.width = style.maxWidth = 0;
+    std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
+    style.floatSide = style.clear = 0;
+    style.paddingSet = false;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,
@@ -170,10 +174,11 @@ class StyleComputer {
     int parentSizePx = inherited.sizePx;
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
-    ApplySheets(node, parentSizePx, style, font);
-    if (auto v = Attr(node, "style")) ApplyStyleAttribute(*v, parentSizePx, style, font);
+    ApplyCss(node, n.parent, parentSizePx, style, font);
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.
+    if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
+      set_.anyInlineBackground = true;
     uint32_t parentStyle = set_.styleOf[n.parent];
     set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
   }
@@ -211,11 +216,166 @@ class StyleComputer {
     }
   }
 
-  // Style sheets rank above presentational attributes and below the style attribute.
-  void ApplySheets(int node, int parentSizePx, Style& style, FontDescription& font) {
-    if (cascade_.Empty()) return;
-    for (const Declaration* d : cascade_.Matching(node))
-      ApplyDeclaration(*d, parentSizePx, style, font);
+  // Style sheets rank above presentational attributes and below the style attribute; then the
+  // sheets' important declarations, then the attribute's. Custom properties are read first, so
+  // that var() sees those of the element itself.
+  void ApplyCss(int node, int parent, int parentSizePx, Style& style, FontDescription& font) {
+    std::optional<std::u16string_view> attribute = Attr(node, "style");
+    if (cascade_.Empty() && !attribute) {
+      if (!envOf_.empty() && parent >= 0) envOf_[node] = envOf_[parent];
+      return;
+    }
+    static const std::vector<const Declaration*> kNone;
+    const std::vector<const Declaration*>& matched =
+        cascade_.Empty() ? kNone : cascade_.Matching(node);
+    size_t root = cascade_.Empty() ? 0 : cascade_.RootCount();
+    std::vector<Declaration> own;
+    if (attribute) own = ParseDeclarations(*attribute);
+    ReadCustomProperties(node, parent, matched, own);
+    int bodyPx = parentSizePx;
+    for (bool important : {false, true}) {
+      for (size_t i = 0; i < matched.size(); ++i) {
+        if (i == root && !important) bodyPx = font.sizePx;  // the body's em is the html's size
+        if (matched[i]->important == important)
+          Apply(*matched[i], node, i < root ? parentSizePx : bodyPx, style, font);
+      }
+      if (matched.size() == root && !important) bodyPx = font.sizePx;
+      for (const Declaration& d : own) {
+        if (d.important == important) Apply(d, node, bodyPx, style, font);
+      }
+    }
+  }
+
+  void Apply(const Declaration& d, int node, int parentSizePx, Style& style,
+             FontDescription& font) {
+    if (d.property == Property::kCustom) return;
+    if (d.value.find(u"var(") == std::u16string::npos) {
+      ApplyDeclaration(d, parentSizePx, style, font);
+      return;
+    }
+    // A value that names a missing property cannot be computed: the property stays as it was.
+    int env = envOf_.empty() ? -1 : envOf_[node];
+    int steps = 0;
+    std::optional<std::u16string> value = Substitute(d.value, env, 0, steps);
+    if (!value) return;
+    Declaration resolved{d.property, d.important, std::move(*value), {}};
+    ApplyDeclaration(resolved, parentSizePx, style, font);
+  }
+
+  // Custom properties are inherited: an element that sets none shares its parent's set. A set
+  // holds names and values as numbers into vars_, so copying one is cheap.
+  struct Variable {
+    std::u16string name, value;
+  };
+  static constexpr size_t kMaxVariables = 64;  // per element
+  static constexpr size_t kMaxSets = 10000;    // per page
+  static constexpr int kMaxDepth = 32;         // var() within var()
+  static constexpr int kMaxSteps = 256;        // lookups for one value
+  static constexpr size_t kMaxValue = 4096;    // characters of a value with its var()s replaced
+  // Names compared for a whole page: far above what real pages need, a few tens of ms at worst.
+  long long varBudget_ = 4'000'000;
+
+  void ReadCustomProperties(int node, int parent, const std::vector<const Declaration*>& matched,
+                            const std::vector<Declaration>& own) {
+    bool any = false;
+    for (const Declaration* d : matched) any |= d->property == Property::kCustom;
+    for (const Declaration& d : own) any |= d.property == Property::kCustom;
+    if (!any || sets_.size() >= kMaxSets) {
+      if (!envOf_.empty()) envOf_[node] = parent >= 0 ? envOf_[parent] : -1;
+      return;
+    }
+    if (envOf_.empty()) envOf_.assign(doc_.Nodes().size(), -1);
+    int inherited = parent >= 0 ? envOf_[parent] : -1;
+    std::vector<uint32_t> set = inherited >= 0 ? sets_[inherited] : std::vector<uint32_t>{};
+    size_t firstOwn = vars_.size();
+    auto define = [&](const Declaration& d) {
+      if (d.property != Property::kCustom) return;
+      vars_.push_back({d.name, d.value});
+      uint32_t index = static_cast<uint32_t>(vars_.size() - 1);
+      for (uint32_t& v : set) {
+        if (vars_[v].name == d.name) {
+          v = index;
+          return;
+        }
+      }
+      if (set.size() < kMaxVariables) set.push_back(index);
+    };
+    for (bool important : {false, true}) {
+      for (const Declaration* d : matched)
+        if (d->important == important) define(*d);
+      for (const Declaration& d : own)
+        if (d.important == important) define(d);
+    }
+    envOf_[node] = static_cast<int>(sets_.size());
+    sets_.push_back(std::move(set));
+    // The element's own values may use var() of each other; a cycle or a chain too long leaves
+    // the property unset, as if it had never been given.
+    std::vector<uint32_t>& mine = sets_.back();
+    std::vector<std::optional<std::u16string>> resolved(mine.size());
+    for (size_t k = 0; k < mine.size(); ++k) {
+      if (mine[k] < firstOwn) continue;
+      int steps = 0;
+      resolved[k] = Substitute(vars_[mine[k]].value, envOf_[node], 0, steps);
+    }
+    size_t kept = 0;
+    for (size_t k = 0; k < mine.size(); ++k) {
+      if (mine[k] >= firstOwn) {
+        if (!resolved[k]) continue;
+        vars_[mine[k]].value = std::move(*resolved[k]);
+      }
+      mine[kept++] = mine[k];
+    }
+    mine.resize(kept);
+  }
+
+  const std::u16string* Lookup(int env, std::u16string_view name) {
+    if (env < 0) return nullptr;
+    varBudget_ -= static_cast<long long>(sets_[env].size()) + 1;
+    for (uint32_t v : sets_[env]) {
+      if (vars_[v].name == name) return &vars_[v].value;
+    }
+    return nullptr;
+  }
+
+  // The text with each var(--name[, fallback]) replaced; nothing when a name has no value and
+  // no fallback, or the work passes its bounds. Past a bound (a cycle ends there) steps is
+  // negative and no fallback is tried.
+  std::optional<std::u16string> Substitute(std::u16string_view text, int env, int depth,
+                                           int& steps) {
+    if (steps < 0 || depth > kMaxDepth || varBudget_ <= 0) {
+      steps = -1;
+      return std::nullopt;
+    }
+    std::u16string out;
+    size_t pos = 0;
+    for (size_t at; (at = text.find(u"var(", pos)) != std::u16string_view::npos;) {
+      out += text.substr(pos, at - pos);
+      size_t close = at + 4;
+      for (int open = 1; close < text.size(); ++close) {
+        if (text[close] == '(') ++open;
+        if (text[close] == ')' && --open == 0) break;
+      }
+      if (close >= text.size()) return std::nullopt;
+      if (++steps > kMaxSteps) steps = -1;
+      if (steps < 0) return std::nullopt;
+      std::u16string_view inside = text.substr(at + 4, close - at - 4);
+      size_t comma = inside.find(',');
+      std::u16string_view name = Trim(inside.substr(0, comma));
+      std::optional<std::u16string> value;
+      if (const std::u16string* found = Lookup(env, name))
+        value = Substitute(*found, env, depth + 1, steps);
+      if (!value && steps >= 0 && comma != std::u16string_view::npos)
+        value = Substitute(Trim(inside.substr(comma + 1)), env, depth + 1, steps);
+      if (!value) return std::nullopt;
+      out += *value;
+      if (out.size() > kMaxValue) {
+        steps = -1;
+        return std::nullopt;
+      }
+      pos = close + 1;
+    }
+    out += text.substr(pos);
+    return out;
   }
 
   const Document& doc_;
@@ -229,6 +389,9 @@ class StyleComputer {
   std::vector<uint32_t> shared_;  // style number + 1 by hash, 0 for none
   std::vector<uint32_t> hashes_;  // per style
   uint32_t lastShared_ = 0;
+  std::vector<Variable> vars_;               // every custom property given, in page order
+  std::vector<std::vector<uint32_t>> sets_;  // the properties an element sees, into vars_
+  std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
   int baseStep_ = 3;  // moved by basefont
 };
@@ -240,7 +403,12 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
     font.italic |= d.italic;
     font.underline |= d.underline;
     font.strike |= d.strike;
-    if (d.fixedPitch) font.face = settings_.defPreFontName;
+    if (d.fixedPitch) {
+      // Browsers draw fixed-pitch text at 13/16 of the size around it, once.
+      if (set_.fonts[set_.Of(doc_.At(node).parent).font].face != settings_.defPreFontName)
+        font.sizePx = std::max(1, (font.sizePx * 13 + 8) / 16);
+      font.face = settings_.defPreFontName;
+    }
   }
   if (HasFlag(tag, kPreformatted)) style.whiteSpace = WhiteSpace::kPre;
   if (tag == Tag::kNobr) style.whiteSpace = WhiteSpace::kNowrap;
@@ -254,7 +422,14 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
     font.sizePx = kHeadingPx[index] * settings_.defFontSizePx / 16;
   }
   if (tag == Tag::kCenter || tag == Tag::kTh) style.align = Align::kCenter;
-  if (tag == Tag::kTable) style.align = Align::kLeft;  // cells do not inherit the table's place
+  if (tag == Tag::kTable) {
+    style.align = Align::kLeft;  // cells do not inherit the table's place
+    // Nor the colour and size of a font tag around the table: it starts from the body's.
+    const Style& body = set_.Of(Document::kBody);
+    style.color = body.color;
+    style.sizeStep = body.sizeStep;
+    font.sizePx = set_.fonts[body.font].sizePx;
+  }
   if (tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir) {
     style.listDepth = static_cast<uint8_t>(std::min(style.listDepth + 1, 250));
     style.listType = style.listDepth == 1   ? ListType::kDisc
@@ -271,8 +446,8 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {
   if (auto v = Attr(node, "face")) {
-    std::u16string_view face = Trim(std::u16string_view(*v).substr(0, v->find(',')));
-    if (!face.empty()) font.face = face;
+    std::u16string face = FaceOfFamilies(*v);
+    if (!face.empty()) font.face = std::move(face);
   }
   if (auto v = Attr(node, "size")) {
     std::u16string_view size = Trim(*v);

@@ -63,9 +63,18 @@ struct Style {
   int16_t marginRight = kNoMargin;
   int16_t marginBottom = kNoMargin;
   int16_t marginLeft = kNoMargin;
-  int16_t textIndent = 0;  // the first line of each block, inherited
-  bool hidden = false;     // display: none
-  uint8_t spare = 0;       // no padding: styles compare and hash as bytes
+  int16_t textIndent = 0;   // the first line of each block, inherited
+  bool hidden = false;      // display: none
+  bool paddingSet = false;  // a style gave padding (a cell's then replaces cellpadding)
+  // Inherited: 0 normal, > 0 pixels, < 0 a multiple of the font size in hundredths.
+  // No padding bytes: styles compare and hash as bytes.
+  int16_t lineHeight = 0;
+  // Not inherited. Widths: 0 none, > 0 pixels, < 0 a percentage of the room.
+  int16_t width = 0;
+  int16_t maxWidth = 0;
+  int16_t padding[4] = {};  // top, right, bottom, left
+  uint8_t floatSide = 0;    // 1 left, 2 right
+  uint8_t clear = 0;        // 1 left, 2 right, 3 both
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
@@ -79,12 +88,10 @@ struct StyleSet {
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
   bool hasBackground = false;
+  bool anyLineHeight = false;        // some style sets line-height: lines then look at it
+  bool anyInlineBackground = false;  // some inline element has a background
 };
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
-
-// A style attribute: its declarations (declarations.h) applied in order.
-void ApplyStyleAttribute(std::u16string_view text, int parentSizePx, Style& style,
-                         FontDescription& font);
 
 }  // namespace kolomir::html

@@ -87,6 +87,42 @@ std::optional<Color> ParseHex(std::u16string_view digits) {
                static_cast<uint8_t>(values[4] * 16 + values[5])};
 }
 
+// rgb(1, 2, 3), rgba(1, 2, 3, .5), rgb(10% 20% 30% / 1); a colour fully transparent is none.
+std::optional<Color> ParseRgb(std::u16string_view text) {
+  size_t open = text.find('(');
+  if (open == std::u16string_view::npos || text.back() != ')') return std::nullopt;
+  double parts[4] = {0, 0, 0, 1};
+  size_t count = 0, i = open + 1;
+  while (i < text.size() - 1 && count < 4) {
+    char16_t c = text[i];
+    if (c == ' ' || c == ',' || c == '/') {
+      ++i;
+      continue;
+    }
+    double value = 0, scale = 0;
+    bool digits = false;
+    for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i) {
+      if (text[i] == '.') {
+        scale = scale ? scale : 1;
+        continue;
+      }
+      value = std::min(value * 10 + (text[i] - '0'), 1e6);
+      scale *= 10;
+      digits = true;
+    }
+    if (!digits) return std::nullopt;
+    if (scale > 0) value /= scale;
+    if (i < text.size() && text[i] == '%') {
+      value = count == 3 ? value / 100 : value * 255 / 100;
+      ++i;
+    }
+    parts[count++] = value;
+  }
+  if (count < 3 || parts[3] <= 0) return std::nullopt;
+  auto byte = [](double v) { return static_cast<uint8_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
+  return Color{byte(parts[0]), byte(parts[1]), byte(parts[2])};
+}
+
 }  // namespace
 
 std::u16string_view Trim(std::u16string_view text) {
@@ -117,6 +153,8 @@ std::optional<Color> ParseColor(std::u16string_view text) {
   text = Trim(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '#') return ParseHex(text.substr(1));
+  if (text.size() > 4 && (text[0] == 'r' || text[0] == 'R') && (text[1] == 'g' || text[1] == 'G'))
+    return ParseRgb(text);
   for (const NamedColor& named : kColors) {
     if (EqualsIgnoreCase(text, named.name)) {
       return Color{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
