@@ -3,40 +3,9 @@
 // bytes allocated while a stage runs, and the most bytes held at once.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "heap_count.h"
 #include "html/style/style.h"
 #include "html_support.h"
-
-namespace {
-std::atomic<size_t> gAllocated{0};
-std::atomic<size_t> gLive{0};
-std::atomic<size_t> gPeak{0};
-constexpr size_t kHeader = alignof(std::max_align_t);  // each block's size stands before it
-}  // namespace
-
-void* operator new(size_t size) {
-  gAllocated.fetch_add(size, std::memory_order_relaxed);
-  void* p = std::malloc(size + kHeader);
-  if (!p) throw std::bad_alloc();
-  *static_cast<size_t*>(p) = size;
-  size_t now = gLive += size;
-  for (size_t high = gPeak.load(); now > high && !gPeak.compare_exchange_weak(high, now);) {
-  }
-  return static_cast<char*>(p) + kHeader;
-}
-// Not inlined: the compiler would see free() on a pointer new returned and warn.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  if (!p) return;
-  char* block = static_cast<char*>(p) - kHeader;
-  gLive -= *reinterpret_cast<size_t*>(block);
-  std::free(block);
-}
-void operator delete(void* p, size_t) noexcept {
-  operator delete(p);
-}
 
 namespace kolomir::html {
 namespace {
@@ -51,18 +20,18 @@ std::string Repeat(std::string_view piece, size_t times) {
 // Bytes allocated while f runs.
 template <typename F>
 size_t AllocatedBy(F&& f) {
-  size_t before = gAllocated.load();
+  size_t before = test::HeapAllocated();
   f();
-  return gAllocated.load() - before;
+  return test::HeapAllocated() - before;
 }
 
 // The most bytes held at once while f runs, beyond what was held before.
 template <typename F>
 size_t PeakOf(F&& f) {
-  size_t before = gLive.load();
-  gPeak = before;
+  size_t before = test::HeapLive();
+  test::ResetHeapPeak();
   f();
-  return gPeak.load() - before;
+  return test::HeapPeak() - before;
 }
 
 struct LongWord {

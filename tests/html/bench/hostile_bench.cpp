@@ -9,42 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "heap_count.h"
 #include "html/fake_font.h"
 #include "html/page/page.h"
-
-namespace {
-
-std::atomic<size_t> live{0};
-std::atomic<size_t> peak{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size + sizeof(std::max_align_t));
-  if (!p) throw std::bad_alloc();
-  *static_cast<size_t*>(p) = size;
-  size_t now = live += size;
-  size_t high = peak.load();
-  while (now > high && !peak.compare_exchange_weak(high, now)) {
-  }
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
-}
-// Not inlined: the compiler would see free() on a pointer new returned and warn.
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  if (!p) return;
-  char* block = static_cast<char*>(p) - sizeof(std::max_align_t);
-  live -= *reinterpret_cast<size_t*>(block);
-  std::free(block);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
 
 namespace kolomir::html {
 namespace {
@@ -118,14 +88,14 @@ void BM_Hostile(benchmark::State& state) {
   std::string page = Shape(static_cast<size_t>(state.range(0)) * 1024);
   size_t most = 0;
   for (auto _ : state) {
-    const size_t before = live;
-    peak = before;
+    const size_t before = test::HeapLive();
+    test::ResetHeapPeak();
     Document doc = Document::Parse(page);
     Metrics metrics;
     BenchPictures pictures;
     Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
     benchmark::DoNotOptimize(laid.Height());
-    most = std::max(most, peak - before);
+    most = std::max(most, test::HeapPeak() - before);
   }
   state.counters["peak_per_byte"] = static_cast<double>(most) / page.size();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));

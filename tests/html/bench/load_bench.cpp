@@ -4,41 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <optional>
 
+#include "heap_count.h"
 #include "html/fake_font.h"
 #include "html/page/page.h"
 #include "html/page/painter.h"
-
-namespace {
-
-std::atomic<size_t> live{0};
-std::atomic<size_t> peak{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size + sizeof(std::max_align_t));
-  if (!p) throw std::bad_alloc();
-  *static_cast<size_t*>(p) = size;
-  size_t now = live += size;
-  size_t high = peak.load();
-  while (now > high && !peak.compare_exchange_weak(high, now)) {
-  }
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  char* block = static_cast<char*>(p) - sizeof(std::max_align_t);
-  live -= *reinterpret_cast<size_t*>(block);
-  std::free(block);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  operator delete(p);
-}
 
 namespace kolomir::html {
 namespace {
@@ -84,8 +55,8 @@ void BM_OpenPage(benchmark::State& state) {
     state.PauseTiming();
     std::string file = MakeBlockPage(bytes);
     state.ResumeTiming();
-    size_t before = live;
-    peak = before;
+    size_t before = test::HeapLive();
+    test::ResetHeapPeak();
     FakeFontMetrics metrics;
     BenchPictures pictures;
     std::optional<Document> doc = Document::Parse(file);
@@ -93,10 +64,10 @@ void BM_OpenPage(benchmark::State& state) {
     CountingPainter painter;
     PaintPage(page, painter, Rect{0, 0, 302, 387}, 0);
     benchmark::DoNotOptimize(painter.calls);
-    withTree = static_cast<double>(live - before) / file.size();
+    withTree = static_cast<double>(test::HeapLive() - before) / file.size();
     doc.reset();
-    kept = static_cast<double>(live - before) / file.size() + 1;  // + the bytes
-    high = static_cast<double>(peak - before) / file.size() + 1;
+    kept = static_cast<double>(test::HeapLive() - before) / file.size() + 1;  // + the bytes
+    high = static_cast<double>(test::HeapPeak() - before) / file.size() + 1;
     state.PauseTiming();
     file = {};
     state.ResumeTiming();
