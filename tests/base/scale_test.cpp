@@ -51,8 +51,12 @@ TEST(Scale, EnlargingKeepsEdgesSharpAndShrinkingAverages) {
   Bitmap32 big = Resample(edge, 16, 4);
   for (int x = 0; x < 16; ++x) {
     uint32_t g = Channel(big.At(x, 1), 8);
-    if (x <= 6) EXPECT_LE(g, 20u) << x;
-    if (x >= 9) EXPECT_GE(g, 235u) << x;
+    if (x <= 6) {
+      EXPECT_LE(g, 20u) << x;
+    }
+    if (x >= 9) {
+      EXPECT_GE(g, 235u) << x;
+    }
   }
   Bitmap32 checker(8, 8);
   for (int y = 0; y < 8; ++y)

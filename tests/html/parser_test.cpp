@@ -123,14 +123,14 @@ TEST(ParserTest, LinkedSheetsFollowTheirMarkElseThePage) {
     Charset page;
     Charset sheetCharset;
   } cases[] = {
-      {"p{font-family:\xA3\xF3d\x9F}", Charset::kWindows1250, Charset::kWindows1250},
+      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kWindows1250, Charset::kWindows1250},
       {"p{font-family:\xC5\x81}", Charset::kWindows1250, Charset::kWindows1250},
       {"p{font-family:\xC5\x81}", Charset::kIso88592, Charset::kIso88592},
       {"\xEF\xBB\xBFp{}", Charset::kWindows1250, Charset::kUtf8},
       {"p{font-family:\xC5\x81}", Charset::kUtf8, Charset::kUtf8},
-      {"p{font-family:\xA3\xF3d\x9F}", Charset::kUtf8, Charset::kWindows1250},  // not UTF-8
+      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kUtf8, Charset::kWindows1250},  // not UTF-8
       {"p{font-family:\xC5\x81}", Charset::kUtf16Le, Charset::kUtf8},  // no sheet is UTF-16
-      {"p{font-family:\xA3\xF3d\x9F}", Charset::kUtf16Be, Charset::kWindows1250},
+      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kUtf16Be, Charset::kWindows1250},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SheetCharset(c.sheet, c.page), c.sheetCharset) << c.sheet << " " << int(c.page);

@@ -106,7 +106,9 @@ TEST(PageNames, TheAnchorIsTakenFromTheWrittenNameOnly) {
     const html::PageName name = html::SplitAnchor(c.written);
     EXPECT_EQ(name.file, c.file) << c.written;
     EXPECT_EQ(name.anchor.has_value(), c.anchor != nullptr) << c.written;
-    if (c.anchor && name.anchor) EXPECT_EQ(*name.anchor, c.anchor) << c.written;
+    if (c.anchor && name.anchor) {
+      EXPECT_EQ(*name.anchor, c.anchor) << c.written;
+    }
   }
 }
 

@@ -153,7 +153,7 @@ class Layouter {
   PictureSizes& pictureSizes_;
   Page& page_;
   std::vector<uint32_t> paintSlots_;  // the page's paints hashed, index + 1, 0 free
-  Paint lastPaint_{-1};               // font ids count from 0: matches no paint
+  Paint lastPaint_{-1, Color{}, -1};  // font ids count from 0: matches no paint
   uint32_t lastPaintIndex_ = 0;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
   std::vector<MinMax> measured_;
