@@ -116,6 +116,16 @@ void ExpectExitZero(Menu& menu) {
   EXPECT_EQ(menu.process.WaitForExit(), 0u);
 }
 
+// The first entry's panel opens with no box, Close hides it, and the program then ends cleanly.
+void ExpectPanelOpensQuietlyAndCloses(Menu& menu) {
+  ClickEntry(menu.main, 1);
+  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
+  EXPECT_TRUE(menu.boxes.Boxes().empty());
+  ClickPanelButton(menu.panel, 236);
+  ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
+  ExpectExitZero(menu);
+}
+
 TEST(MenuClick, RunStartsItsFileInItsFolderInstallWithArgumentsIsMissingCloseStartsNothing) {
   DiscFolder disc;
   WriteDisc(disc, {{"cdmenu\\p.htm", "bin\\run.exe", "setup.exe /s"}});
@@ -207,12 +217,7 @@ TEST(MenuClick, APageOpensFromADiscFolderWhoseNameHoldsAHash) {
   WriteDisc(disc, {{"cdmenu\\p.htm#dol", "", ""}});
   Menu menu(disc);
   ASSERT_NE(menu.main, nullptr);
-  ClickEntry(menu.main, 1);
-  ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
-  EXPECT_TRUE(menu.boxes.Boxes().empty());
-  ClickPanelButton(menu.panel, 236);
-  ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
-  ExpectExitZero(menu);
+  ExpectPanelOpensQuietlyAndCloses(menu);
 }
 
 // A careless burn dates every file 1970; a clock gone wrong dates them after 2107. The menu
@@ -237,12 +242,7 @@ TEST(MenuClick, FilesDatedBefore1980OrAfter2107AreReadAndOpened) {
     }
     Menu menu(disc);
     ASSERT_NE(menu.main, nullptr);
-    ClickEntry(menu.main, 1);
-    ASSERT_TRUE(WaitUntil(Shown, &menu.panel));
-    EXPECT_TRUE(menu.boxes.Boxes().empty());
-    ClickPanelButton(menu.panel, 236);
-    ASSERT_TRUE(WaitUntil(Hidden, &menu.panel));
-    ExpectExitZero(menu);
+    ExpectPanelOpensQuietlyAndCloses(menu);
   }
 }
 
