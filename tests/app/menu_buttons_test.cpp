@@ -66,10 +66,14 @@ POINT At(HWND main, POINT client) {
   return client;
 }
 
-// The pixel at probe once the menu has answered the pointer's move to screen: the menu's process
-// answers on its own time, which on a loaded machine can be well over a quarter of a second, so
-// the screen is read until it shows what is expected or two seconds have passed.
+// The pixel at probe once the menu has answered the pointer's move to screen. The pointer goes to
+// the screen's corner first: a move to where an earlier test left it is no move, and the menu
+// would see none. The menu's process answers on its own time, which on a loaded machine can be
+// well over a quarter of a second, so the screen is read until it shows what is expected or two
+// seconds have passed.
 COLORREF PixelAfterMove(POINT screen, POINT probe, COLORREF expected) {
+  SetCursorPos(0, 0);
+  Sleep(100);
   SetCursorPos(screen.x, screen.y);
   COLORREF seen = ScreenPixel(probe.x, probe.y);
   for (int waited = 0; seen != expected && waited < 2000; waited += 50) {
