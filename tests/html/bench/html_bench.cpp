@@ -2,6 +2,7 @@
 // 4 MB; the complexity fit shows whether the time grows linearly with the page.
 #include <benchmark/benchmark.h>
 
+#include "bench/corpus_pages.h"
 #include "bench/sample_page.h"
 #include "html/fake_font.h"
 #include "html/page/page.h"
@@ -71,7 +72,29 @@ void BM_HostileStyleSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_HostileStyleSheet)->Unit(benchmark::kMillisecond);
 
+// Each page of the corpus that carries CSS, with its own sheets, at the view's two sizes' widths.
+void RegisterCorpusPages() {
+  static const std::vector<bench::CorpusPage> pages = bench::ReadCorpusPagesWithCss();
+  for (const bench::CorpusPage& page : pages) {
+    for (int width : {302, 600}) {
+      benchmark::RegisterBenchmark(
+          ("BM_CorpusPage/" + page.name + "/" + std::to_string(width)).c_str(),
+          [&page, width](benchmark::State& state) {
+            for (auto _ : state) benchmark::DoNotOptimize(bench::ParseAndLayOut(page, width));
+            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.html.size()));
+          })
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kolomir::html
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kolomir::html::RegisterCorpusPages();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

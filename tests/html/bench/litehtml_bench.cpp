@@ -1,8 +1,10 @@
-// The same generated page laid out by a general-purpose HTML engine with the same fixed-advance
-// metrics, so both can be compared in one run. Built only when that engine is installed.
+// The same generated page, and the corpus pages that carry CSS with their sheets, laid out by a
+// general-purpose HTML engine with the same fixed-advance metrics, so both can be compared in
+// one run. Built only when that engine is installed.
 #include <benchmark/benchmark.h>
 #include <litehtml.h>
 
+#include "bench/corpus_pages.h"
 #include "bench/sample_page.h"
 #include "html/fake_font.h"
 #include "html/page/page.h"
@@ -74,7 +76,19 @@ class FakeContainer : public litehtml::document_container {
   void on_anchor_click(const litehtml::tchar_t*, const litehtml::element::ptr&) override {}
   void set_cursor(const litehtml::tchar_t*) override {}
   void transform_text(litehtml::tstring&, litehtml::text_transform) override {}
-  void import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) override {}
+  // Linked and imported sheets come from the page's folder, read before timing as for ours;
+  // `base` is the file the link or @import is written in, and becomes the sheet's own name.
+  void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                  litehtml::tstring& base) override {
+    if (!page_) return;
+    std::string from = base.empty() ? page_->place : base.substr(0, base.find_last_of('/') + 1);
+    if (!from.empty() && from.back() == '/') from.pop_back();
+    if (std::optional<std::string> sheet = page_->Sheet(url, from)) {
+      ++sheetsFound;
+      text = *sheet;
+      base = bench::CorpusPage::Join(from, url);
+    }
+  }
   void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
   void del_clip() override {}
   void get_client_rect(litehtml::position& client) const override { client = {0, 0, 600, 10000}; }
@@ -94,6 +108,11 @@ class FakeContainer : public litehtml::document_container {
     language = "pl";
     culture.clear();
   }
+  void SetPage(const bench::CorpusPage* page) { page_ = page; }
+  int sheetsFound = 0;
+
+ private:
+  const bench::CorpusPage* page_ = nullptr;
 };
 
 class BenchPictures : public PictureSizes {
@@ -128,7 +147,47 @@ void BM_GeneralEngine(benchmark::State& state) {
 BENCHMARK(BM_Ours)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneralEngine)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 
+// Both engines on each corpus page that carries CSS, 600 px wide, the same HTML and CSS text.
+void RegisterCorpusPages() {
+  static const std::vector<bench::CorpusPage> pages = bench::ReadCorpusPagesWithCss();
+  static litehtml::context context;
+  context.load_master_stylesheet(kDefaultCss);
+  for (const bench::CorpusPage& page : pages) {
+    benchmark::RegisterBenchmark(("BM_CorpusOurs/" + page.name).c_str(),
+                                 [&page](benchmark::State& state) {
+                                   int sheets = 0;
+                                   for (auto _ : state)
+                                     benchmark::DoNotOptimize(
+                                         bench::ParseAndLayOut(page, 600, &sheets));
+                                   state.counters["sheets"] = sheets;
+                                 })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        ("BM_CorpusGeneralEngine/" + page.name).c_str(),
+        [&page](benchmark::State& state) {
+          FakeContainer container;
+          container.SetPage(&page);
+          int sheets = 0;
+          for (auto _ : state) {
+            container.sheetsFound = 0;
+            auto doc = litehtml::document::createFromUTF8(page.html.c_str(), &container, &context);
+            benchmark::DoNotOptimize(doc->render(600));
+            benchmark::DoNotOptimize(doc->height());
+            sheets = container.sheetsFound;
+          }
+          state.counters["sheets"] = sheets;
+        })
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
 }  // namespace
 }  // namespace kolomir::html
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kolomir::html::RegisterCorpusPages();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
