@@ -32,8 +32,7 @@ std::string Lower(std::string text) {
 bool CarriesCss(const std::string& html) {
   std::string lower = Lower(html);
   return lower.find("<style") != std::string::npos ||
-         lower.find("stylesheet") != std::string::npos ||
-         lower.find("style=") != std::string::npos;
+         lower.find("stylesheet") != std::string::npos || lower.find("style=") != std::string::npos;
 }
 
 fs::path CorpusDir() {
@@ -66,14 +65,14 @@ class BenchPictures : public PictureSizes {
 
 }  // namespace
 
-int ParseAndLayOut(const CorpusPage& page, int width, int* sheetsRead) {
+Page ParseAndLayOut(const CorpusPage& page, int width, int* sheetsRead) {
   Document doc = Document::Parse(page.html);
   MemorySheets sheets(page);
   ReadLinkedStyleSheets(doc, sheets);
   if (sheetsRead) *sheetsRead = sheets.found;
   FakeFontMetrics metrics;
   BenchPictures pictures;
-  return LayoutPage(doc, PageSettings{}, metrics, pictures, width).Height();
+  return LayoutPage(doc, PageSettings{}, metrics, pictures, width);
 }
 
 std::string CorpusPage::Join(const std::string& from, const std::string& href) {
@@ -89,7 +88,7 @@ std::optional<std::string> CorpusPage::Sheet(const std::string& href,
   return it->second;
 }
 
-std::vector<CorpusPage> ReadCorpusPagesWithCss() {
+std::vector<CorpusPage> ReadCorpusPages() {
   std::vector<CorpusPage> pages;
   fs::path corpus = CorpusDir();
   std::error_code error;
@@ -99,7 +98,6 @@ std::vector<CorpusPage> ReadCorpusPagesWithCss() {
     if (!entry.is_regular_file() || (ext != ".htm" && ext != ".html")) continue;
     CorpusPage page;
     page.html = ReadFile(entry.path());
-    if (!CarriesCss(page.html)) continue;
     fs::path relative = entry.path().lexically_relative(corpus);
     page.name = relative.generic_string();
     // A page in a folder of its own brings that folder's sheets; a page at the top has none.
@@ -117,6 +115,12 @@ std::vector<CorpusPage> ReadCorpusPagesWithCss() {
   }
   std::sort(pages.begin(), pages.end(),
             [](const CorpusPage& a, const CorpusPage& b) { return a.name < b.name; });
+  return pages;
+}
+
+std::vector<CorpusPage> ReadCorpusPagesWithCss() {
+  std::vector<CorpusPage> pages = ReadCorpusPages();
+  std::erase_if(pages, [](const CorpusPage& page) { return !CarriesCss(page.html); });
   return pages;
 }
 

@@ -1,12 +1,13 @@
-// The pages of tests/html/corpus that carry CSS (a style element, a linked sheet or style
-// attributes), read once with the sheets and pictures' folder they came with, so that both
-// engines get the same HTML and CSS text from memory and only the engines' work is timed.
+// The pages of tests/html/corpus, read once with the sheets of the folder they came with, so that
+// engines and tests get the same HTML and CSS text from memory and only the engine's work counts.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "html/page/page.h"
 
 namespace kolomir::html::bench {
 
@@ -24,13 +25,15 @@ struct CorpusPage {
   static std::string Join(const std::string& from, const std::string& href);
 };
 
-// The corpus named by KOLOMIR_CORPUS (or the one beside the tests when it is unset); empty when
-// it cannot be read.
+// The corpus named by KOLOMIR_CORPUS (or the one beside the tests when it is unset), by name;
+// empty when it cannot be read.
+std::vector<CorpusPage> ReadCorpusPages();
+// Those that carry CSS: a style element, a linked sheet or style attributes.
 std::vector<CorpusPage> ReadCorpusPagesWithCss();
 
 // What the view does with a page once its bytes are read: parse, read the linked sheets (here
-// from memory), lay out on the fake font; the page's height. `sheetsRead` counts the linked
+// from memory), lay out on the fake font, pictures 40 x 30. `sheetsRead` counts the linked
 // sheets found, to show that the engine was given them.
-int ParseAndLayOut(const CorpusPage& page, int width, int* sheetsRead = nullptr);
+Page ParseAndLayOut(const CorpusPage& page, int width, int* sheetsRead = nullptr);
 
 }  // namespace kolomir::html::bench

@@ -72,17 +72,18 @@ void BM_HostileStyleSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_HostileStyleSheet)->Unit(benchmark::kMillisecond);
 
-// Each page of the corpus that carries CSS, with its own sheets, at the view's two sizes' widths.
+// Each page of the corpus that carries CSS, with its own sheets, at the view's two widths.
+void BM_CorpusPage(benchmark::State& state, const bench::CorpusPage* page, int width) {
+  for (auto _ : state) benchmark::DoNotOptimize(bench::ParseAndLayOut(*page, width).Height());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page->html.size()));
+}
+
 void RegisterCorpusPages() {
   static const std::vector<bench::CorpusPage> pages = bench::ReadCorpusPagesWithCss();
   for (const bench::CorpusPage& page : pages) {
     for (int width : {302, 600}) {
-      benchmark::RegisterBenchmark(
-          ("BM_CorpusPage/" + page.name + "/" + std::to_string(width)).c_str(),
-          [&page, width](benchmark::State& state) {
-            for (auto _ : state) benchmark::DoNotOptimize(bench::ParseAndLayOut(page, width));
-            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.html.size()));
-          })
+      std::string name = "BM_CorpusPage/" + page.name + "/" + std::to_string(width);
+      benchmark::RegisterBenchmark(name.c_str(), BM_CorpusPage, &page, width)
           ->Unit(benchmark::kMicrosecond);
     }
   }

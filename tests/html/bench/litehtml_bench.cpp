@@ -148,35 +148,37 @@ BENCHMARK(BM_Ours)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneralEngine)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
 
 // Both engines on each corpus page that carries CSS, 600 px wide, the same HTML and CSS text.
+void BM_CorpusOurs(benchmark::State& state, const bench::CorpusPage* page) {
+  int sheets = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(bench::ParseAndLayOut(*page, 600, &sheets).Height());
+  state.counters["sheets"] = sheets;
+}
+
+void BM_CorpusGeneralEngine(benchmark::State& state, const bench::CorpusPage* page,
+                            litehtml::context* context) {
+  FakeContainer container;
+  container.SetPage(page);
+  int sheets = 0;
+  for (auto _ : state) {
+    container.sheetsFound = 0;
+    auto doc = litehtml::document::createFromUTF8(page->html.c_str(), &container, context);
+    benchmark::DoNotOptimize(doc->render(600));
+    benchmark::DoNotOptimize(doc->height());
+    sheets = container.sheetsFound;
+  }
+  state.counters["sheets"] = sheets;
+}
+
 void RegisterCorpusPages() {
   static const std::vector<bench::CorpusPage> pages = bench::ReadCorpusPagesWithCss();
   static litehtml::context context;
   context.load_master_stylesheet(kDefaultCss);
   for (const bench::CorpusPage& page : pages) {
-    benchmark::RegisterBenchmark(("BM_CorpusOurs/" + page.name).c_str(),
-                                 [&page](benchmark::State& state) {
-                                   int sheets = 0;
-                                   for (auto _ : state)
-                                     benchmark::DoNotOptimize(
-                                         bench::ParseAndLayOut(page, 600, &sheets));
-                                   state.counters["sheets"] = sheets;
-                                 })
+    benchmark::RegisterBenchmark(("BM_CorpusOurs/" + page.name).c_str(), BM_CorpusOurs, &page)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(
-        ("BM_CorpusGeneralEngine/" + page.name).c_str(),
-        [&page](benchmark::State& state) {
-          FakeContainer container;
-          container.SetPage(&page);
-          int sheets = 0;
-          for (auto _ : state) {
-            container.sheetsFound = 0;
-            auto doc = litehtml::document::createFromUTF8(page.html.c_str(), &container, &context);
-            benchmark::DoNotOptimize(doc->render(600));
-            benchmark::DoNotOptimize(doc->height());
-            sheets = container.sheetsFound;
-          }
-          state.counters["sheets"] = sheets;
-        })
+    benchmark::RegisterBenchmark(("BM_CorpusGeneralEngine/" + page.name).c_str(),
+                                 BM_CorpusGeneralEngine, &page, &context)
         ->Unit(benchmark::kMicrosecond);
   }
 }
