@@ -164,6 +164,11 @@ class StyleComputer {
     std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
     style.floatSide = style.clear = 0;
     style.paddingSet = false;
+    std::fill(std::begin(style.borderWidth), std::end(style.borderWidth), uint8_t{3});
+    style.borderStyles = 0;
+    style.borderColor = {};
+    style.boxFlags &= Style::kCollapse;
+    style.height = style.minHeight = style.minWidth = 0;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,

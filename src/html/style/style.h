@@ -42,6 +42,19 @@ enum class ListType : uint8_t {
   kUpperRoman
 };
 
+// How a CSS border side is drawn; none also stands for hidden.
+enum class BorderStyle : uint8_t {
+  kNone,
+  kSolid,
+  kDashed,
+  kDotted,
+  kDouble,
+  kGroove,
+  kRidge,
+  kInset,
+  kOutset
+};
+
 // A numbered list item's marker: "3.", "c.", "iii." by the list's type.
 std::u16string ListMarkerText(ListType type, int n);
 
@@ -75,6 +88,33 @@ struct Style {
   int16_t padding[4] = {};  // top, right, bottom, left
   uint8_t floatSide = 0;    // 1 left, 2 right
   uint8_t clear = 0;        // 1 left, 2 right, 3 both
+  // Borders, not inherited: widths in pixels (top, right, bottom, left; medium until given),
+  // a BorderStyle per side in four bits each (top lowest), one colour for all sides.
+  uint8_t borderWidth[4] = {3, 3, 3, 3};
+  uint16_t borderStyles = 0;
+  Color borderColor;
+  uint8_t boxFlags = 0;  // kBorderColorSet | kBorderSet | kCollapse
+  // Not inherited, like width: 0 none, > 0 pixels, < 0 a percentage.
+  int16_t height = 0;
+  int16_t minHeight = 0;
+  int16_t minWidth = 0;
+
+  static constexpr uint8_t kBorderColorSet = 1;  // else the text colour
+  static constexpr uint8_t kBorderSet = 2;       // a style spoke of borders (a cell's replace its frame)
+  static constexpr uint8_t kCollapse = 4;        // border-collapse: collapse, inherited
+  // Margins: auto, and a percentage p of the containing block's width as kPercentMargin + p.
+  static constexpr int16_t kAutoMargin = INT16_MIN + 1;
+  static constexpr int16_t kPercentMargin = -30000;
+  static constexpr int kMaxPercentMargin = 1000;
+  BorderStyle SideStyle(int side) const {
+    return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
+  }
+  // What the side takes in the layout: nothing without a style.
+  int SideWidth(int side) const {
+    return SideStyle(side) == BorderStyle::kNone ? 0 : borderWidth[side];
+  }
+  bool HasBorder() const { return borderStyles != 0; }
+  Color SideColor() const { return boxFlags & kBorderColorSet ? borderColor : color; }
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
