@@ -6,7 +6,8 @@
 
 namespace kolomir::html {
 
-std::array<int, 4> Layouter::BorderWidths(const Style& style) const {
+std::array<int, 4> Layouter::BorderWidths(int node) const {
+  const BoxStyle& style = BoxOf(node);
   std::array<int, 4> widths{};
   for (int side = 0; side < 4; ++side) {
     const int w = style.SideWidth(side);
@@ -15,7 +16,8 @@ std::array<int, 4> Layouter::BorderWidths(const Style& style) const {
   return widths;
 }
 
-DisplayItem Layouter::Edges(const Rect& box, const Style& style, const std::array<int, 4>& widths) {
+DisplayItem Layouter::Edges(const Rect& box, int node, const std::array<int, 4>& widths) {
+  const BoxStyle& style = BoxOf(node);
   DisplayItem item;
   uint32_t edges = 0;
   BorderStyle kind = BorderStyle::kNone;
@@ -28,7 +30,8 @@ DisplayItem Layouter::Edges(const Rect& box, const Style& style, const std::arra
   item.variant = static_cast<uint8_t>(kind);  // the first side's stands for all
   item.box = box;
   item.edges = edges;
-  item.paint = PaintIndex({0, style.SideColor()});
+  item.paint = PaintIndex(
+      {0, style.flags & BoxStyle::kColorSet ? style.borderColor : StyleOf(node).color});
   return item;
 }
 
@@ -41,7 +44,7 @@ int Layouter::MarginPx(int16_t margin, int containing) const {
 int Layouter::HeightPx(int16_t height, int node) const {
   if (height >= 0) return Px(height);
   const int parent = doc_.At(node).parent;
-  const int16_t given = parent >= 0 ? StyleOf(parent).height : 0;
+  const int16_t given = parent >= 0 ? BoxOf(parent).height : 0;
   return given > 0 ? Px(given) * -height / 100 : 0;
 }
 

@@ -187,10 +187,17 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
   const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
-  const std::array<int, 4> border = BorderWidths(style);
+  const BoxStyle& boxStyle = BoxOf(node);
+  const std::array<int, 4> border = BorderWidths(node);
   int indentLeft = margins.left + border[3] + padLeft;
   int indentRight = margins.right + border[1] + padRight;
   int width = ContentWidth(style, room - indentLeft - indentRight);
+  if (boxStyle.minWidth != 0) {  // wins over max-width, as in browsers
+    const int inside = room - indentLeft - indentRight;
+    const int least = boxStyle.minWidth < 0 ? std::max(inside, 0) * -boxStyle.minWidth / 100
+                                            : Px(boxStyle.minWidth);
+    if (width > 0 || least > inside) width = std::max(width, least);
+  }
   if (style.floatSide) {
     if (width <= 0) {  // as wide as its content, at most the room
       MinMax content = Measure(node);
@@ -212,7 +219,8 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     box.ResolveMargin();
     box.y = box.flow->ClearY(box.y, style.clear & 1, style.clear & 2);
   }
-  const int height = HeightPx(style.height, node), minHeight = HeightPx(style.minHeight, node);
+  const int height = HeightPx(boxStyle.height, node);
+  const int minHeight = HeightPx(boxStyle.minHeight, node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t fill = 0, edges = 0;
   if (style.hasBackground || padTop > 0 || border[0] > 0 || height > 0 || minHeight > 0)
@@ -265,7 +273,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     item.box = {outer.left, startY, outer.right, box.y};
     item.paint = PaintIndex({0, style.background});
   }
-  if (framed) page_.items_[edges] = Edges(outer, style, border);
+  if (framed) page_.items_[edges] = Edges(outer, node, border);
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
 
@@ -279,10 +287,6 @@ int Layouter::ContentWidth(const Style& style, int room) const {
     int most = resolve(style.maxWidth);
     width = width > 0 ? std::min(width, most) : (most < room ? most : 0);
   }
-  if (style.minWidth != 0) {  // wins over max-width, as in browsers
-    int least = resolve(style.minWidth);
-    if (width > 0 || least > room) width = std::max(width, least);
-  }
   return width;
 }
 
@@ -292,7 +296,8 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
   const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
-  const std::array<int, 4> border = BorderWidths(style);
+  const BoxStyle& boxStyle = BoxOf(node);
+  const std::array<int, 4> border = BorderWidths(node);
   const int outer = margins.left + border[3] + padLeft + width + padRight + border[1] + margins.right;
   Flow& flow = *box.flow;
   int y = std::max(box.y + box.pendingMargin, flow.lastTop);
@@ -319,8 +324,8 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   LayoutFlow(node, inner);
   inner.ResolveMargin();
   int bottom = std::max(inner.y, own.bottom);
-  if (int height = HeightPx(style.height, node); height > 0) bottom = contentTop + height;
-  bottom = std::max(bottom, contentTop + HeightPx(style.minHeight, node)) + padBottom + border[2];
+  if (int height = HeightPx(boxStyle.height, node); height > 0) bottom = contentTop + height;
+  bottom = std::max(bottom, contentTop + HeightPx(boxStyle.minHeight, node)) + padBottom + border[2];
   const Rect painted{x + margins.left, y + margins.top, x + outer - margins.right, bottom};
   if (style.hasBackground) {
     DisplayItem& item = page_.items_[fill];
@@ -328,7 +333,7 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     item.box = painted;
     item.paint = PaintIndex({0, style.background});
   }
-  if (framed) page_.items_[edges] = Edges(painted, style, border);
+  if (framed) page_.items_[edges] = Edges(painted, node, border);
   bottom = std::min(bottom + margins.bottom, kMaxPageY);
   if (flow.floats.size() < 64)
     flow.floats.push_back({{x, y, x + outer, bottom}, style.floatSide != 2});

@@ -129,8 +129,9 @@ class Layouter {
   bool MarkerPending() const { return marker_.has_value(); }
   // A style's border widths at the screen's resolution (top, right, bottom, left), and the item
   // that draws them around box (boxes.cpp).
-  std::array<int, 4> BorderWidths(const Style& style) const;
-  DisplayItem Edges(const Rect& box, const Style& style, const std::array<int, 4>& widths);
+  const BoxStyle& BoxOf(int node) const { return styles_.BoxOf(node); }
+  std::array<int, 4> BorderWidths(int node) const;
+  DisplayItem Edges(const Rect& box, int node, const std::array<int, 4>& widths);
   // A margin a style gave: auto as 0, a percentage of the containing block's width.
   int MarginPx(int16_t margin, int containing) const;
   // A height or min-height: a percentage only of a parent with a height in pixels; 0 none.

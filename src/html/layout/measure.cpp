@@ -115,7 +115,7 @@ MinMax Layouter::MeasureFlow(int container) {
     } else if (display != Display::kNone && n.tag != Tag::kHr) {
       Margins margins = BlockMargins(node);
       const Style& style = StyleOf(node);
-      const std::array<int, 4> border = BorderWidths(style);
+      const std::array<int, 4> border = BorderWidths(node);
       int indent = margins.left + margins.right + border[1] + border[3] + Px(style.padding[1]) +
                    Px(style.padding[3]);
       MinMax inner = Measure(node);

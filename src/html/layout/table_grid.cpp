@@ -69,11 +69,12 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   const Style& style = layouter.StyleOf(table);
   if (style.width != 0)
     grid.width = Length{style.width < 0 ? -style.width : layouter.Px(style.width), style.width < 0};
-  if (style.boxFlags & Style::kBorderSet) {
+  const BoxStyle& box = layouter.BoxOf(table);
+  if (box.flags & BoxStyle::kBorderSet) {
     grid.styleFrame = true;
-    grid.frame = layouter.BorderWidths(style);
+    grid.frame = layouter.BorderWidths(table);
   }
-  if (style.boxFlags & Style::kCollapse) {
+  if (box.flags & BoxStyle::kCollapse) {
     grid.collapse = true;
     grid.spacing = 0;
   }
@@ -110,13 +111,12 @@ int ColumnLimits::SumMax() const {
 }
 
 std::array<int, 4> TableGrid::CellEdges(const Layouter& layouter, const GridCell& cell) const {
-  const Style& style = layouter.StyleOf(cell.node);
   std::array<int, 4> edges;
-  if (!(style.boxFlags & Style::kBorderSet)) {
+  if (!(layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet)) {
     edges.fill(CellFrame());
     return edges;
   }
-  edges = layouter.BorderWidths(style);
+  edges = layouter.BorderWidths(cell.node);
   if (collapse) {
     if (cell.row > 0 || frame[0] > 0) edges[0] = 0;
     if (cell.col > 0 || frame[3] > 0) edges[3] = 0;

@@ -73,7 +73,7 @@ class TableLayout {
     if (style.hasBackground)
       page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
     if (grid_.styleFrame)
-      page_.items_[frame] = lay_.Edges(table, style, grid_.frame);
+      page_.items_[frame] = lay_.Edges(table, node_, grid_.frame);
     else if (grid_.border > 0)
       page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
@@ -97,9 +97,8 @@ class TableLayout {
     return colX_[cell.col + cell.colSpan] - grid_.spacing;
   }
   size_t SlotsOf(const GridCell& cell) const {
-    const Style& style = lay_.StyleOf(cell.node);
-    return (style.hasBackground ? 1 : 0) +
-           (grid_.CellFrame() || (style.boxFlags & Style::kBorderSet) ? 1 : 0);
+    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) +
+           (grid_.CellFrame() || (lay_.BoxOf(cell.node).flags & BoxStyle::kBorderSet) ? 1 : 0);
   }
 
   // The table's width and left edge, below the floats when it does not fit beside them.
@@ -196,8 +195,8 @@ class TableLayout {
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
       place.height = std::max(place.height, lay_.Px(std::min(height->value, 100000)));
-    const Style& style = lay_.StyleOf(cell.node);  // a style's height counts the content only
-    for (int16_t given : {style.height, style.minHeight}) {
+    const BoxStyle& box = lay_.BoxOf(cell.node);  // a style's height counts the content only
+    for (int16_t given : {box.height, box.minHeight}) {
       if (given > 0) place.height = std::max(place.height, lay_.Px(given) + inset[0] + inset[2]);
     }
   }
@@ -224,8 +223,8 @@ class TableLayout {
     size_t slot = place.slotBegin;
     if (style.hasBackground)
       page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
-    if (style.boxFlags & Style::kBorderSet)
-      page_.items_[slot] = lay_.Edges(box, style, grid_.CellEdges(lay_, cell));
+    if (lay_.BoxOf(cell.node).flags & BoxStyle::kBorderSet)
+      page_.items_[slot] = lay_.Edges(box, cell.node, grid_.CellEdges(lay_, cell));
     else if (grid_.CellFrame())
       page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
   }

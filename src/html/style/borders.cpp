@@ -28,19 +28,19 @@ std::optional<BorderStyle> SideStyle(std::u16string_view word) {
   return std::nullopt;
 }
 
-void SetStyle(Style& style, int side, BorderStyle value) {
+void SetStyle(BoxStyle& style, int side, BorderStyle value) {
   const int shift = 4 * side;
   style.borderStyles = static_cast<uint16_t>((style.borderStyles & ~(15 << shift)) |
                                              (static_cast<int>(value) << shift));
 }
 
-void SetColor(Style& style, Color color) {
+void SetColor(BoxStyle& style, Color color) {
   style.borderColor = color;
-  style.boxFlags |= Style::kBorderColorSet;
+  style.flags |= BoxStyle::kColorSet;
 }
 
 // border, border-top...: [width] [style] [colour] in any order; what is left out is reset.
-void Shorthand(std::u16string_view value, int emPx, int sides, Style& style) {
+void Shorthand(std::u16string_view value, int emPx, int sides, BoxStyle& style) {
   int width = 3;
   BorderStyle kind = BorderStyle::kNone;
   std::optional<Color> color;
@@ -63,12 +63,12 @@ void Shorthand(std::u16string_view value, int emPx, int sides, Style& style) {
   if (color) {
     SetColor(style, *color);
   } else {
-    style.boxFlags &= ~Style::kBorderColorSet;  // the text colour again
+    style.flags &= ~BoxStyle::kColorSet;  // the text colour again
   }
 }
 
 // border-width, -style, -color: one to four values, the missing sides from their opposites.
-void FourSides(Property property, std::u16string_view value, int emPx, Style& style) {
+void FourSides(Property property, std::u16string_view value, int emPx, BoxStyle& style) {
   std::vector<std::u16string_view> words = CssWords(value);
   if (words.empty() || words.size() > 4) return;
   if (property == Property::kBorderColor) {
@@ -88,13 +88,13 @@ void FourSides(Property property, std::u16string_view value, int emPx, Style& st
 
 }  // namespace
 
-void ApplyBorder(const Declaration& d, int emPx, Style& style) {
+void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   std::u16string_view value = Trim(d.value);
   const int p = static_cast<int>(d.property);
   switch (d.property) {
     case Property::kBorderCollapse:
-      if (EqualsIgnoreCase(value, "collapse")) style.boxFlags |= Style::kCollapse;
-      if (EqualsIgnoreCase(value, "separate")) style.boxFlags &= ~Style::kCollapse;
+      if (EqualsIgnoreCase(value, "collapse")) style.flags |= BoxStyle::kCollapse;
+      if (EqualsIgnoreCase(value, "separate")) style.flags &= ~BoxStyle::kCollapse;
       return;
     case Property::kHeight:
     case Property::kMinHeight:
@@ -110,7 +110,7 @@ void ApplyBorder(const Declaration& d, int emPx, Style& style) {
   }
   if (p < static_cast<int>(Property::kBorder) || p > static_cast<int>(Property::kBorderLeftColor))
     return;
-  style.boxFlags |= Style::kBorderSet;
+  style.flags |= BoxStyle::kBorderSet;
   if (d.property == Property::kBorder) return Shorthand(value, emPx, 15, style);
   if (p <= static_cast<int>(Property::kBorderLeft))
     return Shorthand(value, emPx, 1 << (p - static_cast<int>(Property::kBorderTop)), style);
@@ -124,6 +124,13 @@ void ApplyBorder(const Declaration& d, int emPx, Style& style) {
   } else if (auto c = ParseColor(value)) {
     SetColor(style, *c);
   }
+}
+
+const BoxStyle& StyleSet::BoxOf(int node) const {
+  static const BoxStyle kNone;
+  auto found = std::lower_bound(boxes.begin(), boxes.end(), node,
+                                [](const auto& entry, int n) { return entry.first < n; });
+  return found != boxes.end() && found->first == node ? found->second : kNone;
 }
 
 }  // namespace kolomir::html

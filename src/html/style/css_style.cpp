@@ -235,7 +235,7 @@ std::optional<int16_t> CssWidth(std::u16string_view value, int emPx) {
 
 namespace {
 
-void ApplyBox(const Declaration& d, Style& style, int emPx) {
+void ApplyBox(const Declaration& d, Style& style, int emPx, BoxStyle* box) {
   std::u16string_view value = d.value;
   int16_t* const margins[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
                               &style.marginLeft};
@@ -284,7 +284,8 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
       if (EqualsIgnoreCase(value, "none")) style.clear = 0;
       return;
     default:
-      return ApplyBorder(d, emPx, style);
+      if (box) ApplyBorder(d, emPx, *box);
+      return;
   }
 }
 
@@ -396,7 +397,8 @@ std::vector<Declaration> ParseDeclarations(std::u16string_view text) {
   return out;
 }
 
-void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDescription& font) {
+void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDescription& font,
+                      BoxStyle* box) {
   std::u16string_view value = d.value;
   switch (d.property) {
     case Property::kColor:
@@ -452,7 +454,7 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
       ApplyText(d, style, font);
       break;
     default:
-      ApplyBox(d, style, font.sizePx);
+      ApplyBox(d, style, font.sizePx, box);
   }
 }
 

@@ -164,11 +164,6 @@ class StyleComputer {
     std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
     style.floatSide = style.clear = 0;
     style.paddingSet = false;
-    std::fill(std::begin(style.borderWidth), std::end(style.borderWidth), uint8_t{3});
-    style.borderStyles = 0;
-    style.borderColor = {};
-    style.boxFlags &= Style::kCollapse;
-    style.height = style.minHeight = style.minWidth = 0;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,
@@ -179,7 +174,9 @@ class StyleComputer {
     int parentSizePx = inherited.sizePx;
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
+    box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
+    if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
@@ -255,7 +252,7 @@ class StyleComputer {
              FontDescription& font) {
     if (d.property == Property::kCustom) return;
     if (d.value.find(u"var(") == std::u16string::npos) {
-      ApplyDeclaration(d, parentSizePx, style, font);
+      ApplyDeclaration(d, parentSizePx, style, font, &box_);
       return;
     }
     // A value that names a missing property cannot be computed: the property stays as it was.
@@ -264,7 +261,7 @@ class StyleComputer {
     std::optional<std::u16string> value = Substitute(d.value, env, 0, steps);
     if (!value) return;
     Declaration resolved{d.property, d.important, std::move(*value), {}};
-    ApplyDeclaration(resolved, parentSizePx, style, font);
+    ApplyDeclaration(resolved, parentSizePx, style, font, &box_);
   }
 
   // Custom properties are inherited: an element that sets none shares its parent's set. A set
@@ -398,6 +395,7 @@ class StyleComputer {
   std::vector<std::vector<uint32_t>> sets_;  // the properties an element sees, into vars_
   std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
+  BoxStyle box_;  // the element's, while its declarations are applied
   int baseStep_ = 3;  // moved by basefont
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/scale.h"
@@ -88,24 +89,27 @@ struct Style {
   int16_t padding[4] = {};  // top, right, bottom, left
   uint8_t floatSide = 0;    // 1 left, 2 right
   uint8_t clear = 0;        // 1 left, 2 right, 3 both
-  // Borders, not inherited: widths in pixels (top, right, bottom, left; medium until given),
-  // a BorderStyle per side in four bits each (top lowest), one colour for all sides.
-  uint8_t borderWidth[4] = {3, 3, 3, 3};
-  uint16_t borderStyles = 0;
-  Color borderColor;
-  uint8_t boxFlags = 0;  // kBorderColorSet | kBorderSet | kCollapse
-  // Not inherited, like width: 0 none, > 0 pixels, < 0 a percentage.
-  int16_t height = 0;
-  int16_t minHeight = 0;
-  int16_t minWidth = 0;
-
-  static constexpr uint8_t kBorderColorSet = 1;  // else the text colour
-  static constexpr uint8_t kBorderSet = 2;       // a style spoke of borders (a cell's replace its frame)
-  static constexpr uint8_t kCollapse = 4;        // border-collapse: collapse, inherited
   // Margins: auto, and a percentage p of the containing block's width as kPercentMargin + p.
   static constexpr int16_t kAutoMargin = INT16_MIN + 1;
   static constexpr int16_t kPercentMargin = -30000;
   static constexpr int kMaxPercentMargin = 1000;
+};
+static_assert(std::has_unique_object_representations_v<Style>);
+
+// What few elements have: borders, heights, min-width, border-collapse. Kept beside the styles
+// for the elements that have them, so that styles stay small. Not inherited.
+struct BoxStyle {
+  uint8_t borderWidth[4] = {3, 3, 3, 3};  // top, right, bottom, left; medium until given
+  uint16_t borderStyles = 0;              // a BorderStyle per side in four bits, top lowest
+  Color borderColor;                      // one for all sides; the text colour unless set
+  uint8_t flags = 0;
+  // 0 none, > 0 pixels, < 0 a percentage.
+  int16_t height = 0;
+  int16_t minHeight = 0;
+  int16_t minWidth = 0;
+  static constexpr uint8_t kColorSet = 1;
+  static constexpr uint8_t kBorderSet = 2;  // a style spoke of borders (a cell's replace its frame)
+  static constexpr uint8_t kCollapse = 4;
   BorderStyle SideStyle(int side) const {
     return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
   }
@@ -113,10 +117,8 @@ struct Style {
   int SideWidth(int side) const {
     return SideStyle(side) == BorderStyle::kNone ? 0 : borderWidth[side];
   }
-  bool HasBorder() const { return borderStyles != 0; }
-  Color SideColor() const { return boxFlags & kBorderColorSet ? borderColor : color; }
+  bool operator==(const BoxStyle&) const = default;
 };
-static_assert(std::has_unique_object_representations_v<Style>);
 
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
@@ -130,6 +132,8 @@ struct StyleSet {
   bool hasBackground = false;
   bool anyLineHeight = false;        // some style sets line-height: lines then look at it
   bool anyInlineBackground = false;  // some inline element has a background
+  std::vector<std::pair<int, BoxStyle>> boxes;  // by node, only those a style gave one
+  const BoxStyle& BoxOf(int node) const;
 };
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
