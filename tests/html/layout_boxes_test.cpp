@@ -117,6 +117,12 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "edges 0,0 100x18 #000000 v1 w=1,1,1,1\n"
        "text 41,1 8x16 line=0 \"a\"\n"
        "bullet 29,8 4x4 #000000\n"},
+      // A table's margins from a style; auto centres it (above).
+      {"a<table style='margin:12px 0 5%' cellspacing=0 cellpadding=0><tr><td>b</table>c", 100,
+       "page 100x65\n"
+       "text 0,0 8x16 line=0 \"a\"\n"
+       "text 0,28 8x16 line=1 \"b\"\n"
+       "text 0,49 8x16 line=2 \"c\"\n"},
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

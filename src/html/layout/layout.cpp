@@ -176,12 +176,20 @@ Layouter::Margins Layouter::BlockMargins(int node, int containing) {
 void Layouter::LayoutBlock(int node, BlockBox& box) {
   Tag tag = doc_.At(node).tag;
   box.firstIndent = 0;  // the block holds the container's first line
+  const Style& own = StyleOf(node);
+  const bool tableMargins = tag == Tag::kTable && (own.marginTop != Style::kNoMargin ||
+                                                   own.marginBottom != Style::kNoMargin);
+  if (tableMargins) box.AddMargin(MarginPx(own.marginTop, box.right - box.left), true);
   if ((tag == Tag::kHr || tag == Tag::kTable) && !box.flow->waiting.empty()) {
     box.ResolveMargin();
     PlaceWaitingFloats(box);
   }
   if (tag == Tag::kHr) return LayoutRule(node, box);
-  if (tag == Tag::kTable) return LayoutTable(node, box);
+  if (tag == Tag::kTable) {
+    LayoutTable(node, box);
+    if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);
+    return;
+  }
   const int room = box.right - box.left;
   Margins margins = BlockMargins(node, room);
   const Style& style = StyleOf(node);
