@@ -211,6 +211,13 @@ TEST(LayoutBoxesTest, BorderStylesArePaintedAsRectangles) {
       EXPECT_EQ(painter.fills[i].second, c.fills[i].second) << c.style << " " << i;
     }
   }
+  // Double: two frames whose corners meet.
+  FillRecorder framed;
+  PaintEdges(Rect{0, 0, 20, 20}, 0x06060606, 4, kRed, Rect{0, 0, 100, 100}, framed);
+  const Rect frames[] = {{0, 0, 20, 2},  {18, 2, 20, 18}, {0, 18, 20, 20}, {0, 2, 2, 18},
+                         {4, 4, 16, 6},  {14, 6, 16, 14}, {4, 14, 16, 16}, {4, 6, 6, 14}};
+  ASSERT_EQ(framed.fills.size(), std::size(frames));
+  for (size_t i = 0; i < std::size(frames); ++i) EXPECT_EQ(framed.fills[i].first, frames[i]) << i;
   // A long dashed side costs what shows of it, and the dashes stay where they are when scrolled.
   FillRecorder tall;
   PaintEdges(Rect{0, 0, 10, 100000}, 0x01000000, 2, kRed, Rect{0, 50000, 10, 50020}, tall);

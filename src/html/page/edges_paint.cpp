@@ -41,6 +41,23 @@ void PaintEdges(const Rect& box, uint32_t edges, int style, Color color, const R
                          {box.left, box.bottom - bottom, box.right, box.bottom},
                          {box.left, box.top + top, box.left + left, box.bottom - bottom}};
   const int widths[4] = {top, right, bottom, left};
+  if (style == kDouble) {
+    // Two frames of a third of each side, the outer one at the box's edge; a side under three
+    // pixels is one line.
+    uint32_t outer = 0, second = 0;
+    Rect inner = box;
+    int* insets[4] = {&inner.top, &inner.right, &inner.bottom, &inner.left};
+    for (int i = 0; i < 4; ++i) {
+      const int line = widths[i] >= 3 ? (widths[i] + 1) / 3 : widths[i];
+      outer |= static_cast<uint32_t>(line) << (8 * i);
+      if (widths[i] >= 3) second |= static_cast<uint32_t>(line) << (8 * i);
+      *insets[i] += (i == 1 || i == 2 ? -1 : 1) * (widths[i] - line);
+    }
+    PaintEdges(box, outer, kSolid, color, clip, painter);
+    if (second && inner.Width() > 0 && inner.Height() > 0)
+      PaintEdges(inner, second, kSolid, color, clip, painter);
+    return;
+  }
   // Sunken and raised borders: the top and left sides darker, or the bottom and right ones.
   const bool darkTopLeft = style == kInset || style == kGroove;
   const bool shaded = style >= kGroove;
@@ -52,16 +69,6 @@ void PaintEdges(const Rect& box, uint32_t edges, int style, Color color, const R
     if (shaded) c = (i == 0 || i == 3) == darkTopLeft ? Shade(color, 60) : color;
     if (style == kDashed || style == kDotted) {
       Broken(side, widths[i], style == kDotted, c, clip, painter);
-    } else if (style == kDouble && widths[i] >= 3) {
-      // Two lines of a third each, the outer one at the box's edge.
-      const int line = (widths[i] + 1) / 3;
-      Rect outer = side, inner = side;
-      if (i == 0) outer.bottom = outer.top + line, inner.top = inner.bottom - line;
-      if (i == 2) outer.top = outer.bottom - line, inner.bottom = inner.top + line;
-      if (i == 3) outer.right = outer.left + line, inner.left = inner.right - line;
-      if (i == 1) outer.left = outer.right - line, inner.right = inner.left + line;
-      painter.FillRect(outer, c);
-      painter.FillRect(inner, c);
     } else {
       painter.FillRect(side, c);
     }
