@@ -123,13 +123,37 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "text 0,0 8x16 line=0 \"a\"\n"
        "text 0,28 8x16 line=1 \"b\"\n"
        "text 0,49 8x16 line=2 \"c\"\n"},
+      // An office export's collapsed grid: each line once, the system colour read.
+      {"<table border=1 cellspacing=0 cellpadding=0 style='border-collapse:collapse;border:none'>"
+       "<tr><td style='border:solid windowtext 1.0pt'>a"
+       "<td style='border:solid windowtext 1.0pt;border-left:none'>b</table>",
+       100,
+       "page 100x18\n"
+       "edges 0,0 10x18 #000000 v1 w=1,1,1,1\n"
+       "text 1,1 8x16 line=0 \"a\"\n"
+       "edges 10,0 9x18 #000000 v1 w=1,1,1,0\n"
+       "text 10,1 8x16 line=1 \"b\"\n"},
+      // BORDER=1 collapsed: single solid lines, the frame's shared with the outer cells.
+      {"<table border=1 cellpadding=0 style='border-collapse:collapse'><tr><td>a<td>b</table>", 100,
+       "page 100x18\n"
+       "edges 0,0 19x18 #000000 w=1,1,1,1\n"
+       "edges 1,1 9x16 #000000 w=0,1,0,0\n"
+       "text 1,1 8x16 line=0 \"a\"\n"
+       "text 10,1 8x16 line=1 \"b\"\n"},
+      // A border the engine cannot read leaves the cell's frame as it was.
+      {"<table border=1 cellspacing=0 cellpadding=0><tr><td style='border:1px solid "
+       "bogus'>a</table>",
+       100,
+       "page 100x20\n"
+       "border 0,0 12x20 #dfdfdf\n"
+       "border 1,1 10x18 #dfdfdf v1\n"
+       "text 2,2 8x16 line=0 \"a\"\n"},
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);
     EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
   }
 }
-
 
 // What each way of writing a border leaves: the widths of the sides and the colour drawn.
 TEST(LayoutBoxesTest, BorderDeclarationsAsPagesWriteThem) {
@@ -154,7 +178,7 @@ TEST(LayoutBoxesTest, BorderDeclarationsAsPagesWriteThem) {
       {"border:2px solid; border-right:none", "#000000 v1 w=2,0,2,2"},
       {"border:1px inset red", "#ff0000 v7 w=1,1,1,1"},
       {"border:300px solid", "#000000 v1 w=255,255,255,255"},  // bounded
-      {"border:-2px solid", ""},  // unreadable: ignored
+      {"border:-2px solid", ""},                               // unreadable: ignored
       {"border:1em solid", "#000000 v1 w=16,16,16,16"},
   };
   for (const Case& c : cases) {
@@ -193,13 +217,21 @@ TEST(LayoutBoxesTest, BorderStylesArePaintedAsRectangles) {
   const Rect box{0, 0, 20, 10};
   const Case cases[] = {
       {1, 0x00010000, {{{0, 9, 20, 10}, kRed}}},  // solid bottom only
-      {2, 0x00000001, {{{0, 0, 3, 1}, kRed}, {{6, 0, 9, 1}, kRed}, {{12, 0, 15, 1}, kRed},
-                       {{18, 0, 20, 1}, kRed}}},  // dashed: three times as long as thick
+      {2,
+       0x00000001,
+       {{{0, 0, 3, 1}, kRed},
+        {{6, 0, 9, 1}, kRed},
+        {{12, 0, 15, 1}, kRed},
+        {{18, 0, 20, 1}, kRed}}},  // dashed: three times as long as thick
       {3, 0x02000000, {{{0, 0, 2, 2}, kRed}, {{0, 4, 2, 6}, kRed}, {{0, 8, 2, 10}, kRed}}},
       {4, 0x00000004, {{{0, 0, 20, 1}, kRed}, {{0, 3, 20, 4}, kRed}}},  // double, 4 px
       {4, 0x00000002, {{{0, 0, 20, 2}, kRed}}},  // too thin for two lines: solid
-      {7, 0x01010101, {{{0, 0, 20, 1}, kDarkRed}, {{19, 1, 20, 9}, kRed}, {{0, 9, 20, 10}, kRed},
-                       {{0, 1, 1, 9}, kDarkRed}}},  // inset: sunken
+      {7,
+       0x01010101,
+       {{{0, 0, 20, 1}, kDarkRed},
+        {{19, 1, 20, 9}, kRed},
+        {{0, 9, 20, 10}, kRed},
+        {{0, 1, 1, 9}, kDarkRed}}},  // inset: sunken
       {8, 0x00010001, {{{0, 0, 20, 1}, kRed}, {{0, 9, 20, 10}, kDarkRed}}},
   };
   for (const Case& c : cases) {
@@ -214,8 +246,8 @@ TEST(LayoutBoxesTest, BorderStylesArePaintedAsRectangles) {
   // Double: two frames whose corners meet.
   FillRecorder framed;
   PaintEdges(Rect{0, 0, 20, 20}, 0x06060606, 4, kRed, Rect{0, 0, 100, 100}, framed);
-  const Rect frames[] = {{0, 0, 20, 2},  {18, 2, 20, 18}, {0, 18, 20, 20}, {0, 2, 2, 18},
-                         {4, 4, 16, 6},  {14, 6, 16, 14}, {4, 14, 16, 16}, {4, 6, 6, 14}};
+  const Rect frames[] = {{0, 0, 20, 2}, {18, 2, 20, 18}, {0, 18, 20, 20}, {0, 2, 2, 18},
+                         {4, 4, 16, 6}, {14, 6, 16, 14}, {4, 14, 16, 16}, {4, 6, 6, 14}};
   ASSERT_EQ(framed.fills.size(), std::size(frames));
   for (size_t i = 0; i < std::size(frames); ++i) EXPECT_EQ(framed.fills[i].first, frames[i]) << i;
   // A long dashed side costs what shows of it, and the dashes stay where they are when scrolled.

@@ -77,6 +77,10 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   if (box.flags & BoxStyle::kCollapse) {
     grid.collapse = true;
     grid.spacing = 0;
+    if (!grid.styleFrame && grid.border > 0) {  // the frame and the cells' share solid lines
+      grid.styleFrame = true;
+      grid.frame.fill(grid.border);
+    }
   }
   // Room for every cell at once: a table of a whole page has millions.
   size_t cells = 0;
@@ -112,11 +116,10 @@ int ColumnLimits::SumMax() const {
 
 std::array<int, 4> TableGrid::CellEdges(const Layouter& layouter, const GridCell& cell) const {
   std::array<int, 4> edges;
-  if (!(layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet)) {
-    edges.fill(CellFrame());
-    return edges;
-  }
-  edges = layouter.BorderWidths(cell.node);
+  edges.fill(CellFrame());
+  if (!StyleEdges(layouter, cell)) return edges;
+  if (layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet)
+    edges = layouter.BorderWidths(cell.node);
   if (collapse) {
     if (cell.row > 0 || frame[0] > 0) edges[0] = 0;
     if (cell.col > 0 || frame[3] > 0) edges[3] = 0;

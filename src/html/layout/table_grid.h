@@ -42,6 +42,11 @@ struct TableGrid {
   // A cell's border or frame on each side (top, right, bottom, left); when borders collapse the
   // cell before it, above it or the table's border draws the shared line.
   std::array<int, 4> CellEdges(const Layouter& layouter, const GridCell& cell) const;
+  // Whether the cell's frame is drawn as a style's border: a style gave one, or borders collapse.
+  bool StyleEdges(const Layouter& layouter, const GridCell& cell) const {
+    return (layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet) ||
+           (collapse && CellFrame() > 0);
+  }
   // A cell's frame and padding on each side: cellpadding unless a style gives the cell padding.
   std::array<int, 4> Insets(const Layouter& layouter, const GridCell& cell) const;
   int Overhead() const { return (cols + 1) * spacing + FrameSide(1) + FrameSide(3); }

@@ -223,7 +223,7 @@ class TableLayout {
     size_t slot = place.slotBegin;
     if (style.hasBackground)
       page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
-    if (lay_.BoxOf(cell.node).flags & BoxStyle::kBorderSet)
+    if (grid_.StyleEdges(lay_, cell))
       page_.items_[slot] = lay_.Edges(box, cell.node, grid_.CellEdges(lay_, cell));
     else if (grid_.CellFrame())
       page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));

@@ -51,10 +51,13 @@ void Shorthand(std::u16string_view value, int emPx, int sides, BoxStyle& style) 
       kind = *s;
     } else if (auto c = ParseColor(word)) {
       color = c;
+    } else if (EqualsIgnoreCase(word, "windowtext")) {  // office exports
+      color = Color{0, 0, 0};
     } else if (!EqualsIgnoreCase(word, "currentcolor")) {
       return;  // a value the engine cannot read leaves the border as it was
     }
   }
+  style.flags |= BoxStyle::kBorderSet;
   for (int side = 0; side < 4; ++side) {
     if (!(sides & (1 << side))) continue;
     style.borderWidth[side] = static_cast<uint8_t>(width);
@@ -71,6 +74,7 @@ void Shorthand(std::u16string_view value, int emPx, int sides, BoxStyle& style) 
 void FourSides(Property property, std::u16string_view value, int emPx, BoxStyle& style) {
   std::vector<std::u16string_view> words = CssWords(value);
   if (words.empty() || words.size() > 4) return;
+  style.flags |= BoxStyle::kBorderSet;
   if (property == Property::kBorderColor) {
     if (auto c = ParseColor(words[0])) SetColor(style, *c);  // one colour for all sides
     return;
@@ -110,7 +114,6 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   }
   if (p < static_cast<int>(Property::kBorder) || p > static_cast<int>(Property::kBorderLeftColor))
     return;
-  style.flags |= BoxStyle::kBorderSet;
   if (d.property == Property::kBorder) return Shorthand(value, emPx, 15, style);
   if (p <= static_cast<int>(Property::kBorderLeft))
     return Shorthand(value, emPx, 1 << (p - static_cast<int>(Property::kBorderTop)), style);
@@ -118,12 +121,19 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   const int part = (p - static_cast<int>(Property::kBorderTopWidth)) / 4;
   const int side = (p - static_cast<int>(Property::kBorderTopWidth)) % 4;
   if (part == 0) {
-    if (auto w = SideWidth(value, emPx)) style.borderWidth[side] = static_cast<uint8_t>(*w);
+    auto w = SideWidth(value, emPx);
+    if (!w) return;
+    style.borderWidth[side] = static_cast<uint8_t>(*w);
   } else if (part == 1) {
-    if (auto s = SideStyle(value)) SetStyle(style, side, *s);
+    auto s = SideStyle(value);
+    if (!s) return;
+    SetStyle(style, side, *s);
   } else if (auto c = ParseColor(value)) {
     SetColor(style, *c);
+  } else {
+    return;
   }
+  style.flags |= BoxStyle::kBorderSet;
 }
 
 const BoxStyle& StyleSet::BoxOf(int node) const {
