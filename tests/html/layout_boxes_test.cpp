@@ -148,6 +148,10 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "border 0,0 12x20 #dfdfdf\n"
        "border 1,1 10x18 #dfdfdf v1\n"
        "text 2,2 8x16 line=0 \"a\"\n"},
+      {"<style>* {border:0}</style><table border=1 cellspacing=0 cellpadding=0><tr><td>a</table>",
+       100,
+       "page 100x16\n"
+       "text 0,0 8x16 line=0 \"a\"\n"},  // a reset takes the frames away
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

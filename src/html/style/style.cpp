@@ -176,6 +176,15 @@ class StyleComputer {
     Attributes(node, n.tag, style, font);
     box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
+    if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
+      const uint8_t kept = box_.flags & ~BoxStyle::kColorSet;
+      const bool frames = n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable;
+      box_ =
+          BoxStyle{{3, 3, 3, 3}, 0,
+                   {},           static_cast<uint8_t>(frames ? kept : kept & ~BoxStyle::kBorderSet),
+                   box_.height,  box_.minHeight,
+                   box_.minWidth};
+    }
     if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.
@@ -395,7 +404,7 @@ class StyleComputer {
   std::vector<std::vector<uint32_t>> sets_;  // the properties an element sees, into vars_
   std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
-  BoxStyle box_;  // the element's, while its declarations are applied
+  BoxStyle box_;      // the element's, while its declarations are applied
   int baseStep_ = 3;  // moved by basefont
 };
 
