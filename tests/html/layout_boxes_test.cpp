@@ -152,6 +152,14 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        100,
        "page 100x16\n"
        "text 0,0 8x16 line=0 \"a\"\n"},  // a reset takes the frames away
+      // A style's width and float on a table.
+      {"<table style='width:50%; background:red; float:right' cellspacing=0 cellpadding=0><tr>"
+       "<td>a</table>b",
+       100,
+       "page 100x16\n"
+       "fill 50,0 50x16 #ff0000\n"
+       "text 50,0 8x16 line=0 \"a\"\n"
+       "text 0,0 8x16 line=1 \"b\"\n"},
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

@@ -129,6 +129,10 @@ class TableLayout {
                                                   : Align::kLeft;
       floating_ = where_ != Align::kCenter;
     }
+    if (own.floatSide) {  // a style's float: text beside it, as beside align=left or right
+      where_ = own.floatSide == 2 ? Align::kRight : Align::kLeft;
+      floating_ = true;
+    }
     int room = right - left - width_;
     x_ = std::max(left, left + (where_ == Align::kCenter  ? room / 2
                                 : where_ == Align::kRight ? room
