@@ -160,6 +160,14 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "fill 50,0 50x16 #ff0000\n"
        "text 50,0 8x16 line=0 \"a\"\n"
        "text 0,0 8x16 line=1 \"b\"\n"},
+      // A picture's border from a style: none for the link's, or one width for all sides.
+      {"<style>img {border:0}</style><a href=x><img src=p.gif width=10 height=10></a>"
+       "<img src=p.gif width=10 height=10 style='border:1px solid'>",
+       100,
+       "page 100x16\n"
+       "picture 0,3 10x10 \"p.gif\" broken link=0\n"
+       "border 10,1 12x12 #000000 v2\n"
+       "picture 11,2 10x10 \"p.gif\" broken\n"},
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

@@ -178,7 +178,8 @@ class StyleComputer {
     ApplyCss(node, n.parent, parentSizePx, style, font);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const uint8_t kept = box_.flags & ~BoxStyle::kColorSet;
-      const bool frames = n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable;
+      const bool frames = n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable ||
+                          n.tag == Tag::kImg;
       box_ =
           BoxStyle{{3, 3, 3, 3}, 0,
                    {},           static_cast<uint8_t>(frames ? kept : kept & ~BoxStyle::kBorderSet),
