@@ -168,6 +168,16 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "picture 0,3 10x10 \"p.gif\" broken link=0\n"
        "border 10,1 12x12 #000000 v2\n"
        "picture 11,2 10x10 \"p.gif\" broken\n"},
+      // A style's float on inline elements and pictures.
+      {"<span style='float:right; background:red'>v3</span><p style='margin:0'>Title</p>"
+       "<img src=p.gif width=10 height=10 style='float:right'>ab",
+       100,
+       "page 100x32\n"
+       "fill 84,0 16x16 #ff0000\n"
+       "text 84,0 16x16 line=0 \"v3\"\n"
+       "text 0,0 40x16 line=1 \"Title\"\n"
+       "picture 90,16 10x10 \"p.gif\" broken\n"
+       "text 0,16 16x16 line=2 \"ab\"\n"},
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

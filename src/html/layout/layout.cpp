@@ -116,7 +116,8 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
       lines.AddText(node);
     } else if (StyleOf(node).hidden) {
       // display: none, with everything inside
-    } else if (display == Display::kInline) {
+    } else if (display == Display::kInline &&
+               (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
       if (n.tag == Tag::kImg) lines.AddImage(node);
       if (n.tag == Tag::kBr) lines.AddBreak(node);
@@ -306,7 +307,8 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
   const BoxStyle& boxStyle = BoxOf(node);
   const std::array<int, 4> border = BorderWidths(node);
-  const int outer = margins.left + border[3] + padLeft + width + padRight + border[1] + margins.right;
+  const int outer =
+      margins.left + border[3] + padLeft + width + padRight + border[1] + margins.right;
   Flow& flow = *box.flow;
   int y = std::max(box.y + box.pendingMargin, flow.lastTop);
   if (style.clear) y = flow.ClearY(y, style.clear & 1, style.clear & 2);
@@ -327,13 +329,13 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   Flow own;
   int left = x + margins.left + border[3] + padLeft;
   const int contentTop = y + margins.top + border[0] + padTop;
-  BlockBox inner{left, left + width,        contentTop, 0, &own, node, false,
-                 0,    Px(style.textIndent)};
+  BlockBox inner{left, left + width, contentTop, 0, &own, node, false, 0, Px(style.textIndent)};
   LayoutFlow(node, inner);
   inner.ResolveMargin();
   int bottom = std::max(inner.y, own.bottom);
   if (int height = HeightPx(boxStyle.height, node); height > 0) bottom = contentTop + height;
-  bottom = std::max(bottom, contentTop + HeightPx(boxStyle.minHeight, node)) + padBottom + border[2];
+  bottom =
+      std::max(bottom, contentTop + HeightPx(boxStyle.minHeight, node)) + padBottom + border[2];
   const Rect painted{x + margins.left, y + margins.top, x + outer - margins.right, bottom};
   if (style.hasBackground) {
     DisplayItem& item = page_.items_[fill];

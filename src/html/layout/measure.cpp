@@ -108,7 +108,8 @@ MinMax Layouter::MeasureFlow(int container) {
       walk.Text(node);
     } else if (StyleOf(node).hidden) {
       // display: none
-    } else if (display == Display::kInline) {
+    } else if (display == Display::kInline &&
+               (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
       if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
       if (n.tag == Tag::kBr) walk.EndLine();
