@@ -30,8 +30,8 @@ DisplayItem Layouter::Edges(const Rect& box, int node, const std::array<int, 4>&
   item.variant = static_cast<uint8_t>(kind);  // the first side's stands for all
   item.box = box;
   item.edges = edges;
-  item.paint = PaintIndex(
-      {0, style.flags & BoxStyle::kColorSet ? style.borderColor : StyleOf(node).color});
+  item.paint =
+      PaintIndex({0, style.flags & BoxStyle::kColorSet ? style.borderColor : StyleOf(node).color});
   return item;
 }
 

@@ -23,9 +23,9 @@ void Broken(const Rect& side, int thickness, bool dotted, Color color, const Rec
   const int until = std::min(end, across ? clip.right : clip.bottom);
   for (; at < until; at += 2 * dash) {
     int stop = std::min(at + dash, end);
-    painter.FillRect(across ? Rect{at, side.top, stop, side.bottom}
-                            : Rect{side.left, at, side.right, stop},
-                     color);
+    painter.FillRect(
+        across ? Rect{at, side.top, stop, side.bottom} : Rect{side.left, at, side.right, stop},
+        color);
   }
 }
 

@@ -117,7 +117,8 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   if (d.property == Property::kBorder) return Shorthand(value, emPx, 15, style);
   if (p <= static_cast<int>(Property::kBorderLeft))
     return Shorthand(value, emPx, 1 << (p - static_cast<int>(Property::kBorderTop)), style);
-  if (p <= static_cast<int>(Property::kBorderColor)) return FourSides(d.property, value, emPx, style);
+  if (p <= static_cast<int>(Property::kBorderColor))
+    return FourSides(d.property, value, emPx, style);
   const int part = (p - static_cast<int>(Property::kBorderTopWidth)) / 4;
   const int side = (p - static_cast<int>(Property::kBorderTopWidth)) % 4;
   if (part == 0) {

@@ -310,7 +310,9 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
 
 }  // namespace
 
-std::vector<std::u16string_view> CssWords(std::u16string_view value) { return Words(value); }
+std::vector<std::u16string_view> CssWords(std::u16string_view value) {
+  return Words(value);
+}
 
 std::u16string FaceOfFamilies(std::u16string_view list) {
   while (!list.empty()) {
