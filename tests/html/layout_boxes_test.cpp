@@ -178,6 +178,14 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "text 0,0 40x16 line=1 \"Title\"\n"
        "picture 90,16 10x10 \"p.gif\" broken\n"
        "text 0,16 16x16 line=2 \"ab\"\n"},
+      // box-sizing: the width and height take in the padding and border.
+      {"<style>* {box-sizing:border-box}</style><div style='width:50px; height:30px; padding:4px;"
+       " border:1px solid; float:left'>a</div><div style='width:50%; padding:0 10px'>b</div>",
+       100,
+       "page 100x46\n"
+       "edges 0,0 50x30 #000000 v1 w=1,1,1,1\n"
+       "text 5,5 8x16 line=0 \"a\"\n"
+       "text 10,30 8x16 line=1 \"b\"\n"},  // no room beside the float in its 30 px
   };
   for (const DumpCase& c : cases) {
     auto laid = Lay(c.page, c.width);

@@ -201,6 +201,8 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   int indentLeft = margins.left + border[3] + padLeft;
   int indentRight = margins.right + border[1] + padRight;
   int width = ContentWidth(style, room - indentLeft - indentRight);
+  const int frameX = padLeft + padRight + border[1] + border[3];
+  if (width > 0 && (boxStyle.flags & BoxStyle::kBorderBox)) width = std::max(1, width - frameX);
   if (boxStyle.minWidth != 0) {  // wins over max-width, as in browsers
     const int inside = room - indentLeft - indentRight;
     const int least = boxStyle.minWidth < 0 ? std::max(inside, 0) * -boxStyle.minWidth / 100
@@ -228,7 +230,9 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     box.ResolveMargin();
     box.y = box.flow->ClearY(box.y, style.clear & 1, style.clear & 2);
   }
-  const int height = HeightPx(boxStyle.height, node);
+  int height = HeightPx(boxStyle.height, node);
+  if (height > 0 && (boxStyle.flags & BoxStyle::kBorderBox))
+    height = std::max(1, height - padTop - padBottom - border[0] - border[2]);
   const int minHeight = HeightPx(boxStyle.minHeight, node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t fill = 0, edges = 0;
@@ -333,7 +337,11 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   LayoutFlow(node, inner);
   inner.ResolveMargin();
   int bottom = std::max(inner.y, own.bottom);
-  if (int height = HeightPx(boxStyle.height, node); height > 0) bottom = contentTop + height;
+  if (int height = HeightPx(boxStyle.height, node); height > 0) {
+    if (boxStyle.flags & BoxStyle::kBorderBox)
+      height = std::max(1, height - padTop - padBottom - border[0] - border[2]);
+    bottom = contentTop + height;
+  }
   bottom =
       std::max(bottom, contentTop + HeightPx(boxStyle.minHeight, node)) + padBottom + border[2];
   const Rect painted{x + margins.left, y + margins.top, x + outer - margins.right, bottom};

@@ -100,6 +100,10 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
       if (EqualsIgnoreCase(value, "collapse")) style.flags |= BoxStyle::kCollapse;
       if (EqualsIgnoreCase(value, "separate")) style.flags &= ~BoxStyle::kCollapse;
       return;
+    case Property::kBoxSizing:
+      if (EqualsIgnoreCase(value, "border-box")) style.flags |= BoxStyle::kBorderBox;
+      if (EqualsIgnoreCase(value, "content-box")) style.flags &= ~BoxStyle::kBorderBox;
+      return;
     case Property::kHeight:
     case Property::kMinHeight:
     case Property::kMinWidth:

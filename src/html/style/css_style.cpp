@@ -75,6 +75,7 @@ constexpr PropertyName kProperties[] = {
     {"height", Property::kHeight},
     {"min-height", Property::kMinHeight},
     {"min-width", Property::kMinWidth},
+    {"box-sizing", Property::kBoxSizing},
 };
 
 struct Generic {

@@ -64,6 +64,7 @@ enum class Property : uint8_t {
   kHeight,
   kMinHeight,
   kMinWidth,
+  kBoxSizing,
 };
 
 struct Declaration {

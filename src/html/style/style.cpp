@@ -177,15 +177,19 @@ class StyleComputer {
     box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
-      const uint8_t kept = box_.flags & ~BoxStyle::kColorSet;
-      const bool frames = n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable ||
-                          n.tag == Tag::kImg;
-      box_ =
-          BoxStyle{{3, 3, 3, 3}, 0,
-                   {},           static_cast<uint8_t>(frames ? kept : kept & ~BoxStyle::kBorderSet),
-                   box_.height,  box_.minHeight,
-                   box_.minWidth};
+      const bool frames =
+          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
+      BoxStyle kept;
+      kept.flags = box_.flags & ~BoxStyle::kColorSet;
+      if (!frames) kept.flags &= ~BoxStyle::kBorderSet;
+      kept.height = box_.height;
+      kept.minHeight = box_.minHeight;
+      kept.minWidth = box_.minWidth;
+      box_ = kept;
     }
+    // Nor does "* {box-sizing: border-box}" where no size is given.
+    if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
+      box_.flags &= ~BoxStyle::kBorderBox;
     if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.

@@ -110,6 +110,7 @@ struct BoxStyle {
   static constexpr uint8_t kColorSet = 1;
   static constexpr uint8_t kBorderSet = 2;  // a style spoke of borders (a cell's replace its frame)
   static constexpr uint8_t kCollapse = 4;
+  static constexpr uint8_t kBorderBox = 8;  // width and height include padding and border
   BorderStyle SideStyle(int side) const {
     return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
   }
