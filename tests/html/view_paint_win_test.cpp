@@ -114,6 +114,33 @@ TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
   EXPECT_NE(Shot().At(210, 300), before);
 }
 
+// Borders from styles as GDI draws them: dashes with the background under their gaps, the two
+// lines of double, collapsed cells sharing one line, dots; a span's background under its text.
+TEST_F(ViewTest, PaintsStyleBordersAndBackgroundsWherePixelsSayTheyAre) {
+  view_->LoadPage(Write("borders.htm",
+                        "<body bgcolor=#ffffff style='margin:0'><div style='margin:10px; "
+                        "width:100px; height:20px; padding:6px; border:4px dashed #ff0000; "
+                        "background:#00ff00'></div><div style='margin:10px; border:6px double "
+                        "#0000ff; height:10px'></div><table style='border-collapse:collapse' "
+                        "cellpadding=0><tr><td style='border:2px solid #000000' width=10 "
+                        "height=10></td><td style='border:2px dotted #000000' width=10 "
+                        "height=10></td></tr></table><span style='background:#0000ff'>xx</span>"));
+  const Bitmap32 shot = Shot();
+  auto at = [&](int x, int y) { return shot.At(1 + x, 1 + y); };  // inside the view's frame
+  struct Pixel {
+    int x, y;
+    uint32_t rgb;
+  } const pixels[] = {
+      {5, 5, 0xFFFFFF},    {10, 10, 0xFF0000},  {21, 13, 0xFF0000},  {25, 11, 0x00FF00},
+      {34, 11, 0xFF0000},  {60, 30, 0x00FF00},  {11, 20, 0xFF0000},  {11, 30, 0x00FF00},
+      {117, 49, 0xFF0000}, {128, 20, 0xFF0000}, {131, 30, 0xFFFFFF}, {150, 60, 0x0000FF},
+      {150, 62, 0xFFFFFF}, {150, 65, 0x0000FF}, {150, 70, 0xFFFFFF}, {9, 97, 0x000000},
+      {12, 97, 0xFFFFFF},  {10, 93, 0x000000},  {12, 93, 0xFFFFFF},  {14, 93, 0x000000},
+      {1, 103, 0x0000FF},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
+}
+
 // The sample pages at the info panel's size, saved for comparing by eye with another browser.
 // On a 150 % screen a page's pictures are drawn 1.5 times larger, resampled as the menu's own
 // pictures are (sharp edges, no blocks of repeated pixels); the body's tiles grow too.

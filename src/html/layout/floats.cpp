@@ -15,7 +15,8 @@ void Layouter::PlaceFloat(int node, int y, BlockBox& box) {
   auto image = ImageBoxOf(node, box.right - box.left);
   int width = image.OuterWidth();
   int height = image.OuterHeight();
-  bool left = !EqualsIgnoreCase(Trim(doc_.Find(node, "align")->value), "right");
+  const uint8_t side = StyleOf(node).floatSide;  // a style's float before the align attribute
+  bool left = side ? side == 1 : !EqualsIgnoreCase(Trim(doc_.Find(node, "align")->value), "right");
   Flow& flow = *box.flow;
   if (flow.floats.size() >= kMaxFloats) {  // so many at once only on a hostile page: clear them
     box.y = std::max(box.y, flow.bottom);

@@ -70,8 +70,8 @@ void Layouter::Run(int width) {
   int marginX = margin("leftmargin", "marginwidth");
   int marginY = margin("topmargin", "marginheight");
   const Style& body = StyleOf(Document::kBody);  // a style sheet's body margin wins
-  if (body.marginLeft != Style::kNoMargin) marginX = Px(body.marginLeft);
-  if (body.marginTop != Style::kNoMargin) marginY = Px(body.marginTop);
+  if (body.marginLeft != Style::kNoMargin) marginX = MarginPx(body.marginLeft, width);
+  if (body.marginTop != Style::kNoMargin) marginY = MarginPx(body.marginTop, width);
   const int bodyPad[4] = {Px(body.padding[0]), Px(body.padding[1]), Px(body.padding[2]),
                           Px(body.padding[3])};
   Flow flow;
@@ -116,7 +116,8 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
       lines.AddText(node);
     } else if (StyleOf(node).hidden) {
       // display: none, with everything inside
-    } else if (display == Display::kInline) {
+    } else if (display == Display::kInline &&
+               (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
       if (n.tag == Tag::kImg) lines.AddImage(node);
       if (n.tag == Tag::kBr) lines.AddBreak(node);
@@ -135,7 +136,7 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
 
 // The tag's default margins and indents, replaced by those a style gives. The indent of a list
 // is its padding, which a margin adds to.
-Layouter::Margins Layouter::BlockMargins(int node) {
+Layouter::Margins Layouter::BlockMargins(int node, int containing) {
   Tag tag = doc_.At(node).tag;
   Tag parent = doc_.At(doc_.At(node).parent).tag;
   int em = styles_.fonts[StyleOf(node).font].sizePx;
@@ -155,48 +156,93 @@ Layouter::Margins Layouter::BlockMargins(int node) {
   const int indent = Px(kIndent);
   if (tag == Tag::kBlockquote) m.left = m.right = indent;
   if (padded || tag == Tag::kDd) m.left = indent;
+  if (padded) m.listIndent = indent;
   const Style& style = StyleOf(node);
   if (style.marginTop != Style::kNoMargin) {
-    m.top = Px(style.marginTop);
+    m.top = MarginPx(style.marginTop, containing);
     m.topFromStyle = true;
   }
   if (style.marginBottom != Style::kNoMargin) {
-    m.bottom = Px(style.marginBottom);
+    m.bottom = MarginPx(style.marginBottom, containing);
     m.bottomFromStyle = true;
   }
-  if (style.marginLeft != Style::kNoMargin) m.left = (padded ? indent : 0) + Px(style.marginLeft);
-  if (style.marginRight != Style::kNoMargin) m.right = Px(style.marginRight);
+  if (style.marginLeft != Style::kNoMargin)
+    m.left = (padded ? indent : 0) + MarginPx(style.marginLeft, containing);
+  if (style.marginRight != Style::kNoMargin) m.right = MarginPx(style.marginRight, containing);
+  m.autoLeft = style.marginLeft == Style::kAutoMargin;
+  m.autoRight = style.marginRight == Style::kAutoMargin;
   return m;
 }
 
 void Layouter::LayoutBlock(int node, BlockBox& box) {
   Tag tag = doc_.At(node).tag;
   box.firstIndent = 0;  // the block holds the container's first line
+  const Style& own = StyleOf(node);
+  const bool tableMargins = tag == Tag::kTable && (own.marginTop != Style::kNoMargin ||
+                                                   own.marginBottom != Style::kNoMargin);
+  if (tableMargins) box.AddMargin(MarginPx(own.marginTop, box.right - box.left), true);
   if ((tag == Tag::kHr || tag == Tag::kTable) && !box.flow->waiting.empty()) {
     box.ResolveMargin();
     PlaceWaitingFloats(box);
   }
   if (tag == Tag::kHr) return LayoutRule(node, box);
-  if (tag == Tag::kTable) return LayoutTable(node, box);
-  Margins margins = BlockMargins(node);
+  if (tag == Tag::kTable) {
+    LayoutTable(node, box);
+    if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);
+    return;
+  }
+  const int room = box.right - box.left;
+  Margins margins = BlockMargins(node, room);
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
   const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
-  int indentLeft = margins.left + padLeft, indentRight = margins.right + padRight;
-  if (int width = ContentWidth(style, box.right - box.left - indentLeft - indentRight); width > 0) {
-    if (style.floatSide) return LayoutFloatBlock(node, margins, width, box);
-    indentRight = box.right - box.left - indentLeft - width;  // wider than the room: overflows
+  const BoxStyle& boxStyle = BoxOf(node);
+  const std::array<int, 4> border = BorderWidths(node);
+  int indentLeft = margins.left + border[3] + padLeft;
+  int indentRight = margins.right + border[1] + padRight;
+  int width = ContentWidth(style, room - indentLeft - indentRight);
+  const int frameX = padLeft + padRight + border[1] + border[3];
+  if (width > 0 && (boxStyle.flags & BoxStyle::kBorderBox)) width = std::max(1, width - frameX);
+  if (boxStyle.minWidth != 0) {  // wins over max-width, as in browsers
+    const int inside = room - indentLeft - indentRight;
+    const int least = boxStyle.minWidth < 0 ? std::max(inside, 0) * -boxStyle.minWidth / 100
+                                            : Px(boxStyle.minWidth);
+    if (width > 0 || least > inside) width = std::max(width, least);
+  }
+  if (style.floatSide) {
+    if (width <= 0) {  // as wide as its content, at most the room
+      MinMax content = Measure(node);
+      width = std::min(std::max(content.min, room - indentLeft - indentRight), content.max);
+    }
+    return LayoutFloatBlock(node, margins, std::max(width, 0), box);
+  }
+  if (width > 0) {
+    // Auto margins share what the width leaves; one alone takes all of it.
+    const int free = room - indentLeft - indentRight - width;
+    if (free > 0 && margins.autoLeft) {
+      margins.left += margins.autoRight ? free / 2 : free;
+      indentLeft = margins.left + border[3] + padLeft;
+    }
+    indentRight = room - indentLeft - width;  // wider than the room: overflows
   }
   box.AddMargin(margins.top, margins.topFromStyle);
   if (style.clear) {
     box.ResolveMargin();
     box.y = box.flow->ClearY(box.y, style.clear & 1, style.clear & 2);
   }
-  size_t fill = 0;
-  if (style.hasBackground || padTop > 0) box.ResolveMargin();
+  int height = HeightPx(boxStyle.height, node);
+  if (height > 0 && (boxStyle.flags & BoxStyle::kBorderBox))
+    height = std::max(1, height - padTop - padBottom - border[0] - border[2]);
+  const int minHeight = HeightPx(boxStyle.minHeight, node);
+  const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
+  size_t fill = 0, edges = 0;
+  if (style.hasBackground || padTop > 0 || border[0] > 0 || height > 0 || minHeight > 0)
+    box.ResolveMargin();
   if (style.hasBackground) fill = Reserve();
+  if (framed) edges = Reserve();
   int startY = box.y;
-  box.y += padTop;
+  box.y += border[0] + padTop;
+  const int contentTop = box.y;
   IdAnchor(node, box.y + box.pendingMargin);
   BlockBox inner{box.left + indentLeft,
                  std::max(box.left + indentLeft, box.right - indentRight),
@@ -222,17 +268,25 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   box.pendingMargin = inner.pendingMargin;
   box.pendingAuthorMargin = inner.pendingAuthorMargin;
   box.atQuirkTop = inner.atQuirkTop;
-  if (padBottom > 0) {
+  if (height > 0 || minHeight > 0) {  // content taller than a height overflows
     box.ResolveMargin();
-    box.y += padBottom;
+    box.y = height > 0 ? contentTop + height : std::max(box.y, contentTop + minHeight);
   }
+  if (padBottom > 0 || border[2] > 0) {
+    box.ResolveMargin();
+    box.y += padBottom + border[2];
+  }
+  // The background and border take the box inside the margins (a list's indent is inside).
+  const Rect outer{box.left + margins.left - margins.listIndent, startY,
+                   box.right - indentRight + padRight + border[1], box.y};
   if (style.hasBackground) {
     box.ResolveMargin();
     DisplayItem& item = page_.items_[fill];
     item.kind = ItemKind::kFill;
-    item.box = {box.left, startY, box.right, box.y};
+    item.box = {outer.left, startY, outer.right, box.y};
     item.paint = PaintIndex({0, style.background});
   }
+  if (framed) page_.items_[edges] = Edges(outer, node, border);
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
 
@@ -249,13 +303,16 @@ int Layouter::ContentWidth(const Style& style, int room) const {
   return width;
 }
 
-// A floated block with a width: its own formatting context, placed where it fits beside the
-// floats already there; what follows flows beside it.
+// A floated block: its own formatting context, placed where it fits beside the floats already
+// there; what follows flows beside it.
 void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, BlockBox& box) {
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
   const int padBottom = Px(style.padding[2]), padLeft = Px(style.padding[3]);
-  const int outer = margins.left + padLeft + width + padRight + margins.right;
+  const BoxStyle& boxStyle = BoxOf(node);
+  const std::array<int, 4> border = BorderWidths(node);
+  const int outer =
+      margins.left + border[3] + padLeft + width + padRight + border[1] + margins.right;
   Flow& flow = *box.flow;
   int y = std::max(box.y + box.pendingMargin, flow.lastTop);
   if (style.clear) y = flow.ClearY(y, style.clear & 1, style.clear & 2);
@@ -270,20 +327,31 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     y = next;
   }
   size_t fill = style.hasBackground ? Reserve() : 0;
+  const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
+  size_t edges = framed ? Reserve() : 0;
   IdAnchor(node, y);
   Flow own;
-  int left = x + margins.left + padLeft;
-  BlockBox inner{left, left + width,        y + margins.top + padTop, 0, &own, node, false,
-                 0,    Px(style.textIndent)};
+  int left = x + margins.left + border[3] + padLeft;
+  const int contentTop = y + margins.top + border[0] + padTop;
+  BlockBox inner{left, left + width, contentTop, 0, &own, node, false, 0, Px(style.textIndent)};
   LayoutFlow(node, inner);
   inner.ResolveMargin();
-  int bottom = std::max(inner.y, own.bottom) + padBottom;
+  int bottom = std::max(inner.y, own.bottom);
+  if (int height = HeightPx(boxStyle.height, node); height > 0) {
+    if (boxStyle.flags & BoxStyle::kBorderBox)
+      height = std::max(1, height - padTop - padBottom - border[0] - border[2]);
+    bottom = contentTop + height;
+  }
+  bottom =
+      std::max(bottom, contentTop + HeightPx(boxStyle.minHeight, node)) + padBottom + border[2];
+  const Rect painted{x + margins.left, y + margins.top, x + outer - margins.right, bottom};
   if (style.hasBackground) {
     DisplayItem& item = page_.items_[fill];
     item.kind = ItemKind::kFill;
-    item.box = {x + margins.left, y + margins.top, x + outer - margins.right, bottom};
+    item.box = painted;
     item.paint = PaintIndex({0, style.background});
   }
+  if (framed) page_.items_[edges] = Edges(painted, node, border);
   bottom = std::min(bottom + margins.bottom, kMaxPageY);
   if (flow.floats.size() < 64)
     flow.floats.push_back({{x, y, x + outer, bottom}, style.floatSide != 2});

@@ -2,6 +2,7 @@
 // only from a block to the blocks inside it, which the tree's depth cap bounds.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -126,6 +127,15 @@ class Layouter {
   // The list marker waiting for the first line of its item.
   void EmitMarker(int baseline);
   bool MarkerPending() const { return marker_.has_value(); }
+  // A style's border widths at the screen's resolution (top, right, bottom, left), and the item
+  // that draws them around box (boxes.cpp).
+  const BoxStyle& BoxOf(int node) const { return styles_.BoxOf(node); }
+  std::array<int, 4> BorderWidths(int node) const;
+  DisplayItem Edges(const Rect& box, int node, const std::array<int, 4>& widths);
+  // A margin a style gave: auto as 0, a percentage of the containing block's width.
+  int MarginPx(int16_t margin, int containing) const;
+  // A height or min-height: a percentage only of a parent with a height in pixels; 0 none.
+  int HeightPx(int16_t height, int node) const;
 
  private:
   FontId MakeFont(int fontIndex);
@@ -139,10 +149,12 @@ class Layouter {
   struct Margins {
     int top = 0, bottom = 0, left = 0, right = 0;
     bool topFromStyle = false, bottomFromStyle = false;
+    bool autoLeft = false, autoRight = false;
+    int listIndent = 0;  // the part of left that is a list's own indent, inside its border
   };
   int ContentWidth(const Style& style, int room) const;
   void LayoutFloatBlock(int node, const Margins& margins, int width, BlockBox& box);
-  Margins BlockMargins(int node);
+  Margins BlockMargins(int node, int containing = 0);
   void IdAnchor(int node, int y);
   MinMax MeasureFlow(int container);
 

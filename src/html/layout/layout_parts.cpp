@@ -85,6 +85,10 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   image.vspace = Px(std::clamp(number("vspace").value_or(Length{}).value, 0, 1000));
   auto border = number("border");
   image.border = Px(std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100));
+  if (BoxOf(node).flags & BoxStyle::kBorderSet) {  // "img {border:0}" and the like; one width
+    const std::array<int, 4> sides = BorderWidths(node);
+    image.border = std::min(*std::max_element(sides.begin(), sides.end()), Px(100));
+  }
   return image;
 }
 

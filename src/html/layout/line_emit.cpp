@@ -13,7 +13,8 @@ void LineBuilder::AddImage(int node) {
   CommitWord();
   std::optional<Attribute> align = lay_.Doc().Find(node, "align");
   std::u16string_view how = align ? Trim(align->value) : u"";
-  if (EqualsIgnoreCase(how, "left") || EqualsIgnoreCase(how, "right")) {
+  if (EqualsIgnoreCase(how, "left") || EqualsIgnoreCase(how, "right") ||
+      lay_.StyleOf(node).floatSide) {
     if (!line_.empty()) {
       pendingFloats_.push_back(node);  // placed below the line being filled
       return;
@@ -208,6 +209,7 @@ void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) 
   for (int depth = 0; depth < 8 && node != kNoNode; ++depth, node = doc.At(node).parent) {
     if (InfoOf(doc.At(node).tag).display != Display::kInline) return;
     const Style& style = lay_.StyleOf(node);
+    if (style.floatSide) return;  // a floated one paints its box
     if (!style.hasBackground) continue;
     DisplayItem item;
     item.kind = ItemKind::kFill;

@@ -108,14 +108,19 @@ MinMax Layouter::MeasureFlow(int container) {
       walk.Text(node);
     } else if (StyleOf(node).hidden) {
       // display: none
-    } else if (display == Display::kInline) {
+    } else if (display == Display::kInline &&
+               (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
       if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
       if (n.tag == Tag::kBr) walk.EndLine();
     } else if (display != Display::kNone && n.tag != Tag::kHr) {
       Margins margins = BlockMargins(node);
-      int indent = margins.left + margins.right;
+      const Style& style = StyleOf(node);
+      const std::array<int, 4> border = BorderWidths(node);
+      int indent = margins.left + margins.right + border[1] + border[3] + Px(style.padding[1]) +
+                   Px(style.padding[3]);
       MinMax inner = Measure(node);
+      if (style.width > 0) inner.min = inner.max = Px(style.width);  // a width in pixels holds
       walk.Block({inner.min + indent, inner.max + indent});
     }
     if (descend && doc_.FirstChild(node) != kNoNode) {

@@ -66,6 +66,22 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   grid.spacing = layouter.Px(number("cellspacing", 2));
   if (std::optional<Attribute> w = doc.Find(table, "width"))
     grid.width = layouter.Px(ParseLength(w->value));
+  const Style& style = layouter.StyleOf(table);
+  if (style.width != 0)
+    grid.width = Length{style.width < 0 ? -style.width : layouter.Px(style.width), style.width < 0};
+  const BoxStyle& box = layouter.BoxOf(table);
+  if (box.flags & BoxStyle::kBorderSet) {
+    grid.styleFrame = true;
+    grid.frame = layouter.BorderWidths(table);
+  }
+  if (box.flags & BoxStyle::kCollapse) {
+    grid.collapse = true;
+    grid.spacing = 0;
+    if (!grid.styleFrame && grid.border > 0) {  // the frame and the cells' share solid lines
+      grid.styleFrame = true;
+      grid.frame.fill(grid.border);
+    }
+  }
   // Room for every cell at once: a table of a whole page has millions.
   size_t cells = 0;
   for (int row = doc.FirstChild(table); row != kNoNode; row = doc.At(row).next) {
@@ -98,11 +114,26 @@ int ColumnLimits::SumMax() const {
       std::min<long long>(std::accumulate(max.begin(), max.end(), 0LL), kMaxPageY));
 }
 
-std::array<int, 4> TableGrid::Insets(const Layouter& layouter, int cell) const {
-  const Style& style = layouter.StyleOf(cell);
-  std::array<int, 4> insets;
+std::array<int, 4> TableGrid::CellEdges(const Layouter& layouter, const GridCell& cell) const {
+  std::array<int, 4> edges;
+  edges.fill(CellFrame());
+  if (!StyleEdges(layouter, cell)) return edges;
+  if (layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet)
+    edges = layouter.BorderWidths(cell.node);
+  if (collapse) {
+    if (cell.row > 0 || frame[0] > 0) edges[0] = 0;
+    if (cell.col > 0 || frame[3] > 0) edges[3] = 0;
+    if (cell.col + cell.colSpan >= cols && frame[1] > 0) edges[1] = 0;
+    if (cell.row + cell.rowSpan >= rows && frame[2] > 0) edges[2] = 0;
+  }
+  return edges;
+}
+
+std::array<int, 4> TableGrid::Insets(const Layouter& layouter, const GridCell& cell) const {
+  const Style& style = layouter.StyleOf(cell.node);
+  std::array<int, 4> insets = CellEdges(layouter, cell);
   for (size_t i = 0; i < 4; ++i)
-    insets[i] = CellFrame() + (style.paddingSet ? layouter.Px(style.padding[i]) : padding);
+    insets[i] += style.paddingSet ? layouter.Px(style.padding[i]) : padding;
   return insets;
 }
 
@@ -115,7 +146,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
     for (const GridCell& cell : grid.cells) {
       if ((cell.colSpan > 1) != (pass == 1)) continue;
       MinMax content = layouter.Measure(cell.node);
-      std::array<int, 4> insets = grid.Insets(layouter, cell.node);
+      std::array<int, 4> insets = grid.Insets(layouter, cell);
       int extra = insets[1] + insets[3];
       int min = content.min + extra;
       int max = std::max(content.max + extra, min);

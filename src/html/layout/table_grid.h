@@ -33,11 +33,23 @@ struct TableGrid {
   int spacing = 2;
   std::optional<Length> width;
   std::vector<std::optional<Length>> colWidths;  // from col and colgroup, by column
+  // A style's border around the table replaces its frame (top, right, bottom, left).
+  bool styleFrame = false;
+  std::array<int, 4> frame{};
+  bool collapse = false;  // border-collapse: no spacing, a line between two cells drawn once
   int CellFrame() const { return border > 0 ? cellFrame : 0; }
-  // A cell's frame and padding on each side (top, right, bottom, left): cellpadding unless a
-  // style gives the cell padding.
-  std::array<int, 4> Insets(const Layouter& layouter, int cell) const;
-  int Overhead() const { return (cols + 1) * spacing + 2 * border; }
+  int FrameSide(int side) const { return styleFrame ? frame[side] : border; }
+  // A cell's border or frame on each side (top, right, bottom, left); when borders collapse the
+  // cell before it, above it or the table's border draws the shared line.
+  std::array<int, 4> CellEdges(const Layouter& layouter, const GridCell& cell) const;
+  // Whether the cell's frame is drawn as a style's border: a style gave one, or borders collapse.
+  bool StyleEdges(const Layouter& layouter, const GridCell& cell) const {
+    return (layouter.BoxOf(cell.node).flags & BoxStyle::kBorderSet) ||
+           (collapse && CellFrame() > 0);
+  }
+  // A cell's frame and padding on each side: cellpadding unless a style gives the cell padding.
+  std::array<int, 4> Insets(const Layouter& layouter, const GridCell& cell) const;
+  int Overhead() const { return (cols + 1) * spacing + FrameSide(1) + FrameSide(3); }
 };
 
 TableGrid BuildGrid(const Layouter& layouter, int table);

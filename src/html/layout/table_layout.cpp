@@ -56,7 +56,7 @@ class TableLayout {
     ColumnLimits limits = MeasureColumns(lay_, grid_);
     Place(limits);
     std::vector<int> widths = DistributeColumns(limits, width_ - grid_.Overhead());
-    colX_.assign(grid_.cols + 1, x_ + grid_.border + grid_.spacing);
+    colX_.assign(grid_.cols + 1, x_ + grid_.FrameSide(3) + grid_.spacing);
     for (int c = 0; c < grid_.cols; ++c) colX_[c + 1] = colX_[c] + widths[c] + grid_.spacing;
     if (grid_.caption != kNoNode) {
       BlockBox caption{x_, x_ + width_, top_, 0, box_.flow, grid_.caption};
@@ -66,13 +66,15 @@ class TableLayout {
     // Slots only for what will be drawn: a large table has many cells.
     const Style& style = lay_.StyleOf(node_);
     size_t fill = style.hasBackground ? lay_.Reserve() : 0;
-    size_t frame = grid_.border > 0 ? lay_.Reserve() : 0;
-    int bottom = Rows() + grid_.border;
+    size_t frame = grid_.border > 0 || grid_.styleFrame ? lay_.Reserve() : 0;
+    int bottom = Rows() + grid_.FrameSide(2);
     for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
     if (style.hasBackground)
       page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
-    if (grid_.border > 0)
+    if (grid_.styleFrame)
+      page_.items_[frame] = lay_.Edges(table, node_, grid_.frame);
+    else if (grid_.border > 0)
       page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
     if (!floating_) {
       box_.y = bottom;
@@ -95,7 +97,8 @@ class TableLayout {
     return colX_[cell.col + cell.colSpan] - grid_.spacing;
   }
   size_t SlotsOf(const GridCell& cell) const {
-    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) + (grid_.CellFrame() ? 1 : 0);
+    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) +
+           (grid_.CellFrame() || (lay_.BoxOf(cell.node).flags & BoxStyle::kBorderSet) ? 1 : 0);
   }
 
   // The table's width and left edge, below the floats when it does not fit beside them.
@@ -116,12 +119,19 @@ class TableLayout {
     }
     std::optional<Attribute> align = doc_.Find(node_, "align");
     where_ = lay_.StyleOf(doc_.At(node_).parent).align;  // <center><table> centres the table
+    const Style& own = lay_.StyleOf(node_);
+    if (own.marginLeft == Style::kAutoMargin)
+      where_ = own.marginRight == Style::kAutoMargin ? Align::kCenter : Align::kRight;
     if (align) {
       std::u16string_view value = Trim(align->value);
       where_ = EqualsIgnoreCase(value, "center")  ? Align::kCenter
                : EqualsIgnoreCase(value, "right") ? Align::kRight
                                                   : Align::kLeft;
       floating_ = where_ != Align::kCenter;
+    }
+    if (own.floatSide) {  // a style's float: text beside it, as beside align=left or right
+      where_ = own.floatSide == 2 ? Align::kRight : Align::kLeft;
+      floating_ = true;
     }
     int room = right - left - width_;
     x_ = std::max(left, left + (where_ == Align::kCenter  ? room / 2
@@ -138,7 +148,7 @@ class TableLayout {
     std::vector<int> rowHeight(grid_.rows, 0);
     places_.resize(grid_.cells.size());
     std::vector<size_t> spanning;  // cells reaching below the current row
-    int y = top_ + grid_.border + grid_.spacing;
+    int y = top_ + grid_.FrameSide(0) + grid_.spacing;
     size_t next = 0;
     for (int r = 0; r < grid_.rows; ++r) {
       rowTop_[r] = y;
@@ -164,7 +174,7 @@ class TableLayout {
   void LayoutCell(size_t index, int y) {
     const GridCell& cell = grid_.cells[index];
     CellPlace& place = places_[index];
-    const std::array<int, 4> inset = grid_.Insets(lay_, cell.node);
+    const std::array<int, 4> inset = grid_.Insets(lay_, cell);
     place.slotBegin = static_cast<uint32_t>(page_.items_.size());
     for (size_t slots = SlotsOf(cell); slots > 0; --slots) lay_.Reserve();
     place.anchorBegin = static_cast<uint32_t>(page_.anchors_.size());
@@ -189,6 +199,10 @@ class TableLayout {
     auto height = h ? ParseLength(h->value) : std::nullopt;
     if (height && !height->percent)
       place.height = std::max(place.height, lay_.Px(std::min(height->value, 100000)));
+    const BoxStyle& box = lay_.BoxOf(cell.node);  // a style's height counts the content only
+    for (int16_t given : {box.height, box.minHeight}) {
+      if (given > 0) place.height = std::max(place.height, lay_.Px(given) + inset[0] + inset[2]);
+    }
   }
 
   // Moves the cell's content for its vertical alignment and paints its background and frame.
@@ -213,7 +227,9 @@ class TableLayout {
     size_t slot = place.slotBegin;
     if (style.hasBackground)
       page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
-    if (grid_.CellFrame())
+    if (grid_.StyleEdges(lay_, cell))
+      page_.items_[slot] = lay_.Edges(box, cell.node, grid_.CellEdges(lay_, cell));
+    else if (grid_.CellFrame())
       page_.items_[slot] = Frame(box, grid_.CellFrame(), true, lay_.PaintIndex({0, kFrameLight}));
   }
 

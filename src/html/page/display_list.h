@@ -17,6 +17,8 @@ enum class ItemKind : uint8_t {
   kBorder,   // frame `width` wide; variant 0 raised, 1 sunken (light color, dark kFrameDark),
              // 2 flat in color
   kBullet,   // list bullet; variant: 0 disc, 1 circle, 2 square
+  kEdges,    // a style's border around box in color: `edges` holds the widths of the top, right,
+             // bottom and left sides a byte each (top lowest), variant its BorderStyle
 };
 
 // The colours of table frames.
@@ -46,6 +48,7 @@ struct DisplayItem {
     uint32_t textStart = 0;  // kText: its characters in Page::Text()
     int picture;             // kPicture: index into Page::Pictures()
     int width;               // kBorder: frame width
+    uint32_t edges;          // kEdges: side widths
   };
   uint32_t paint = 0;  // index into the page's paints
 };

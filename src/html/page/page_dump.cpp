@@ -43,6 +43,8 @@ const char* KindName(ItemKind kind) {
       return "border";
     case ItemKind::kBullet:
       return "bullet";
+    case ItemKind::kEdges:
+      return "edges";
     default:
       return "none";
   }
@@ -64,6 +66,10 @@ std::string Page::Dump() const {
       out += " \"" + pictures_[item.picture] + "\"" + (item.variant ? " broken" : "");
     } else {
       out += " " + Hex(ColorOf(item)) + (item.variant ? " v" + std::to_string(item.variant) : "");
+    }
+    if (item.kind == ItemKind::kEdges) {
+      for (int side = 0; side < 4; ++side)
+        out += (side ? "," : " w=") + std::to_string((item.edges >> (8 * side)) & 255);
     }
     if (int link = LinkOf(item); link >= 0) out += " link=" + std::to_string(link);
     out += "\n";

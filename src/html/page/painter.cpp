@@ -12,7 +12,8 @@ Rect Shifted(Rect box, int dy) {
   return box;
 }
 
-void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int scrollY) {
+void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int scrollY,
+               const Rect& clip) {
   Rect box = Shifted(item.box, scrollY);
   const Paint& paint = page.PaintOf(item);
   switch (item.kind) {
@@ -49,6 +50,9 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
     case ItemKind::kBullet:
       painter.DrawBullet(box, item.variant, paint.color);
       break;
+    case ItemKind::kEdges:
+      PaintEdges(box, item.edges, item.variant, paint.color, Shifted(clip, scrollY), painter);
+      break;
     case ItemKind::kNone:
       break;
   }
@@ -57,7 +61,7 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
 }  // namespace
 
 void PaintPage(const Page& page, Painter& painter, const Rect& clip, int scrollY) {
-  for (int i : page.ItemsMeeting(clip)) PaintItem(page, page.Items()[i], painter, scrollY);
+  for (int i : page.ItemsMeeting(clip)) PaintItem(page, page.Items()[i], painter, scrollY, clip);
 }
 
 }  // namespace kolomir::html

@@ -29,6 +29,11 @@ class Painter {
 
 // Paints the items that meet `clip` (page coordinates) shifted by -scrollY. The background colour
 // and picture are the view's to paint first.
+// A style's border (ItemKind::kEdges) as filled rectangles, those of dashes and dots only
+// within clip (painter.h's coordinates), so that a long side costs what shows of it.
+void PaintEdges(const Rect& box, uint32_t edges, int style, Color color, const Rect& clip,
+                Painter& painter);
+
 void PaintPage(const Page& page, Painter& painter, const Rect& clip, int scrollY);
 
 }  // namespace kolomir::html

@@ -51,6 +51,31 @@ constexpr PropertyName kProperties[] = {
     {"max-width", Property::kMaxWidth},
     {"float", Property::kFloat},
     {"clear", Property::kClear},
+    {"border", Property::kBorder},
+    {"border-top", Property::kBorderTop},
+    {"border-right", Property::kBorderRight},
+    {"border-bottom", Property::kBorderBottom},
+    {"border-left", Property::kBorderLeft},
+    {"border-width", Property::kBorderWidth},
+    {"border-style", Property::kBorderStyle},
+    {"border-color", Property::kBorderColor},
+    {"border-top-width", Property::kBorderTopWidth},
+    {"border-right-width", Property::kBorderRightWidth},
+    {"border-bottom-width", Property::kBorderBottomWidth},
+    {"border-left-width", Property::kBorderLeftWidth},
+    {"border-top-style", Property::kBorderTopStyle},
+    {"border-right-style", Property::kBorderRightStyle},
+    {"border-bottom-style", Property::kBorderBottomStyle},
+    {"border-left-style", Property::kBorderLeftStyle},
+    {"border-top-color", Property::kBorderTopColor},
+    {"border-right-color", Property::kBorderRightColor},
+    {"border-bottom-color", Property::kBorderBottomColor},
+    {"border-left-color", Property::kBorderLeftColor},
+    {"border-collapse", Property::kBorderCollapse},
+    {"height", Property::kHeight},
+    {"min-height", Property::kMinHeight},
+    {"min-width", Property::kMinWidth},
+    {"box-sizing", Property::kBoxSizing},
 };
 
 struct Generic {
@@ -170,8 +195,13 @@ void ApplyFontShorthand(std::u16string_view value, int parentPx, Style& style,
 }
 
 std::optional<int16_t> Margin(std::u16string_view value, int emPx) {
-  if (EqualsIgnoreCase(value, "auto")) return int16_t{0};
-  if (value.find('%') != std::u16string_view::npos) return std::nullopt;  // no width known here
+  if (EqualsIgnoreCase(value, "auto")) return Style::kAutoMargin;
+  if (value.ends_with(u"%")) {  // of a width known only in the layout
+    std::optional<int> percent = CssLengthPx(value, emPx, 100);
+    if (!percent || *percent < 0) return std::nullopt;
+    return static_cast<int16_t>(Style::kPercentMargin +
+                                std::min(*percent, Style::kMaxPercentMargin));
+  }
   std::optional<int> px = CssLengthPx(value, emPx, 0);
   if (!px) return std::nullopt;
   return static_cast<int16_t>(std::clamp(*px, 0, kMaxMargin));
@@ -189,8 +219,9 @@ void ApplySides(std::u16string_view value, int emPx, int16_t* const sides[4]) {
   }
 }
 
-// A width in pixels, or a percentage as a negative number; "auto" and "none" give 0.
-std::optional<int16_t> Width(std::u16string_view value, int emPx) {
+}  // namespace
+
+std::optional<int16_t> CssWidth(std::u16string_view value, int emPx) {
   value = Trim(value);
   if (EqualsIgnoreCase(value, "auto") || EqualsIgnoreCase(value, "none")) return int16_t{0};
   if (value.ends_with(u"%")) {
@@ -203,7 +234,9 @@ std::optional<int16_t> Width(std::u16string_view value, int emPx) {
   return static_cast<int16_t>(std::min(*px, 10000));
 }
 
-void ApplyBox(const Declaration& d, Style& style, int emPx) {
+namespace {
+
+void ApplyBox(const Declaration& d, Style& style, int emPx, BoxStyle* box) {
   std::u16string_view value = d.value;
   int16_t* const margins[] = {&style.marginTop, &style.marginRight, &style.marginBottom,
                               &style.marginLeft};
@@ -214,7 +247,9 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
       return ApplySides(value, emPx, margins);
     case Property::kPadding:
       style.paddingSet = true;
-      return ApplySides(value, emPx, padding);
+      ApplySides(value, emPx, padding);
+      for (int16_t& side : style.padding) side = std::max<int16_t>(side, 0);  // auto, %
+      return;
     case Property::kMarginTop:
     case Property::kMarginRight:
     case Property::kMarginBottom:
@@ -226,17 +261,17 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
     case Property::kPaddingRight:
     case Property::kPaddingBottom:
     case Property::kPaddingLeft:
-      if (auto m = Margin(value, emPx); m && !EqualsIgnoreCase(value, "auto")) {
+      if (auto m = Margin(value, emPx); m && *m >= 0) {
         if (!style.paddingSet) std::fill(std::begin(style.padding), std::end(style.padding), 0);
         style.paddingSet = true;
         *padding[static_cast<int>(d.property) - static_cast<int>(Property::kPaddingTop)] = *m;
       }
       return;
     case Property::kWidth:
-      if (auto w = Width(value, emPx)) style.width = *w;
+      if (auto w = CssWidth(value, emPx)) style.width = *w;
       return;
     case Property::kMaxWidth:
-      if (auto w = Width(value, emPx)) style.maxWidth = *w;
+      if (auto w = CssWidth(value, emPx)) style.maxWidth = *w;
       return;
     case Property::kFloat:
       if (EqualsIgnoreCase(value, "left")) style.floatSide = 1;
@@ -250,6 +285,7 @@ void ApplyBox(const Declaration& d, Style& style, int emPx) {
       if (EqualsIgnoreCase(value, "none")) style.clear = 0;
       return;
     default:
+      if (box) ApplyBorder(d, emPx, *box);
       return;
   }
 }
@@ -274,6 +310,10 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
 }
 
 }  // namespace
+
+std::vector<std::u16string_view> CssWords(std::u16string_view value) {
+  return Words(value);
+}
 
 std::u16string FaceOfFamilies(std::u16string_view list) {
   while (!list.empty()) {
@@ -360,7 +400,8 @@ std::vector<Declaration> ParseDeclarations(std::u16string_view text) {
   return out;
 }
 
-void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDescription& font) {
+void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDescription& font,
+                      BoxStyle* box) {
   std::u16string_view value = d.value;
   switch (d.property) {
     case Property::kColor:
@@ -416,7 +457,7 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
       ApplyText(d, style, font);
       break;
     default:
-      ApplyBox(d, style, font.sizePx);
+      ApplyBox(d, style, font.sizePx, box);
   }
 }
 

@@ -40,6 +40,31 @@ enum class Property : uint8_t {
   kFloat,
   kClear,
   kCustom,  // "--name: value", read by var()
+  kBorder,
+  kBorderTop,
+  kBorderRight,
+  kBorderBottom,
+  kBorderLeft,
+  kBorderWidth,
+  kBorderStyle,
+  kBorderColor,
+  kBorderTopWidth,
+  kBorderRightWidth,
+  kBorderBottomWidth,
+  kBorderLeftWidth,
+  kBorderTopStyle,
+  kBorderRightStyle,
+  kBorderBottomStyle,
+  kBorderLeftStyle,
+  kBorderTopColor,
+  kBorderRightColor,
+  kBorderBottomColor,
+  kBorderLeftColor,
+  kBorderCollapse,
+  kHeight,
+  kMinHeight,
+  kMinWidth,
+  kBoxSizing,
 };
 
 struct Declaration {
@@ -51,13 +76,21 @@ struct Declaration {
 
 // The known declarations of a block, in order; at most a few dozen.
 std::vector<Declaration> ParseDeclarations(std::u16string_view text);
+// Box properties go to box when there is one.
 void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& style,
-                      FontDescription& font);
+                      FontDescription& font, BoxStyle* box = nullptr);
 
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.
 // The face for a font-family list: its first name, generic families as the faces Windows has.
 std::u16string FaceOfFamilies(std::u16string_view list);
+
+// Borders, heights and min-width (borders.cpp).
+void ApplyBorder(const Declaration& declaration, int emPx, BoxStyle& box);
+// A width in pixels, or a percentage as a negative number; "auto" and "none" give 0.
+std::optional<int16_t> CssWidth(std::u16string_view value, int emPx);
+// The value's words, split at blanks outside quotes and brackets; at most 16.
+std::vector<std::u16string_view> CssWords(std::u16string_view value);
 
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase);
 

@@ -174,7 +174,23 @@ class StyleComputer {
     int parentSizePx = inherited.sizePx;
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
+    box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
+    if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
+      const bool frames =
+          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
+      BoxStyle kept;
+      kept.flags = box_.flags & ~BoxStyle::kColorSet;
+      if (!frames) kept.flags &= ~BoxStyle::kBorderSet;
+      kept.height = box_.height;
+      kept.minHeight = box_.minHeight;
+      kept.minWidth = box_.minWidth;
+      box_ = kept;
+    }
+    // Nor does "* {box-sizing: border-box}" where no size is given.
+    if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
+      box_.flags &= ~BoxStyle::kBorderBox;
+    if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
     style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
@@ -250,7 +266,7 @@ class StyleComputer {
              FontDescription& font) {
     if (d.property == Property::kCustom) return;
     if (d.value.find(u"var(") == std::u16string::npos) {
-      ApplyDeclaration(d, parentSizePx, style, font);
+      ApplyDeclaration(d, parentSizePx, style, font, &box_);
       return;
     }
     // A value that names a missing property cannot be computed: the property stays as it was.
@@ -259,7 +275,7 @@ class StyleComputer {
     std::optional<std::u16string> value = Substitute(d.value, env, 0, steps);
     if (!value) return;
     Declaration resolved{d.property, d.important, std::move(*value), {}};
-    ApplyDeclaration(resolved, parentSizePx, style, font);
+    ApplyDeclaration(resolved, parentSizePx, style, font, &box_);
   }
 
   // Custom properties are inherited: an element that sets none shares its parent's set. A set
@@ -393,6 +409,7 @@ class StyleComputer {
   std::vector<std::vector<uint32_t>> sets_;  // the properties an element sees, into vars_
   std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
+  BoxStyle box_;      // the element's, while its declarations are applied
   int baseStep_ = 3;  // moved by basefont
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/scale.h"
@@ -42,6 +43,19 @@ enum class ListType : uint8_t {
   kUpperRoman
 };
 
+// How a CSS border side is drawn; none also stands for hidden.
+enum class BorderStyle : uint8_t {
+  kNone,
+  kSolid,
+  kDashed,
+  kDotted,
+  kDouble,
+  kGroove,
+  kRidge,
+  kInset,
+  kOutset
+};
+
 // A numbered list item's marker: "3.", "c.", "iii." by the list's type.
 std::u16string ListMarkerText(ListType type, int n);
 
@@ -75,8 +89,37 @@ struct Style {
   int16_t padding[4] = {};  // top, right, bottom, left
   uint8_t floatSide = 0;    // 1 left, 2 right
   uint8_t clear = 0;        // 1 left, 2 right, 3 both
+  // Margins: auto, and a percentage p of the containing block's width as kPercentMargin + p.
+  static constexpr int16_t kAutoMargin = INT16_MIN + 1;
+  static constexpr int16_t kPercentMargin = -30000;
+  static constexpr int kMaxPercentMargin = 1000;
 };
 static_assert(std::has_unique_object_representations_v<Style>);
+
+// What few elements have: borders, heights, min-width, border-collapse. Kept beside the styles
+// for the elements that have them, so that styles stay small. Not inherited.
+struct BoxStyle {
+  uint8_t borderWidth[4] = {3, 3, 3, 3};  // top, right, bottom, left; medium until given
+  uint16_t borderStyles = 0;              // a BorderStyle per side in four bits, top lowest
+  Color borderColor;                      // one for all sides; the text colour unless set
+  uint8_t flags = 0;
+  // 0 none, > 0 pixels, < 0 a percentage.
+  int16_t height = 0;
+  int16_t minHeight = 0;
+  int16_t minWidth = 0;
+  static constexpr uint8_t kColorSet = 1;
+  static constexpr uint8_t kBorderSet = 2;  // a style spoke of borders (a cell's replace its frame)
+  static constexpr uint8_t kCollapse = 4;
+  static constexpr uint8_t kBorderBox = 8;  // width and height include padding and border
+  BorderStyle SideStyle(int side) const {
+    return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
+  }
+  // What the side takes in the layout: nothing without a style.
+  int SideWidth(int side) const {
+    return SideStyle(side) == BorderStyle::kNone ? 0 : borderWidth[side];
+  }
+  bool operator==(const BoxStyle&) const = default;
+};
 
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
@@ -90,6 +133,8 @@ struct StyleSet {
   bool hasBackground = false;
   bool anyLineHeight = false;        // some style sets line-height: lines then look at it
   bool anyInlineBackground = false;  // some inline element has a background
+  std::vector<std::pair<int, BoxStyle>> boxes;  // by node, only those a style gave one
+  const BoxStyle& BoxOf(int node) const;
 };
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
