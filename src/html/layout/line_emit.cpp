@@ -40,6 +40,8 @@ void LineBuilder::AddImage(int node) {
   } else if (EqualsIgnoreCase(how, "middle") || EqualsIgnoreCase(how, "absmiddle") ||
              EqualsIgnoreCase(how, "center")) {
     f.ascent = (height + strut.ascent) / 2;
+  } else if (image.altSized) {
+    f.ascent = std::max(0, height - image.vspace - image.border - strut.descent);
   } else {
     f.ascent = height;
   }
