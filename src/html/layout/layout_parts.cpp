@@ -86,13 +86,12 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   int w = Px(natural ? natural->width : kPlaceholderSize);
   int h = Px(natural ? natural->height : kPlaceholderSize);
   if (!natural && !width && !height && doc_.Find(node, "alt")) {
-    // No size given: the frame fits its ALT text on one line (no wider than the line), as
-    // browsers size it; an empty ALT takes no room.
+    // No size given: the frame fits its ALT text on one line (no wider than the line, below),
+    // as browsers size it; an empty ALT takes no room.
     std::u16string alt = AltText(doc_, node);
     FontId font = Font(style.font);
     FontInfo info = Info(font);
     w = alt.empty() ? 0 : metrics_.TextWidth(font, alt) + Px(kPlaceholderSize);
-    if (availWidth > 0) w = std::min(w, availWidth);
     h = alt.empty() ? 0 : info.ascent + info.descent;
     image.altSized = !alt.empty();
   }
@@ -114,6 +113,8 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   image.vspace = Px(std::clamp(number("vspace").value_or(Length{}).value, 0, 1000));
   auto border = number("border");
   image.border = Px(std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100));
+  if (image.altSized && availWidth > 0)
+    image.width = std::min(image.width, std::max(0, availWidth - 2 * (image.hspace + image.border)));
   return image;
 }
 
