@@ -203,8 +203,8 @@ TEST(LayoutQuirksTest, SmallPagesLayOutAsBrowsersDrawThem) {
        "page 200x48\n"
        "text 0,0 8x16 line=0 \"a\"\n"
        "text 0,32 8x16 line=1 \"b\"\n"},
-      {"a word wider than the line overflows whole; the page widens",
-       "ab averyveryverylongword cd", 80,
+      {"a word wider than the line overflows whole; the page widens", "ab averyveryverylongword cd",
+       80,
        "page 168x48\n"
        "text 0,0 16x16 line=0 \"ab\"\n"
        "text 0,16 168x16 line=1 \"averyveryverylongword\"\n"
@@ -245,8 +245,8 @@ TEST(LayoutQuirksTest, SmallPagesLayOutAsBrowsersDrawThem) {
        "text 5,5 8x16 line=0 \"a\"\n"
        "border 189,3 94x20 #dfdfdf v1\n"
        "text 191,5 8x16 line=1 \"b\"\n"},
-      {"a cell wider than the view fits it", "<table border=1><tr><td width=400>a</td></tr></table>",
-       286,
+      {"a cell wider than the view fits it",
+       "<table border=1><tr><td width=400>a</td></tr></table>", 286,
        "page 286x26\n"
        "border 0,0 286x26 #dfdfdf\n"
        "border 3,3 280x20 #dfdfdf v1\n"
@@ -277,8 +277,7 @@ TEST(LayoutQuirksTest, SmallPagesLayOutAsBrowsersDrawThem) {
        "picture 112,0 16x16 \"gone.gif\" broken\n"
        "text 128,3 8x16 line=0 \"d\"\n"},
       {"a missing picture keeps the size it is given",
-       "<img src=gone.gif alt=gone width=100 height=40><img src=gone.gif alt=gone height=40>",
-       400,
+       "<img src=gone.gif alt=gone width=100 height=40><img src=gone.gif alt=gone height=40>", 400,
        "page 400x43\n"
        "picture 0,0 100x40 \"gone.gif\" broken\n"
        "picture 100,0 40x40 \"gone.gif\" broken\n"},
@@ -287,6 +286,12 @@ TEST(LayoutQuirksTest, SmallPagesLayOutAsBrowsersDrawThem) {
        "page 100x20\n"
        "border 0,0 100x20 #0000ff v2 link=0\n"
        "picture 2,2 96x16 \"gone.gif\" broken link=0\n"},
+      {"... and a cell holding it may be as narrow as its widest word",
+       "<table border=1><tr><td><img src=gone.gif alt=\"aaaa bbbb cccc\"></td></tr></table>", 100,
+       "page 100x26\n"
+       "border 0,0 100x26 #dfdfdf\n"
+       "border 3,3 94x20 #dfdfdf v1\n"
+       "picture 5,5 90x16 \"gone.gif\" broken\n"},
   };
   for (const Case& c : cases) {
     auto laid = Lay(c.page, c.width);

@@ -207,8 +207,9 @@ TEST_F(ViewTest, AMissingPictureShowsItsWholeFrameWithTheAltTextInside) {
 // A missing picture without a size: a frame just around its ALT text, drawn whole, the text on
 // the baseline of the words beside it.
 TEST_F(ViewTest, AMissingPictureWithoutASizeFramesItsWholeAltTextOnTheLine) {
-  view_->LoadPage(Write("alt2.htm", "<body bgcolor=#ffffff text=#000000>hd <img src=\"gone.gif\" "
-                                    "alt=\"hd hd\"> hd"));
+  view_->LoadPage(Write("alt2.htm",
+                        "<body bgcolor=#ffffff text=#000000>hd <img src=\"gone.gif\" "
+                        "alt=\"hd hd\"> hd"));
   Bitmap32 shot = Shot();
   constexpr uint32_t kEdge = 0x808080;  // the frame's top and left edges
   int left = -1, top = -1;

@@ -94,6 +94,14 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
     w = alt.empty() ? 0 : metrics_.TextWidth(font, alt) + Px(kPlaceholderSize);
     h = alt.empty() ? 0 : info.ascent + info.descent;
     image.altSized = !alt.empty();
+    for (size_t from = 0; from < alt.size();) {
+      size_t to = std::min(alt.find(u' ', from), alt.size());
+      image.narrowest =
+          std::max(image.narrowest,
+                   metrics_.TextWidth(font, std::u16string_view(alt).substr(from, to - from)));
+      from = to + 1;
+    }
+    image.narrowest = std::min(w, image.narrowest + Px(kPlaceholderSize));
   }
   width = Px(width);
   height = Px(height);
@@ -114,7 +122,8 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   auto border = number("border");
   image.border = Px(std::clamp(border ? border->value : (StyleOf(node).link >= 0 ? 2 : 0), 0, 100));
   if (image.altSized && availWidth > 0)
-    image.width = std::min(image.width, std::max(0, availWidth - 2 * (image.hspace + image.border)));
+    image.width =
+        std::min(image.width, std::max(0, availWidth - 2 * (image.hspace + image.border)));
   return image;
 }
 
