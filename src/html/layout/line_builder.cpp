@@ -86,6 +86,8 @@ int LineBuilder::WordWidth() {
     if (!f.picture)
       f.width = lay_.Metrics().TextWidth(
           FontOf(f), std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
+    // A word that overflows its line ends at the page's far edge: positions stay within an int.
+    f.width = std::clamp(f.width, 0, kMaxPageY - width);
     width += f.width;
   }
   return width;
