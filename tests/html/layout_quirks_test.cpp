@@ -180,5 +180,124 @@ TEST(LayoutQuirksTest, TextIndentMovesTheFirstLineOnly) {
   EXPECT_EQ(Text(laid->page, "dd ee").box.left, 24);
 }
 
+// Small pages whose whole layout shows a quirk of the browsers of the time: stray end tags, words
+// wider than the line, fixed cell widths in a narrow view, rules of a size, missing pictures.
+TEST(LayoutQuirksTest, SmallPagesLayOutAsBrowsersDrawThem) {
+  struct Case {
+    const char* name;
+    const char* page;
+    int width;
+    const char* dump;
+  };
+  const Case cases[] = {
+      {"</b> inside a list ends neither the list nor its item", "<b>x<ul><li>a</b> y<li>b</ul>z",
+       200,
+       "page 200x96\n"
+       "text 0,0 8x16 line=0 \"x\"\n"
+       "text 40,32 24x16 line=1 \"a y\"\n"
+       "bullet 28,39 4x4 #000000\n"
+       "text 40,48 8x16 line=2 \"b\"\n"
+       "bullet 28,55 4x4 #000000\n"
+       "text 0,80 8x16 line=3 \"z\"\n"},
+      {"a lone </p> is an empty paragraph: its margins part the lines", "a</p>b", 200,
+       "page 200x48\n"
+       "text 0,0 8x16 line=0 \"a\"\n"
+       "text 0,32 8x16 line=1 \"b\"\n"},
+      {"a word wider than the line overflows whole; the page widens", "ab averyveryverylongword cd",
+       80,
+       "page 168x48\n"
+       "text 0,0 16x16 line=0 \"ab\"\n"
+       "text 0,16 168x16 line=1 \"averyveryverylongword\"\n"
+       "text 0,32 16x16 line=2 \"cd\"\n"},
+      {"... and widens its cell and table",
+       "<table border=1><tr><td>averyveryverylongword</td><td>x</td></tr></table>", 80,
+       "page 192x26\n"
+       "border 0,0 192x26 #dfdfdf\n"
+       "border 3,3 172x20 #dfdfdf v1\n"
+       "text 5,5 168x16 line=0 \"averyveryverylongword\"\n"
+       "border 177,3 12x20 #dfdfdf v1\n"
+       "text 179,5 8x16 line=1 \"x\"\n"},
+      {"two fixed cells wider than the view shrink alike",
+       "<table border=1><tr><td width=180>a</td><td width=180>b</td></tr></table>", 286,
+       "page 286x26\n"
+       "border 0,0 286x26 #dfdfdf\n"
+       "border 3,3 139x20 #dfdfdf v1\n"
+       "text 5,5 8x16 line=0 \"a\"\n"
+       "border 144,3 139x20 #dfdfdf v1\n"
+       "text 146,5 8x16 line=1 \"b\"\n"},
+      {"a fixed cell keeps its width, frame and padding on top; the text beside wraps",
+       "<table border=1><tr><td width=180>aa bb</td>"
+       "<td>cc dd ee ff gg hh ii jj kk ll mm nn</td></tr></table>",
+       286,
+       "page 286x58\n"
+       "border 0,0 286x58 #dfdfdf\n"
+       "border 3,3 184x52 #dfdfdf v1\n"
+       "text 5,21 40x16 line=0 \"aa bb\"\n"
+       "border 189,3 94x52 #dfdfdf v1\n"
+       "text 191,5 88x16 line=1 \"cc dd ee ff\"\n"
+       "text 191,21 88x16 line=2 \"gg hh ii jj\"\n"
+       "text 191,37 88x16 line=3 \"kk ll mm nn\"\n"},
+      {"a nowrap fixed cell keeps its width, the other gives way",
+       "<table border=1><tr><td width=180 nowrap>a</td><td width=180>b</td></tr></table>", 286,
+       "page 286x26\n"
+       "border 0,0 286x26 #dfdfdf\n"
+       "border 3,3 184x20 #dfdfdf v1\n"
+       "text 5,5 8x16 line=0 \"a\"\n"
+       "border 189,3 94x20 #dfdfdf v1\n"
+       "text 191,5 8x16 line=1 \"b\"\n"},
+      {"a cell wider than the view fits it",
+       "<table border=1><tr><td width=400>a</td></tr></table>", 286,
+       "page 286x26\n"
+       "border 0,0 286x26 #dfdfdf\n"
+       "border 3,3 280x20 #dfdfdf v1\n"
+       "text 5,5 8x16 line=0 \"a\"\n"},
+      {"... and keeps its width where there is room",
+       "<table border=1><tr><td width=400>a</td></tr></table>", 584,
+       "page 584x26\n"
+       "border 0,0 410x26 #dfdfdf\n"
+       "border 3,3 404x20 #dfdfdf v1\n"
+       "text 5,5 8x16 line=0 \"a\"\n"},
+      {"rules of a size: sunken, solid and coloured, with width and alignment",
+       "<hr size=8><hr size=8 noshade width=100 align=right>"
+       "<hr size=8 color=red width=50% align=left>",
+       200,
+       "page 200x48\n"
+       "rule 0,0 200x8 #808080 v1\n"
+       "rule 100,16 100x8 #808080\n"
+       "rule 0,32 100x8 #ff0000\n"},
+      {"missing pictures: sized to the ALT text, none for an empty ALT, the placeholder without",
+       "a<img src=gone.gif alt=\"gone  away\">b<img src=gone.gif alt=\"\">c<img src=gone.gif>d",
+       400,
+       "page 400x19\n"
+       "text 0,3 8x16 line=0 \"a\"\n"
+       "picture 8,3 88x16 \"gone.gif\" broken\n"
+       "text 96,3 8x16 line=0 \"b\"\n"
+       "picture 104,16 0x0 \"gone.gif\" broken\n"
+       "text 104,3 8x16 line=0 \"c\"\n"
+       "picture 112,0 16x16 \"gone.gif\" broken\n"
+       "text 128,3 8x16 line=0 \"d\"\n"},
+      {"a missing picture keeps the size it is given",
+       "<img src=gone.gif alt=gone width=100 height=40><img src=gone.gif alt=gone height=40>", 400,
+       "page 400x43\n"
+       "picture 0,0 100x40 \"gone.gif\" broken\n"
+       "picture 100,0 40x40 \"gone.gif\" broken\n"},
+      {"a long ALT text is no wider than the line, its link frame included",
+       "<a href=x><img src=gone.gif alt=\"a picture that is gone for good\"></a>", 100,
+       "page 100x20\n"
+       "border 0,0 100x20 #0000ff v2 link=0\n"
+       "picture 2,2 96x16 \"gone.gif\" broken link=0\n"},
+      {"... and a cell holding it may be as narrow as its widest word",
+       "<table border=1><tr><td><img src=gone.gif alt=\"aaaa bbbb cccc\"></td></tr></table>", 100,
+       "page 100x26\n"
+       "border 0,0 100x26 #dfdfdf\n"
+       "border 3,3 94x20 #dfdfdf v1\n"
+       "picture 5,5 90x16 \"gone.gif\" broken\n"},
+  };
+  for (const Case& c : cases) {
+    auto laid = Lay(c.page, c.width);
+    EXPECT_EQ(laid->page.Dump(), c.dump) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kolomir::html

@@ -36,8 +36,8 @@ TEST(LayoutTest, LinesBreakAtBlanksToFitTheWidth) {
   const WrapCase cases[] = {
       {"aaa bbb ccc ddd", 60, {"aaa bbb", "ccc ddd"}},
       {"aaa   bbb\n\tccc ddd", 55, {"aaa", "bbb", "ccc", "ddd"}},
-      {"a<b>bc</b>d e", 24, {"abc", "d e"}},  // no break inside a word made of several tags
-      {"averyveryverylongword x", 80, {"averyveryv", "erylongwor", "d x"}},
+      {"a<b>bc</b>d e", 24, {"abcd", "e"}},  // no break inside a word made of several tags
+      {"averyveryverylongword x", 80, {"averyveryverylongword", "x"}},  // it overflows whole
       {"<nobr>aaa bbb ccc</nobr> d", 40, {"aaa bbb ccc", "d"}},
       {"<pre>a  b\tc\n\n  d</pre>", 20, {"a  b    c", "  d"}},
       {"a&nbsp;b c", 24, {"a b", "c"}},

@@ -136,6 +136,16 @@ TEST(RobustnessTest, HugeSizesStayBounded) {
   EXPECT_EQ(laid->page.LinkAt({100, 100}), 0);
 }
 
+// A megabyte word in the largest font would run past the page's coordinates: it ends at the
+// page's far edge, every item still going rightwards.
+TEST(RobustnessTest, AWordLongerThanThePageHoldsEndsAtItsFarEdge) {
+  auto laid = Lay("<p style='font-size:200px'>" + std::string(1 << 20, 'w') + " next", 300);
+  EXPECT_GT(laid->page.Width(), 300);
+  EXPECT_LE(laid->page.Width(), 1 << 26);
+  for (const DisplayItem& item : laid->page.Items()) EXPECT_LE(item.box.left, item.box.right);
+  EXPECT_EQ(testing::Text(laid->page, "next").box.left, 0) << "the next word on the next line";
+}
+
 TEST(RobustnessTest, ARuleBesideAFloatWiderThanTheLineGoesBelowIt) {
   auto laid = Lay("<img src=pic.gif align=left width=999 height=50><hr>", 300);
   auto rules = testing::Items(laid->page, ItemKind::kRule);

@@ -40,7 +40,7 @@ struct LongWord {
   size_t letters;
 };
 
-TEST(ScalingTest, LongWordsAreMeasuredOnceNotOncePerLine) {
+TEST(ScalingTest, LongWordsAreMeasuredOnceAndOverflowOnOneLine) {
   const size_t n = 20000;
   const LongWord words[] = {
       {"one piece", Repeat("a", n), n},
@@ -52,16 +52,18 @@ TEST(ScalingTest, LongWordsAreMeasuredOnceNotOncePerLine) {
     testing::FakePictures pictures;
     Document doc = Document::Parse(word.page);
     Page page = LayoutPage(doc, testing::NoMargin(), metrics, pictures, 100);
-    // About 12 letters a line: re-measuring the rest of the word per line would be ~n * n / 24.
+    // Measuring a piece again for every place it might go would be ~n * n / 24.
     EXPECT_LT(metrics.CharactersMeasured(), 6 * word.letters) << word.name;
     EXPECT_EQ(page.Text().size(), word.letters) << word.name;
-    size_t lines = 0;
+    int right = 0;
     for (const DisplayItem& item : page.Items()) {
       if (item.kind != ItemKind::kText) continue;
-      EXPECT_LE(item.box.right, 100) << word.name;
-      lines += item.box.left == 0;
+      EXPECT_EQ(item.box.top, 0) << word.name;  // one line, not cut
+      EXPECT_EQ(item.box.left, right) << word.name;
+      right = item.box.right;
     }
-    EXPECT_GT(lines, word.letters / 14) << word.name;
+    EXPECT_GT(right, static_cast<int>(word.letters)) << word.name;
+    EXPECT_EQ(page.Width(), right) << "the page widens to the word: " << word.name;
   }
 }
 

@@ -102,6 +102,39 @@ TEST_F(ViewTest, ShowsPicturesOfEveryKindAndPlaceholdersForBadOnes) {
   }
 }
 
+// Rules alone on a pale page without margins, one at a time: what each column of the shot shows
+// from the rule's top down.
+TEST_F(ViewTest, RulesAreBarsOfTheirSizeSunkenUnlessSolidOrColoured) {
+  constexpr uint32_t kPage = 0xFFFFCC;
+  auto column = [&](const std::string& rule, int x) {
+    view_->LoadPage(Write("hr.htm", "<body bgcolor=#ffffcc topmargin=0 leftmargin=0>" + rule));
+    Bitmap32 shot = Shot();
+    std::vector<uint32_t> shown;
+    for (int y = 1; y < 40; ++y) {
+      if (shot.At(x, y) != kPage || !shown.empty()) shown.push_back(shot.At(x, y));
+    }
+    while (!shown.empty() && shown.back() == kPage) shown.pop_back();
+    return shown;
+  };
+  const uint32_t dark = 0x808080, light = 0xFFFFFF;
+  std::vector<uint32_t> sunken(8, kPage);
+  sunken.front() = dark;
+  sunken.back() = light;
+  EXPECT_EQ(column("<hr size=8>", 150), sunken) << "a hollow bar 8 pixels high";
+  std::vector<uint32_t> leftEnd(7, dark);
+  leftEnd.push_back(light);
+  EXPECT_EQ(column("<hr size=8>", 1), leftEnd) << "its left end";
+  EXPECT_EQ(column("<hr size=8 noshade>", 150), std::vector<uint32_t>(8, dark));
+  EXPECT_EQ(column("<hr size=8 color=#ff0000>", 150), std::vector<uint32_t>(8, 0xFF0000));
+  EXPECT_EQ(column("<hr>", 150), (std::vector<uint32_t>{dark, light}));
+  EXPECT_EQ(column("<hr size=1>", 150), std::vector<uint32_t>{dark}) << "one dark line";
+  // Width and alignment: a solid bar 100 pixels wide at the right edge.
+  const int right = kWidth - 2;  // the view's frame
+  EXPECT_TRUE(column("<hr size=4 noshade width=100 align=right>", right - 101 + 1).empty());
+  EXPECT_EQ(column("<hr size=4 noshade width=100 align=right>", right - 100 + 1).size(), 4u);
+  EXPECT_EQ(column("<hr size=4 noshade width=100 align=right>", right).size(), 4u);
+}
+
 TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
   std::string tile = SamplePagesDir() + "bg_tile.gif";
   view_->LoadPage(Write("bg.htm", "<body background=\"" + tile + "\">" + LongPage(60)));

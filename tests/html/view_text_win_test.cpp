@@ -2,6 +2,7 @@
 // pixels of the view are read back and compared with the glyph metrics GDI reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -201,6 +202,59 @@ TEST_F(ViewTest, AMissingPictureShowsItsWholeFrameWithTheAltTextInside) {
   }
   EXPECT_GT(inside, 40);  // the first words of the ALT text
   EXPECT_EQ(outside, 0);  // the rest is cut at the frame
+}
+
+// A missing picture without a size: a frame just around its ALT text, drawn whole, the text on
+// the baseline of the words beside it.
+TEST_F(ViewTest, AMissingPictureWithoutASizeFramesItsWholeAltTextOnTheLine) {
+  view_->LoadPage(Write("alt2.htm",
+                        "<body bgcolor=#ffffff text=#000000>hd <img src=\"gone.gif\" "
+                        "alt=\"hd hd\"> hd"));
+  Bitmap32 shot = Shot();
+  constexpr uint32_t kEdge = 0x808080;  // the frame's top and left edges
+  int left = -1, top = -1;
+  for (int y = 2; y < 60 && left < 0; ++y) {
+    for (int x = 2; x < shot.width - 2 && left < 0; ++x) {
+      if (shot.At(x, y) == kEdge) {
+        left = x;
+        top = y;
+      }
+    }
+  }
+  ASSERT_GE(left, 0) << "no frame";
+  int right = left, bottom = top;
+  while (shot.At(right + 1, top) == kEdge) ++right;
+  while (shot.At(left, bottom + 1) == kEdge) ++bottom;
+  ++right;  // the light edges
+  ++bottom;
+  EXPECT_NE(shot.At(right, top + 5), 0xFFFFFFu);
+  EXPECT_NE(shot.At(left + 5, bottom), 0xFFFFFFu);
+  // The ink rows and columns of the text inside the frame, and of the words before it.
+  auto ink = [&](int x0, int x1, int& inkLeft, int& inkRight, int& inkTop, int& inkBottom) {
+    inkLeft = inkTop = 1000;
+    inkRight = inkBottom = -1;
+    for (int y = 2; y < 60; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (!Dark(shot.At(x, y))) continue;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        inkTop = std::min(inkTop, y);
+        inkBottom = std::max(inkBottom, y);
+      }
+    }
+  };
+  int l, r, t, b, beforeL, beforeR, beforeT, beforeB;
+  ink(left + 1, right, l, r, t, b);
+  ink(2, left, beforeL, beforeR, beforeT, beforeB);
+  ASSERT_GE(r, 0) << "no ALT text in the frame";
+  EXPECT_GE(l - left, 3) << "the text is whole, not cut at the frame";
+  EXPECT_GE(right - r, 3);
+  const int wordWidth = beforeR - beforeL + 1;  // "hd"; the ALT text is two of them and a blank
+  EXPECT_GT(r - l + 1, 2 * wordWidth);
+  EXPECT_LT(right - left + 1, 2 * wordWidth + 30) << "the frame fits the text";
+  EXPECT_EQ(t, beforeT) << "the same baseline as the words beside";
+  EXPECT_EQ(b, beforeB);
+  EXPECT_LT(bottom - top + 1, 30) << "one line high";
 }
 
 }  // namespace

@@ -87,5 +87,26 @@ TEST_F(ViewTest, LinksSelectionAndPaintingFollowTheSidewaysScroll) {
   EXPECT_EQ(selected.substr(selected.size() - 4), "xfar");
 }
 
+// A word wider than the view, a web address as readmes write them: drawn whole on a line of its
+// own, its end reached by the sideways scroll, the words around it wrapped to the view.
+TEST_F(ViewTest, AWordWiderThanTheViewIsDrawnWholeAndScrolledTo) {
+  view_->LoadPage(Write("word.htm",
+                        "<body bgcolor=#ffffff text=#000000 link=#0000ff>Get it from "
+                        "http://www.example.com/pub/drivers/windows/setup_2_14_full_<a "
+                        "href=\"far.htm\">end</a> and run it, as the other words wrap."));
+  ASSERT_TRUE(HasHorzBar(view_->handle()));
+  RECT client;
+  GetClientRect(view_->handle(), &client);
+  const int end = view_->HorzScrollPosition();
+  SendMessageW(view_->handle(), WM_HSCROLL, SB_RIGHT, 0);
+  const int scrolled = view_->HorzScrollPosition();
+  EXPECT_GT(scrolled, end + 100) << "the word reaches far beyond the view";
+  // The word's last letters, a link, show at the right once scrolled there, on its own line.
+  EXPECT_GT(BluePixels(Shot(), client.right - 60, client.right, 2, 80), 10);
+  EXPECT_EQ(BluePixels(Shot(), client.right - 60, client.right, 80, client.bottom), 0);
+  SendMessageW(view_->handle(), WM_HSCROLL, SB_LEFT, 0);
+  EXPECT_EQ(BluePixels(Shot(), 0, client.right, 2, client.bottom), 0) << "not cut to the view";
+}
+
 }  // namespace
 }  // namespace kolomir::test

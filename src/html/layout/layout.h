@@ -108,6 +108,8 @@ class Layouter {
     int vspace = 0;
     int border = 0;
     bool broken = false;
+    bool altSized = false;  // missing and sized to its ALT text, which sits on the baseline
+    int narrowest = 0;      // ... and then the width of its widest word and the gap
     int OuterWidth() const { return width + 2 * (hspace + border); }
     int OuterHeight() const { return height + 2 * (vspace + border); }
   };

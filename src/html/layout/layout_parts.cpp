@@ -14,6 +14,24 @@ constexpr int kRuleMargin = 8;
 constexpr int kMaxPictureSide = 16384;
 constexpr int kPlaceholderSize = 16;  // a picture that cannot be read and has no size given
 
+// A missing picture's ALT text as it is drawn in its frame: blanks collapsed, trimmed.
+std::u16string AltText(const Document& doc, int node) {
+  std::u16string text;
+  std::optional<Attribute> alt = doc.Find(node, "alt");
+  if (!alt) return text;
+  constexpr size_t kMaxAlt = 1000;  // more never shows inside a frame
+  bool blank = true;
+  for (char16_t c : alt->value) {
+    if (text.size() >= kMaxAlt) break;
+    bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    if (isBlank && blank) continue;
+    text.push_back(isBlank ? u' ' : c);
+    blank = isBlank;
+  }
+  while (!text.empty() && text.back() == u' ') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::pair<int, int> Flow::Edges(int y, int height, int left, int right) const {
@@ -67,6 +85,24 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   image.broken = !natural;
   int w = Px(natural ? natural->width : kPlaceholderSize);
   int h = Px(natural ? natural->height : kPlaceholderSize);
+  if (!natural && !width && !height && doc_.Find(node, "alt")) {
+    // No size given: the frame fits its ALT text on one line (no wider than the line, below),
+    // as browsers size it; an empty ALT takes no room.
+    std::u16string alt = AltText(doc_, node);
+    FontId font = Font(style.font);
+    FontInfo info = Info(font);
+    w = alt.empty() ? 0 : metrics_.TextWidth(font, alt) + Px(kPlaceholderSize);
+    h = alt.empty() ? 0 : info.ascent + info.descent;
+    image.altSized = !alt.empty();
+    for (size_t from = 0; from < alt.size();) {
+      size_t to = std::min(alt.find(u' ', from), alt.size());
+      image.narrowest =
+          std::max(image.narrowest,
+                   metrics_.TextWidth(font, std::u16string_view(alt).substr(from, to - from)));
+      from = to + 1;
+    }
+    image.narrowest = std::min(w, image.narrowest + Px(kPlaceholderSize));
+  }
   width = Px(width);
   height = Px(height);
   image.width = width ? (width->percent ? availWidth * width->value / 100 : width->value) : w;
@@ -89,6 +125,9 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
     const std::array<int, 4> sides = BorderWidths(node);
     image.border = std::min(*std::max_element(sides.begin(), sides.end()), Px(100));
   }
+  if (image.altSized && availWidth > 0)
+    image.width =
+        std::min(image.width, std::max(0, availWidth - 2 * (image.hspace + image.border)));
   return image;
 }
 
@@ -123,22 +162,12 @@ void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   page_.items_.push_back(item);
 }
 
-// A picture that cannot be shown keeps its ALT text, blanks collapsed, to draw in its frame.
+// A picture that cannot be shown keeps its ALT text to draw in its frame.
 void Layouter::AddAltText(int node, DisplayItem& item, Paint& paint) {
-  std::optional<Attribute> alt = doc_.Find(node, "alt");
-  if (!alt) return;
-  constexpr size_t kMaxAlt = 1000;  // more never shows inside a frame
-  const size_t start = page_.text_.size();
-  bool blank = true;
-  for (char16_t c : alt->value) {
-    if (page_.text_.size() - start >= kMaxAlt) break;
-    bool isBlank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-    if (isBlank && blank) continue;
-    page_.text_.push_back(isBlank ? u' ' : c);
-    blank = isBlank;
-  }
-  while (page_.text_.size() > start && page_.text_.back() == u' ') page_.text_.pop_back();
-  item.textLength = static_cast<uint16_t>(page_.text_.size() - start);
+  if (!doc_.Find(node, "alt")) return;
+  std::u16string alt = AltText(doc_, node);
+  page_.text_ += alt;
+  item.textLength = static_cast<uint16_t>(alt.size());
   const Style& style = StyleOf(node);
   paint.font = Font(style.font);
   paint.color = style.color;

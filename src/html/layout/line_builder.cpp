@@ -86,6 +86,8 @@ int LineBuilder::WordWidth() {
     if (!f.picture)
       f.width = lay_.Metrics().TextWidth(
           FontOf(f), std::u16string_view(page_.text_).substr(f.textStart, f.textLength));
+    // A word that overflows its line ends at the page's far edge: positions stay within an int.
+    f.width = std::clamp(f.width, 0, kMaxPageY - width);
     width += f.width;
   }
   return width;
@@ -135,56 +137,17 @@ void LineBuilder::CommitWord() {
     x_ += space;
   }
   spacePending_ = false;
+  // A word wider than the whole line goes below the floats, then overflows the line whole, as
+  // browsers draw it: the page grows wider and scrolls sideways.
   while (line_.empty() && width > lineRight_ - lineLeft_ && MoveBelowFloat()) {
   }
-  if (line_.empty() && width > lineRight_ - lineLeft_ && !word_[0].picture &&
-      lay_.StyleOf(word_[0].style).whiteSpace == WhiteSpace::kNormal) {
-    SplitWord();
-  }
-  for (const Fragment& f : word_) {
-    line_.push_back(f);
-    x_ += f.width;
+  x_ += width;
+  if (line_.empty()) {
+    line_.swap(word_);  // not copied: a long word of many pieces would be held twice
+  } else {
+    line_.insert(line_.end(), word_.begin(), word_.end());
   }
   word_.clear();
-}
-
-// A word wider than an empty line: as many characters as fit go on each line (at least one).
-// Each piece is measured once and each cut once, as widths add up, so a long word costs as much
-// as its length, not its length times its lines.
-void LineBuilder::SplitWord() {
-  int rest = 0;
-  for (const Fragment& f : word_) rest += f.width;
-  size_t piece = 0;
-  while (piece < word_.size() && rest > lineRight_ - lineLeft_) {
-    int room = lineRight_ - lineLeft_;
-    while (piece < word_.size() && word_[piece].width <= room - x_) {
-      x_ += word_[piece].width;
-      rest -= word_[piece].width;
-      line_.push_back(word_[piece++]);
-    }
-    if (piece < word_.size()) {
-      Fragment& f = word_[piece];
-      std::u16string_view text = std::u16string_view(page_.text_).substr(f.textStart, f.textLength);
-      const FontId font = FontOf(f);
-      size_t fit = lay_.Metrics().FitCount(font, text, room - x_);
-      if (fit == 0 && line_.empty()) fit = 1;
-      if (fit > 0) {
-        Fragment head = f;
-        head.textLength = static_cast<uint32_t>(fit);
-        head.width =
-            fit < text.size() ? lay_.Metrics().TextWidth(font, text.substr(0, fit)) : f.width;
-        line_.push_back(head);
-        f.textStart += static_cast<uint32_t>(fit);
-        f.textLength -= static_cast<uint32_t>(fit);
-        f.width -= head.width;
-        rest -= head.width;
-        if (f.textLength == 0) ++piece;
-      }
-    }
-    EmitLine();
-    OpenLine();
-  }
-  word_.erase(word_.begin(), word_.begin() + static_cast<std::ptrdiff_t>(piece));
 }
 
 }  // namespace kolomir::html

@@ -1,6 +1,6 @@
 // Inline flow: words and pictures are gathered into lines that fit between the floats and the
 // block's edges. A break may come only at a blank or beside a picture; a word wider than the
-// whole line is cut where it must. Lines are aligned and turned into display items when full.
+// whole line overflows it. Lines are aligned and turned into display items when full.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +45,6 @@ class LineBuilder {
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();
   void CommitWord();
-  void SplitWord();
   void OpenLine();
   bool MoveBelowFloat();
   // Ends the line; `wrapped` when the next word did not fit (a justified line is then spread).

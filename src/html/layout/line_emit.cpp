@@ -41,6 +41,8 @@ void LineBuilder::AddImage(int node) {
   } else if (EqualsIgnoreCase(how, "middle") || EqualsIgnoreCase(how, "absmiddle") ||
              EqualsIgnoreCase(how, "center")) {
     f.ascent = (height + strut.ascent) / 2;
+  } else if (image.altSized) {
+    f.ascent = std::max(0, height - image.vspace - image.border - strut.descent);
   } else {
     f.ascent = height;
   }
@@ -247,7 +249,7 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
     item.textStart = start;
     item.textLength = DisplayItem::kMaxTextLength;
     std::u16string_view piece = std::u16string_view(page_.text_).substr(start, item.textLength);
-    item.box.right = item.box.left + lay_.Metrics().TextWidth(font, piece);
+    item.box.right = std::min(item.box.left + lay_.Metrics().TextWidth(font, piece), x + width);
     items.push_back(item);
     item.box.left = item.box.right;
     start += DisplayItem::kMaxTextLength;

@@ -37,10 +37,11 @@ class WidthWalk {
     }
   }
 
-  // A picture or anything else that stands alone between break opportunities.
-  void Box(int width) {
+  // A picture or anything else that stands alone between break opportunities; a missing
+  // picture's frame may be narrower than its ALT text, down to its widest word.
+  void Box(int width, int narrowest) {
     EndWord();
-    result_.min = std::max(result_.min, width);
+    result_.min = std::max(result_.min, narrowest);
     line_ += (line_ > 0 ? spaceWidth_ : 0) + width;
     spaceWidth_ = 0;
   }
@@ -111,7 +112,11 @@ MinMax Layouter::MeasureFlow(int container) {
     } else if (display == Display::kInline &&
                (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
-      if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
+      if (n.tag == Tag::kImg) {
+        ImageBox image = ImageBoxOf(node, 0);
+        int outer = image.OuterWidth();
+        walk.Box(outer, image.altSized ? outer - image.width + image.narrowest : outer);
+      }
       if (n.tag == Tag::kBr) walk.EndLine();
     } else if (display != Display::kNone && n.tag != Tag::kHr) {
       Margins margins = BlockMargins(node);

@@ -152,7 +152,13 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
       int max = std::max(content.max + extra, min);
       std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
       auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
-      if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
+      // A cell's width is its content's: its frame and padding come on top. A nowrap cell
+      // keeps it when the room is short.
+      if (width && !width->percent && width->value > 0) {
+        width->value += extra;
+        if (layouter.Doc().Find(cell.node, "nowrap")) min = std::max(min, width->value);
+        max = std::max(min, width->value);
+      }
       if (cell.colSpan == 1) {
         limits.min[cell.col] = std::max(limits.min[cell.col], min);
         limits.max[cell.col] = std::max(limits.max[cell.col], max);
@@ -190,8 +196,23 @@ std::vector<int> DistributeColumns(const ColumnLimits& limits, int inner) {
   for (int c = 0; c < n; ++c) {
     if (limits.percent[c] > 0) grow(c, inner * limits.percent[c] / 100);
   }
+  // Fixed columns short of room share it in proportion to what each lacks, so that all of
+  // them shrink alike, as in browsers.
+  std::vector<int> want(n, 0);
+  long long wanted = 0;
   for (int c = 0; c < n; ++c) {
-    if (limits.fixed[c] > 0 && limits.percent[c] == 0) grow(c, limits.fixed[c]);
+    if (limits.fixed[c] > 0 && limits.percent[c] == 0)
+      wanted += want[c] = std::max(0, limits.fixed[c] - widths[c]);
+  }
+  if (long long rest = std::min<long long>(std::max(extra, 0), wanted); rest > 0) {
+    extra -= static_cast<int>(rest);
+    for (int c = 0; c < n; ++c) {
+      if (want[c] == 0) continue;
+      int share = static_cast<int>(rest * want[c] / wanted);  // the last one takes what is left
+      wanted -= want[c];
+      rest -= share;
+      widths[c] += share;
+    }
   }
   // Auto columns grow toward their widest content in proportion to how much they lack.
   std::vector<int> lack(n, 0), autoMax(n, 0);

@@ -32,8 +32,10 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
       }
       break;
     case ItemKind::kRule:
-      if (item.variant == 1) {
+      if (item.variant == 1 && box.Height() > 1) {
         painter.DrawFrame(box, 1, kRuleDark, kRuleLight);  // sunken
+      } else if (item.variant == 1) {
+        painter.FillRect(box, kRuleDark);  // one pixel high: its upper, dark edge alone
       } else {
         painter.FillRect(box, paint.color);
       }

@@ -235,7 +235,27 @@ void TreeBuilder::EndTag(const Token& token) {
   } else {
     open = FindOpen(tag, kCellBounds);
   }
+  if (open < 0 && tag == Tag::kP && Current() != Tag::kTable && Current() != Tag::kTr) {
+    Append(Tag::kP, {});  // </p> alone makes an empty paragraph, as browsers read it
+    return;
+  }
+  if (open >= 0 && InfoOf(tag).display == Display::kInline && BlockAbove(open)) {
+    // Text-level end tag with a list or other block opened inside the element: the block stays
+    // open. A formatting element stops taking children; the block keeps its looks until it ends.
+    if (HasFlag(tag, kFormatting)) {
+      stack_.erase(stack_.begin() + open);
+      lastChild_.erase(lastChild_.begin() + open);
+    }
+    return;
+  }
   if (open >= 0) PopTo(open, HasFlag(tag, kFormatting));
+}
+
+bool TreeBuilder::BlockAbove(size_t stackIndex) const {
+  for (size_t i = stackIndex + 1; i < stack_.size(); ++i) {
+    if (InfoOf(doc_.nodes_[stack_[i]].tag).display != Display::kInline) return true;
+  }
+  return false;
 }
 
 }  // namespace kolomir::html

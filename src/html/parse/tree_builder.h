@@ -31,6 +31,8 @@ class TreeBuilder {
   // Index in the stack of the nearest open element of that tag not beyond a scope boundary.
   int FindOpen(Tag tag, std::initializer_list<Tag> bounds) const;
   void PopTo(size_t stackIndex, bool reopenFormatting);
+  // Whether an element that is not text-level stands above that index in the stack.
+  bool BlockAbove(size_t stackIndex) const;
   Tag Current() const;
 
   Document& doc_;

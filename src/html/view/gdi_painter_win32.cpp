@@ -74,9 +74,15 @@ void GdiPainter::DrawMissingPicture(const Rect& box, FontId font, Color color,
                                     std::u16string_view alt) {
   Placeholder(box);
   if (alt.empty() || box.Width() <= 4 || box.Height() <= 4) return;
+  // A frame sized to its text (no size given) has no room for the gap: the text fills its
+  // height, centred across.
+  const FontInfo info = fonts_.Info(font);
+  const int gap = box.Height() >= info.ascent + info.descent + 4 ? 2 : 0;
+  const int x = box.left + std::clamp((box.Width() - fonts_.TextWidth(font, alt)) / 2, 3, 8);
   int saved = SaveDC(dc_);
-  IntersectClipRect(dc_, box.left + 2, box.top + 2, box.right - 2, box.bottom - 2);
-  DrawText(box.left + 3, box.top + 2 + fonts_.Info(font).ascent, font, color, alt);
+  IntersectClipRect(dc_, box.left + std::max(gap, 1), box.top + std::max(gap, 1),
+                    box.right - std::max(gap, 1), box.bottom - std::max(gap, 1));
+  DrawText(x, box.top + gap + info.ascent, font, color, alt);
   RestoreDC(dc_, saved);
 }
 
