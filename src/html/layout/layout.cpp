@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "html/layout/line_builder.h"
+#include "html/page/form_fields.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -119,6 +120,13 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
     } else if (display == Display::kInline) {
       descend = true;
       if (n.tag == Tag::kImg) lines.AddImage(node);
+      if (IsFormControl(n.tag)) {  // its content is its label or options, drawn by it
+        descend = false;
+        if (ControlKindOf(doc_, node) == ControlKind::kImage)
+          lines.AddImage(node);
+        else
+          lines.AddControl(node);
+      }
       if (n.tag == Tag::kBr) lines.AddBreak(node);
       if (n.tag == Tag::kA) {
         if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
@@ -178,6 +186,8 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   }
   if (tag == Tag::kHr) return LayoutRule(node, box);
   if (tag == Tag::kTable) return LayoutTable(node, box);
+  if (tag == Tag::kFieldset) return LayoutFieldset(node, box);
+  if (tag == Tag::kLegend && LegendOf(doc_, doc_.At(node).parent) == node) return;  // in the frame
   Margins margins = BlockMargins(node);
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);

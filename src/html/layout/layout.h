@@ -126,6 +126,20 @@ class Layouter {
   // The list marker waiting for the first line of its item.
   void EmitMarker(int baseline);
   bool MarkerPending() const { return marker_.has_value(); }
+  // Form controls (form_controls.cpp): a control's outer box with its baseline `ascent` below
+  // its top, and its items with that box's top left corner at x, y.
+  struct ControlBox {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+  };
+  ControlBox ControlBoxOf(int node, int availWidth);
+  void PlaceControl(int node, int availWidth, int x, int y);
+  // Text of a control with its baseline at y, cut to what fits before `right`; it is not selectable.
+  void AddControlText(int node, int x, int baseline, int right, std::u16string_view text);
+  void AddControlPiece(const Rect& box, ControlLook look, int sides = 0);
+  // A field set: its frame around its content, its legend in the frame's top (form_fieldset.cpp).
+  void LayoutFieldset(int node, BlockBox& box);
 
  private:
   FontId MakeFont(int fontIndex);

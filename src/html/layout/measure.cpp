@@ -6,6 +6,7 @@
 #include "html/layout/invisible_chars.h"
 #include "html/layout/layout.h"
 #include "html/layout/table_grid.h"
+#include "html/page/form_fields.h"
 
 namespace kolomir::html {
 namespace {
@@ -111,6 +112,13 @@ MinMax Layouter::MeasureFlow(int container) {
     } else if (display == Display::kInline) {
       descend = true;
       if (n.tag == Tag::kImg) walk.Box(ImageBoxOf(node, 0).OuterWidth());
+      if (IsFormControl(n.tag)) {
+        descend = false;
+        const ControlKind kind = ControlKindOf(doc_, node);
+        if (kind == ControlKind::kImage) walk.Box(ImageBoxOf(node, 0).OuterWidth());
+        if (kind != ControlKind::kImage && kind != ControlKind::kNone)
+          walk.Box(ControlBoxOf(node, 0).width);
+      }
       if (n.tag == Tag::kBr) walk.EndLine();
     } else if (display != Display::kNone && n.tag != Tag::kHr) {
       Margins margins = BlockMargins(node);

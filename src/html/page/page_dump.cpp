@@ -43,6 +43,8 @@ const char* KindName(ItemKind kind) {
       return "border";
     case ItemKind::kBullet:
       return "bullet";
+    case ItemKind::kControl:
+      return "control";
     default:
       return "none";
   }
@@ -64,6 +66,8 @@ std::string Page::Dump() const {
       out += " \"" + pictures_[item.picture] + "\"" + (item.variant ? " broken" : "");
     } else {
       out += " " + Hex(ColorOf(item)) + (item.variant ? " v" + std::to_string(item.variant) : "");
+      if (item.kind == ItemKind::kControl && item.variant == static_cast<int>(ControlLook::kGroove))
+        out += " sides=" + std::to_string(item.width);
     }
     if (int link = LinkOf(item); link >= 0) out += " link=" + std::to_string(link);
     out += "\n";

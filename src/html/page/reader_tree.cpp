@@ -1,5 +1,7 @@
 #include "html/page/reader_tree.h"
 
+#include "html/page/form_fields.h"
+
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -108,8 +110,11 @@ class ReaderTreeBuilder {
             owner, i);
     } else if (tag == Tag::kA && doc_.Find(i, "href")) {
       E()[Child(ReaderRole::kLink, Holder(i), i)].link = style.link;
-    } else if (tag == Tag::kImg) {
+    } else if (tag == Tag::kImg ||
+               (tag == Tag::kInput && ControlKindOf(doc_, i) == ControlKind::kImage)) {
       Picture(i);
+    } else if (IsFormControl(tag)) {
+      Control(i);
     } else if (tag == Tag::kBr) {
       if (Holds(owner)) Append(owner, u"\n", pre);
     } else if (InfoOf(tag).display != Display::kInline) {
@@ -145,6 +150,32 @@ class ReaderTreeBuilder {
     Append(e, alt->value, false);
     Append(holder, u" ", false);
     Append(holder, alt->value, false);
+    Append(holder, u" ", false);
+  }
+
+  // A control reads as its kind and what it shows, in the text around it; what it holds
+  // (options, a button's content) is read only there.
+  void Control(int node) {
+    owner_[node] = kSkipped;
+    const ControlKind kind = ControlKindOf(doc_, node);
+    if (kind == ControlKind::kNone) return;
+    static constexpr const char16_t* kNames[] = {
+        u"", u"edit", u"password edit", u"check box", u"radio button", u"button",
+        u"file button", u"", u"combo box", u"list box", u"edit"};
+    std::u16string text = kNames[static_cast<int>(kind)];
+    if (kind == ControlKind::kCheckbox || kind == ControlKind::kRadio) {
+      text += IsChecked(doc_, node) ? u": checked" : u": not checked";
+    } else if (kind == ControlKind::kListBox) {
+      std::u16string chosen;
+      for (const ControlOption& option : OptionsOf(doc_, node))
+        if (option.selected) chosen += (chosen.empty() ? u"" : u", ") + option.text;
+      text += u": " + chosen;
+    } else if (kind != ControlKind::kPassword && kind != ControlKind::kFile) {
+      text += u": " + ControlText(doc_, node, kind);
+    }
+    const int holder = Holder(node);
+    Append(holder, u" ", false);
+    Append(holder, text, false);
     Append(holder, u" ", false);
   }
 

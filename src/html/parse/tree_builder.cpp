@@ -138,6 +138,7 @@ void TreeBuilder::StartTag(Token& token) {
   if (HeadElement(token)) return;
   const TagInfo& info = *token.info;
   if (info.tag == Tag::kUnknown || (info.flags & kTransparent)) return;
+  if (!FormStartTag(info.tag)) return;
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
   if (info.flags & kVoid) {
@@ -227,6 +228,7 @@ void TreeBuilder::EndTag(const Token& token) {
       tag == Tag::kBody || tag == Tag::kTitle) {
     return;
   }
+  if (!FormEndTag(tag)) return;
   int open;
   if (tag == Tag::kTable) {
     open = FindOpen(tag, {});

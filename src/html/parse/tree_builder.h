@@ -32,6 +32,9 @@ class TreeBuilder {
   int FindOpen(Tag tag, std::initializer_list<Tag> bounds) const;
   void PopTo(size_t stackIndex, bool reopenFormatting);
   Tag Current() const;
+  // The rules of forms (tree_builder_forms.cpp); false when the tag is to be dropped.
+  bool FormStartTag(Tag tag);
+  bool FormEndTag(Tag tag);
 
   Document& doc_;
   std::vector<int> stack_;  // open elements; stack_[0] is the body
@@ -41,6 +44,7 @@ class TreeBuilder {
   bool inTitle_ = false;
   bool inStyle_ = false;       // the next text is a style element's sheet
   bool keepingStyle_ = false;  // ... and it is one for the screen
+  bool sawSelect_ = false;     // a select was opened: only then do tags look for one
 };
 
 }  // namespace kolomir::html

@@ -442,6 +442,12 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
     style.hasBackground = row.hasBackground;
     style.background = row.background;
   }
+  if (tag == Tag::kInput || tag == Tag::kSelect || tag == Tag::kTextarea || tag == Tag::kButton) {
+    // Controls draw in the system's small font and black, whatever the text around them.
+    font = {tag == Tag::kTextarea ? settings_.defPreFontName : std::u16string(u"Arial"), 13};
+    style.color = Color{};
+    style.whiteSpace = tag == Tag::kTextarea ? WhiteSpace::kPre : WhiteSpace::kNormal;
+  }
 }
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {

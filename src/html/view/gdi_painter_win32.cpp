@@ -136,4 +136,38 @@ void GdiPainter::DrawBullet(const Rect& box, int shape, Color color) {
   Ellipse(dc_, box.left, box.top, box.right, box.bottom);
 }
 
+static_assert(kGrooveLeft == BF_LEFT && kGrooveTop == BF_TOP && kGrooveRight == BF_RIGHT &&
+              kGrooveBottom == BF_BOTTOM);
+
+// Form controls in the classic look of the system's own, which draws them for us.
+void GdiPainter::DrawControl(const Rect& box, ControlLook look, int sides) {
+  RECT r = Win(box);
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  switch (look) {
+    case ControlLook::kField:
+      DrawEdge(dc_, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+      Fill(dc_, {r.left, r.top, r.right, r.bottom}, GetSysColor(COLOR_WINDOW));
+      break;
+    case ControlLook::kButton:
+      DrawFrameControl(dc_, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
+      break;
+    case ControlLook::kCheck:
+    case ControlLook::kCheckOn:
+      DrawFrameControl(dc_, &r, DFC_BUTTON,
+                       DFCS_BUTTONCHECK | (look == ControlLook::kCheckOn ? DFCS_CHECKED : 0));
+      break;
+    case ControlLook::kRadio:
+    case ControlLook::kRadioOn:
+      DrawFrameControl(dc_, &r, DFC_BUTTON,
+                       DFCS_BUTTONRADIO | (look == ControlLook::kRadioOn ? DFCS_CHECKED : 0));
+      break;
+    case ControlLook::kDropButton:
+      DrawFrameControl(dc_, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+      break;
+    case ControlLook::kGroove:  // the sides' bits are the system's own
+      DrawEdge(dc_, &r, EDGE_ETCHED, static_cast<UINT>(sides));
+      break;
+  }
+}
+
 }  // namespace kolomir::html
