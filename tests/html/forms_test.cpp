@@ -93,13 +93,17 @@ const DumpCase kControls[] = {
     {"MULTIPLE without SIZE: four rows", "<select multiple><option>a</select>",
      "control 0,0 14x64 #000000\n"
      "text 4,3 6x13 line=-1 \"a\"\n"},
-    {"text area: COLS characters and room for a scroll bar, ROWS lines, pre-formatted and cut "
-     "to the box, on the line's baseline",
-     "x<textarea rows=2 cols=2>ab\n\tcdefghij\nlost</textarea>",
-     "text 0,19 8x16 line=0 \"x\"\n"
-     "control 8,0 34x32 #000000\n"
-     "text 11,3 12x13 line=-1 \"ab\"\n"
-     "text 11,16 24x13 line=-1 \"    \"\n"},
+    {"text area: COLS characters and room for a scroll bar, ROWS lines; lines wrap at a blank "
+     "or where a word must be cut, what is beyond the last row is cut; on the line's baseline",
+     "x<textarea rows=3 cols=4>ab cd\nxyzwvu\nlost</textarea>",
+     "text 0,32 8x16 line=0 \"x\"\n"
+     "control 8,0 46x45 #000000\n"
+     "text 11,3 18x13 line=-1 \"ab \"\n"
+     "text 11,16 12x13 line=-1 \"cd\"\n"
+     "text 11,29 24x13 line=-1 \"xyzw\"\n"},
+    {"a tab goes to the next multiple of eight", "<textarea cols=10>\ta</textarea>",
+     "control 0,0 82x32 #000000\n"
+     "text 3,3 54x13 line=-1 \"        a\"\n"},
     {"a style's width: the text's box of a field, the whole box of others",
      "<input style=\"width:100px\"><select style=\"width:50%\"><option>a</select>",
      "control 0,0 108x19 #000000\n"

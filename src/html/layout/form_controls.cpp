@@ -23,9 +23,9 @@ int Count(const Document& doc, int node, std::string_view name, int fallback) {
 }
 
 // A text area's text as lines: tabs to the next multiple of eight, line breaks of any kind.
-std::vector<std::u16string> AreaLines(std::u16string_view text, size_t rows) {
+std::vector<std::u16string> AreaLines(std::u16string_view text) {
   std::vector<std::u16string> lines(1);
-  for (size_t i = 0; i < text.size() && lines.size() <= rows; ++i) {
+  for (size_t i = 0; i < text.size() && lines.size() <= kMaxControlText; ++i) {
     char16_t c = text[i];
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     if (c == '\r' || c == '\n') {
@@ -39,7 +39,6 @@ std::vector<std::u16string> AreaLines(std::u16string_view text, size_t rows) {
       }
     }
   }
-  if (lines.size() > rows) lines.resize(rows);
   return lines;
 }
 
@@ -52,7 +51,8 @@ Layouter::ControlBox Layouter::ControlBoxOf(int node, int availWidth) {
   const FontInfo info = Info(font);
   const int line = info.ascent + info.descent;
   const int frame = Px(kFrame);
-  const int average = std::max(1, metrics_.TextWidth(font, u"0"));
+  // The average of the small letters, near what browsers take from the font.
+  const int average = std::max(1, (metrics_.TextWidth(font, u"abcdefghijklmnopqrstuvwxyz") + 13) / 26);
   auto buttonWidth = [&](std::u16string_view label) {
     return metrics_.TextWidth(font, label) + 2 * frame + Px(12);
   };
@@ -222,14 +222,31 @@ void Layouter::PlaceControl(int node, int availWidth, int x, int y) {
       break;
     }
     case ControlKind::kTextarea: {
+      // Long lines wrap at a blank as in browsers, within the room left of the scroll bar's;
+      // what does not fit in ROWS lines is cut.
       AddControlPiece(box, ControlLook::kField);
+      const FontId font = Font(StyleOf(node).font);
       const int line = info.ascent + info.descent;
       const int rows = Count(doc_, node, "rows", 2);
+      const int left = x + frame + Px(1);
+      const int room = std::max(1, inner - Px(1) - Px(kScrollRoom) - left);
       const std::u16string text = ControlText(doc_, node, kind);
-      int top = y + frame + Px(1);
-      for (const std::u16string& piece : AreaLines(text, static_cast<size_t>(rows))) {
-        AddControlText(node, x + frame + Px(1), top + info.ascent, inner - Px(1), piece);
-        top += line;
+      int row = 0;
+      for (const std::u16string& whole : AreaLines(text)) {
+        std::u16string_view rest = whole;
+        do {
+          if (row == rows) return;
+          size_t cut = rest.size();
+          if (metrics_.TextWidth(font, rest) > room) {
+            cut = std::max<size_t>(1, metrics_.FitCount(font, rest, room));
+            const size_t blank = rest.substr(0, cut + 1).find_last_of(u' ');
+            if (blank != std::u16string_view::npos && blank > 0) cut = blank + 1;
+          }
+          AddControlText(node, left, y + frame + Px(1) + row * line + info.ascent, inner - Px(1),
+                         rest.substr(0, cut));
+          rest.remove_prefix(cut);
+          ++row;
+        } while (!rest.empty());
       }
       break;
     }
