@@ -95,12 +95,12 @@ const DumpCase kControls[] = {
      "text 4,3 6x13 line=-1 \"a\"\n"},
     {"text area: COLS characters and room for a scroll bar, ROWS lines; lines wrap at a blank "
      "or where a word must be cut, what is beyond the last row is cut; on the line's baseline",
-     "x<textarea rows=3 cols=4>ab cd\nxyzwvu\nlost</textarea>",
+     "x<textarea rows=3 cols=4>ab cd ef\nxyzwvutsr\nlost</textarea>",
      "text 0,32 8x16 line=0 \"x\"\n"
      "control 8,0 46x45 #000000\n"
-     "text 11,3 18x13 line=-1 \"ab \"\n"
-     "text 11,16 12x13 line=-1 \"cd\"\n"
-     "text 11,29 24x13 line=-1 \"xyzw\"\n"},
+     "text 11,3 36x13 line=-1 \"ab cd \"\n"
+     "text 11,16 12x13 line=-1 \"ef\"\n"
+     "text 11,29 36x13 line=-1 \"xyzwvu\"\n"},
     {"a tab goes to the next multiple of eight", "<textarea cols=10>\ta</textarea>",
      "control 0,0 82x32 #000000\n"
      "text 3,3 54x13 line=-1 \"        a\"\n"},

@@ -222,14 +222,13 @@ void Layouter::PlaceControl(int node, int availWidth, int x, int y) {
       break;
     }
     case ControlKind::kTextarea: {
-      // Long lines wrap at a blank as in browsers, within the room left of the scroll bar's;
-      // what does not fit in ROWS lines is cut.
+      // Long lines wrap at a blank as browsers wrap them; what does not fit in ROWS lines is cut.
       AddControlPiece(box, ControlLook::kField);
       const FontId font = Font(StyleOf(node).font);
       const int line = info.ascent + info.descent;
       const int rows = Count(doc_, node, "rows", 2);
       const int left = x + frame + Px(1);
-      const int room = std::max(1, inner - Px(1) - Px(kScrollRoom) - left);
+      const int room = std::max(1, inner - Px(1) - left);
       const std::u16string text = ControlText(doc_, node, kind);
       int row = 0;
       for (const std::u16string& whole : AreaLines(text)) {
