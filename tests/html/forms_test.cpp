@@ -64,26 +64,25 @@ const DumpCase kControls[] = {
      "<button> Go <b>on</b></button>",
      "control 0,0 46x19 #000000 v1\n"
      "text 8,3 30x13 line=-1 \"Go on\"\n"},
-    {"file: a button and the words beside it", "<input type=file>",
+    {"file: its button", "<input type=file>",
      "control 0,0 82x19 #000000 v1\n"
-     "text 8,3 66x13 line=-1 \"Choose File\"\n"
-     "text 86,3 84x13 line=-1 \"No file chosen\"\n"},
+     "text 8,3 66x13 line=-1 \"Choose File\"\n"},
     {"image: a picture", "<input type=image src=pic.gif>", "picture 0,0 40x30 \"pic.gif\"\n"},
     {"drop-down: as wide as its widest option and the arrow button, showing the SELECTED one "
      "or the first",
      "<select><option>One<option selected>Three</select><select><option>ab<option>c</select>",
      "control 0,0 54x17 #000000\n"
-     "text 4,2 30x13 line=-1 \"Three\"\n"
      "control 36,2 16x13 #000000 v6\n"
+     "text 4,2 30x13 line=-1 \"Three\"\n"
      "control 54,0 36x17 #000000\n"
-     "text 58,2 12x13 line=-1 \"ab\"\n"
-     "control 72,2 16x13 #000000 v6\n"},
+     "control 72,2 16x13 #000000 v6\n"
+     "text 58,2 12x13 line=-1 \"ab\"\n"},
     {"options in groups count; LABEL names an option",
      "<select><optgroup label=G><option>abcd<option label=x>y</optgroup><option "
      "selected label=zz>c</select>",
      "control 0,0 48x17 #000000\n"
-     "text 4,2 12x13 line=-1 \"zz\"\n"
-     "control 30,2 16x13 #000000 v6\n"},
+     "control 30,2 16x13 #000000 v6\n"
+     "text 4,2 12x13 line=-1 \"zz\"\n"},
     {"list box: SIZE rows of 15 px, the chosen ones marked, the rest cut",
      "<select size=2><option>a<option selected>b<option>c</select>",
      "control 0,0 14x34 #000000\n"
@@ -93,14 +92,14 @@ const DumpCase kControls[] = {
     {"MULTIPLE without SIZE: four rows", "<select multiple><option>a</select>",
      "control 0,0 14x64 #000000\n"
      "text 4,3 6x13 line=-1 \"a\"\n"},
-    {"text area: COLS characters and room for a scroll bar, ROWS lines; lines wrap at a blank "
-     "or where a word must be cut, what is beyond the last row is cut; on the line's baseline",
-     "x<textarea rows=3 cols=4>ab cd ef\nxyzwvutsr\nlost</textarea>",
+    {"text area: COLS characters and room for a scroll bar, ROWS lines, pre-formatted, each "
+     "line and what is beyond the last row cut to the box; on the line's baseline",
+     "x<textarea rows=3 cols=4>ab cd ef\nxyzwvutsr\nlost\nlast</textarea>",
      "text 0,32 8x16 line=0 \"x\"\n"
      "control 8,0 46x45 #000000\n"
      "text 11,3 36x13 line=-1 \"ab cd \"\n"
-     "text 11,16 12x13 line=-1 \"ef\"\n"
-     "text 11,29 36x13 line=-1 \"xyzwvu\"\n"},
+     "text 11,16 36x13 line=-1 \"xyzwvu\"\n"
+     "text 11,29 24x13 line=-1 \"lost\"\n"},
     {"a tab goes to the next multiple of eight", "<textarea cols=10>\ta</textarea>",
      "control 0,0 82x32 #000000\n"
      "text 3,3 54x13 line=-1 \"        a\"\n"},
@@ -108,8 +107,8 @@ const DumpCase kControls[] = {
      "<input style=\"width:100px\"><select style=\"width:50%\"><option>a</select>",
      "control 0,0 108x19 #000000\n"
      "control 0,19 100x17 #000000\n"
-     "text 4,21 6x13 line=-1 \"a\"\n"
-     "control 82,21 16x13 #000000 v6\n"},
+     "control 82,21 16x13 #000000 v6\n"
+     "text 4,21 6x13 line=-1 \"a\"\n"},
     {"controls wrap like words, beside the text's baseline", "ab <input size=1> cd <input size=1>",
      "text 0,1 24x16 line=0 \"ab \"\n"
      "control 24,0 43x19 #000000\n"
@@ -121,24 +120,17 @@ const DumpCase kControls[] = {
      "</table>",
      "control 0,0 49x19 #000000\n"
      "text 49,1 8x16 line=1 \"x\"\n"},
-    {"field set: 2 px in from the sides, its frame through the legend's middle and broken "
-     "around it, 12 px padding beside the content",
+    {"field set: 2 px in from the sides, an etched frame, the paddings browsers give it; the "
+     "legend is its first line",
      "<fieldset><legend>Leg</legend>x</fieldset>after",
-     "text 18,0 24x16 line=0 \"Leg\"\n"
-     "text 16,21 8x16 line=1 \"x\"\n"
-     "control 2,7 14x2 #000000 v7 sides=2\n"
-     "control 44,7 154x2 #000000 v7 sides=2\n"
-     "control 2,7 196x42 #000000 v7 sides=13\n"
-     "text 0,49 40x16 line=2 \"after\"\n"},
-    {"field set without a legend: the whole frame", "<fieldset>x</fieldset>",
-     "text 16,7 8x16 line=0 \"x\"\n"
-     "control 2,0 196x35 #000000 v7 sides=15\n"},
-    {"a second legend is content", "<fieldset><legend>a</legend><legend>b</legend></fieldset>",
-     "text 18,0 8x16 line=0 \"a\"\n"
-     "text 16,21 8x16 line=1 \"b\"\n"
-     "control 2,7 14x2 #000000 v7 sides=2\n"
-     "control 28,7 170x2 #000000 v7 sides=2\n"
-     "control 2,7 196x42 #000000 v7 sides=13\n"},
+     "text 16,7 24x16 line=0 \"Leg\"\n"
+     "text 16,23 8x16 line=1 \"x\"\n"
+     "control 2,0 196x51 #000000 v7 sides=15\n"
+     "text 0,51 40x16 line=2 \"after\"\n"},
+    {"floats inside a field set stay inside", "<fieldset><img src=pic.gif align=left></fieldset>x",
+     "picture 16,7 40x30 \"pic.gif\"\n"
+     "control 2,0 196x49 #000000 v7 sides=15\n"
+     "text 0,49 8x16 line=0 \"x\"\n"},
 };
 
 TEST(FormsTest, ControlsAreBoxesOfBrowserSizeShowingWhatTheAuthorWrote) {
@@ -242,7 +234,7 @@ TEST(FormsTest, AScreenReaderReadsEachControlAsItsKindAndWhatItShows) {
   EXPECT_EQ(BuildReaderTree(doc, ComputeStyles(doc, PageSettings{})).Dump(),
             "document \"\"\n"
             "  paragraph \"Name edit: Jan password edit check box: checked radio button: not "
-            "checked button: Submit combo box: b list box: c, e edit: t u button: B\"\n"
+            "checked button: Submit combo box: b list box: c edit: t u button: B\"\n"
             "  paragraph \"Go X\"\n"
             "    picture #0 \"Go\"\n"
             "    picture #1 \"X\"\n");

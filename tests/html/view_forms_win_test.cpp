@@ -95,22 +95,23 @@ TEST_F(FormsViewTest, AButtonIsRaisedInTheButtonColourAndADropDownHasItsArrow) {
   EXPECT_EQ(shot.At(b.left + 3, b.top + 3), Rgb(GetSysColor(COLOR_WINDOW)));
 }
 
-TEST_F(FormsViewTest, AFieldSetsFrameBreaksAroundItsLegend) {
+TEST_F(FormsViewTest, AFieldSetIsFramedInAnEtchedLineAroundItsContent) {
   Bitmap32 shot = Show("<fieldset><legend>Legend</legend>x</fieldset>");
-  Box b = Drawn(shot, 290, 120);
+  Box b = Drawn(shot, 250, 120);
   EXPECT_EQ(b.left, 1 + 2);  // the view's frame, then the set's margin
-  // The etched top edge: a shadow line over a highlight line, broken where the legend stands.
-  int edge = -1;
-  for (int y = 1; y < 60 && edge < 0; ++y)
-    if (shot.At(b.right - 5, y) != kPage) edge = y;
-  ASSERT_GT(edge, b.top);  // through the legend's middle, below its top
-  EXPECT_EQ(shot.At(b.right - 5, edge), Rgb(GetSysColor(COLOR_BTNSHADOW)));
-  EXPECT_EQ(shot.At(b.right - 5, edge + 1), Rgb(GetSysColor(COLOR_BTNHIGHLIGHT)));
-  // The legend's box starts past the frame and the 12 px padding; its own 2 px are blank.
-  const int legend = b.left + 2 + 12;
-  EXPECT_EQ(shot.At(legend - 1, edge), Rgb(GetSysColor(COLOR_BTNSHADOW)));
-  EXPECT_EQ(shot.At(legend, edge), kPage);
-  EXPECT_EQ(shot.At(legend + 1, edge), kPage);
+  EXPECT_EQ(b.right, 250);   // across the page
+  // Etched: a shadow line with a highlight line inside it, on every side.
+  const int middle = (b.top + b.bottom) / 2, centre = (b.left + b.right) / 2;
+  const uint32_t shadow = Rgb(GetSysColor(COLOR_BTNSHADOW));
+  const uint32_t light = Rgb(GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(shot.At(centre, b.top), shadow);
+  EXPECT_EQ(shot.At(centre, b.top + 1), light);
+  EXPECT_EQ(shot.At(b.left, middle), shadow);
+  EXPECT_EQ(shot.At(b.left + 1, middle), light);
+  EXPECT_EQ(shot.At(centre, b.bottom - 1), light);
+  // The legend and the content inside, past the 12 px padding.
+  EXPECT_GT(DarkIn(shot, {b.left + 14, b.top + 2, b.left + 80, b.bottom - 2}), 20);
+  EXPECT_EQ(DarkIn(shot, {b.left + 2, b.top + 2, b.left + 13, b.bottom - 2}), 0);
 }
 
 }  // namespace

@@ -187,7 +187,6 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   if (tag == Tag::kHr) return LayoutRule(node, box);
   if (tag == Tag::kTable) return LayoutTable(node, box);
   if (tag == Tag::kFieldset) return LayoutFieldset(node, box);
-  if (tag == Tag::kLegend && LegendOf(doc_, doc_.At(node).parent) == node) return;  // in the frame
   Margins margins = BlockMargins(node);
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);

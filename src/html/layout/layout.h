@@ -133,8 +133,9 @@ class Layouter {
     int height = 0;
     int ascent = 0;
   };
-  ControlBox ControlBoxOf(int node, int availWidth);
-  void PlaceControl(int node, int availWidth, int x, int y);
+  ControlBox ControlBoxOf(int node, int availWidth) { return Control(node, availWidth, 0, 0, false); }
+  void PlaceControl(int node, int availWidth, int x, int y) { Control(node, availWidth, x, y, true); }
+  ControlBox Control(int node, int availWidth, int x, int y, bool place);
   // Text of a control with its baseline at y, cut to what fits before `right`; it is not selectable.
   void AddControlText(int node, int x, int baseline, int right, std::u16string_view text);
   void AddControlPiece(const Rect& box, ControlLook look, int sides = 0);

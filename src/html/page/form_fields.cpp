@@ -7,9 +7,7 @@
 namespace kolomir::html {
 namespace {
 
-bool IsBlank(char16_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
+constexpr size_t kMaxAreaText = 100000;  // more never shows in a text area's rows
 
 // The next node of the subtree of root in document order, kNoNode after its last.
 int NextInside(const Document& doc, int node, int root, bool descend) {
@@ -18,17 +16,19 @@ int NextInside(const Document& doc, int node, int root, bool descend) {
   return node == root ? kNoNode : doc.At(node).next;
 }
 
-std::u16string Collapse(std::u16string_view text) {
-  std::u16string out;
+void AppendCollapsed(std::u16string& out, std::u16string_view text) {
   for (char16_t c : text) {
-    if (out.size() >= kMaxControlText) break;
-    if (!IsBlank(c))
+    if (out.size() >= kMaxControlText) return;
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f')
       out += c == 0xA0 ? u' ' : c;
     else if (!out.empty() && out.back() != ' ')
       out += u' ';
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
+}
+
+std::u16string Trimmed(std::u16string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -42,96 +42,98 @@ ControlKind ControlKindOf(const Document& doc, int node) {
   const Tag tag = doc.At(node).tag;
   if (tag == Tag::kButton) return ControlKind::kButton;
   if (tag == Tag::kTextarea) return ControlKind::kTextarea;
-  if (tag == Tag::kSelect) {
+  if (tag == Tag::kSelect)
     return ListRows(doc, node) > 1 ? ControlKind::kListBox : ControlKind::kSelect;
-  }
   std::optional<Attribute> type = doc.Find(node, "type");
   std::u16string_view t = type ? Trim(type->value) : u"";
-  struct Name {
-    const char* name;
-    ControlKind kind;
-  };
-  static constexpr Name kTypes[] = {
-      {"hidden", ControlKind::kNone},       {"password", ControlKind::kPassword},
-      {"checkbox", ControlKind::kCheckbox}, {"radio", ControlKind::kRadio},
-      {"submit", ControlKind::kButton},     {"reset", ControlKind::kButton},
-      {"button", ControlKind::kButton},     {"file", ControlKind::kFile},
-      {"image", ControlKind::kImage},
-  };
-  for (const Name& n : kTypes)
-    if (EqualsIgnoreCase(t, n.name)) return n.kind;
+  // In the order of ControlKind up to kImage.
+  static constexpr const char* kTypes[] = {"hidden", "text",   "password", "checkbox", "radio",
+                                           "submit", "file",   "image",    "reset",    "button"};
+  for (int i = 0; i < 10; ++i) {
+    if (!EqualsIgnoreCase(t, kTypes[i])) continue;
+    return i >= 8 ? ControlKind::kButton : static_cast<ControlKind>(i);
+  }
   return ControlKind::kText;
 }
 
-std::u16string CollapsedText(const Document& doc, int node) {
-  std::u16string all;
-  for (int n = doc.FirstChild(node); n != kNoNode && all.size() < 2 * kMaxControlText;
-       n = NextInside(doc, n, node, true)) {
-    if (doc.At(n).tag == Tag::kText) all += doc.TextOf(n).substr(0, 2 * kMaxControlText);
-  }
-  return Collapse(all);
+int NextOption(const Document& doc, int select, int option) {
+  int n = option == kNoNode ? doc.FirstChild(select) : NextInside(doc, option, select, false);
+  while (n != kNoNode && doc.At(n).tag != Tag::kOption)
+    n = NextInside(doc, n, select, doc.At(n).tag == Tag::kOptgroup);
+  return n;
 }
 
-std::vector<ControlOption> OptionsOf(const Document& doc, int select) {
-  std::vector<ControlOption> options;
-  for (int n = doc.FirstChild(select); n != kNoNode;) {
-    const Tag tag = doc.At(n).tag;
-    if (tag == Tag::kOption) {
-      std::optional<Attribute> label = doc.Find(n, "label");
-      options.push_back({label ? Collapse(label->value) : CollapsedText(doc, n),
-                         doc.Find(n, "selected").has_value()});
-    }
-    n = NextInside(doc, n, select, tag == Tag::kOptgroup);
+std::u16string CollapsedText(const Document& doc, int node) {
+  std::u16string out;
+  for (int n = doc.FirstChild(node); n != kNoNode && out.size() < kMaxControlText;
+       n = NextInside(doc, n, node, true)) {
+    if (doc.At(n).tag == Tag::kText) AppendCollapsed(out, doc.TextOf(n));
   }
-  return options;
+  return Trimmed(std::move(out));
+}
+
+std::u16string OptionText(const Document& doc, int option) {
+  std::optional<Attribute> label = doc.Find(option, "label");
+  if (!label) return CollapsedText(doc, option);
+  std::u16string out;
+  AppendCollapsed(out, label->value);
+  return Trimmed(std::move(out));
 }
 
 std::u16string ControlText(const Document& doc, int node, ControlKind kind) {
-  const Tag tag = doc.At(node).tag;
-  if (tag == Tag::kButton) return CollapsedText(doc, node);
+  if (doc.At(node).tag == Tag::kButton) return CollapsedText(doc, node);
+  std::u16string text;
   if (kind == ControlKind::kTextarea) {
-    std::u16string text;
-    for (int n = doc.FirstChild(node); n != kNoNode; n = doc.At(n).next)
-      if (doc.At(n).tag == Tag::kText) text += doc.TextOf(n);
+    size_t lineStart = 0;
+    for (int n = doc.FirstChild(node); n != kNoNode; n = doc.At(n).next) {
+      if (doc.At(n).tag != Tag::kText) continue;
+      for (char16_t c : doc.TextOf(n)) {
+        if (text.size() >= kMaxAreaText) return text;
+        if (c == '\r') continue;
+        if (c == '\t') {
+          text.append(8 - (text.size() - lineStart) % 8, u' ');
+        } else {
+          text += c;
+          if (c == '\n') lineStart = text.size();
+        }
+      }
+    }
     return text;
   }
-  if (kind == ControlKind::kSelect) {
-    std::vector<ControlOption> options = OptionsOf(doc, node);
-    auto chosen = std::find_if(options.begin(), options.end(),
-                               [](const ControlOption& o) { return o.selected; });
-    if (chosen != options.end()) return chosen->text;
-    return options.empty() ? std::u16string() : options.front().text;
+  if (kind == ControlKind::kSelect || kind == ControlKind::kListBox) {
+    int shown = kNoNode;
+    for (int n = NextOption(doc, node, kNoNode); n != kNoNode; n = NextOption(doc, node, n)) {
+      if (IsChecked(doc, n)) return OptionText(doc, n);
+      if (shown == kNoNode && kind == ControlKind::kSelect) shown = n;
+    }
+    return shown == kNoNode ? text : OptionText(doc, shown);
   }
-  std::optional<Attribute> value = doc.Find(node, "value");
-  if (value) {
-    std::u16string text;
+  if (std::optional<Attribute> value = doc.Find(node, "value")) {
     for (char16_t c : value->value.substr(0, kMaxControlText))
       if (c != '\r' && c != '\n') text += c;  // a one-line field drops line breaks
     return text;
   }
-  if (kind != ControlKind::kButton) return {};
+  if (kind == ControlKind::kFile) return u"Choose File";
+  if (kind != ControlKind::kButton) return text;
   std::optional<Attribute> type = doc.Find(node, "type");
   if (type && EqualsIgnoreCase(Trim(type->value), "submit")) return u"Submit";
   if (type && EqualsIgnoreCase(Trim(type->value), "reset")) return u"Reset";
-  return {};
+  return text;
 }
 
 bool IsChecked(const Document& doc, int node) {
-  return doc.Find(node, "checked").has_value();
+  return doc.Find(node, doc.At(node).tag == Tag::kOption ? "selected" : "checked").has_value();
 }
 
-int LegendOf(const Document& doc, int fieldset) {
-  if (doc.At(fieldset).tag != Tag::kFieldset) return kNoNode;
-  for (int child = doc.FirstChild(fieldset); child != kNoNode; child = doc.At(child).next)
-    if (doc.At(child).tag == Tag::kLegend) return child;
-  return kNoNode;
+int CountOf(const Document& doc, int node, std::string_view name, int fallback) {
+  std::optional<Attribute> a = doc.Find(node, name);
+  const int n = a ? ParseInt(a->value).value_or(0) : 0;
+  return n > 0 ? std::min(n, 1000) : fallback;
 }
 
 int ListRows(const Document& doc, int node) {
-  std::optional<Attribute> size = doc.Find(node, "size");
-  int rows = size ? std::clamp(ParseInt(size->value).value_or(0), 0, 1000) : 0;
-  if (rows <= 1 && doc.Find(node, "multiple")) return 4;
-  return rows;
+  const int rows = CountOf(doc, node, "size", 0);
+  return rows <= 1 && doc.Find(node, "multiple") ? 4 : rows;
 }
 
 }  // namespace kolomir::html

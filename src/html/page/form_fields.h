@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "html/parse/document.h"
 
@@ -27,27 +26,25 @@ enum class ControlKind : uint8_t {
 bool IsFormControl(Tag tag);
 ControlKind ControlKindOf(const Document& doc, int node);
 
-struct ControlOption {
-  std::u16string text;
-  bool selected = false;
-};
-
-// The options of a select in order (those of its groups too), each with its text.
-std::vector<ControlOption> OptionsOf(const Document& doc, int select);
+// The option after `option` in a select, its groups' too (the first for kNoNode); kNoNode after
+// the last.
+int NextOption(const Document& doc, int select, int option);
+// An option's text: its LABEL, else what it holds.
+std::u16string OptionText(const Document& doc, int option);
 
 // The text an element holds, blanks collapsed and trimmed, at most kMaxControlText characters.
 constexpr size_t kMaxControlText = 1000;
 std::u16string CollapsedText(const Document& doc, int node);
 
-// A field's value, a button's label, a drop-down's chosen option, a text area's text (as
-// written, without its first line break).
+// A field's value, a button's label (a file field's too), the option a list shows chosen (a drop-down its first when
+// none is), a text area's text with tabs set to every eighth column and line breaks as "\n".
 std::u16string ControlText(const Document& doc, int node, ControlKind kind);
 
-// Whether a checkbox or radio button is drawn checked.
+// Whether a checkbox or radio button is drawn checked, an option drawn chosen.
 bool IsChecked(const Document& doc, int node);
 
-// The legend a field set sets into its frame: its first, or kNoNode.
-int LegendOf(const Document& doc, int fieldset);
+// A count an attribute gives (size, rows, cols): 1 to 1000, else the fallback.
+int CountOf(const Document& doc, int node, std::string_view name, int fallback);
 
 // A list box's rows: its size, 4 for a multiple select without one.
 int ListRows(const Document& doc, int node);

@@ -160,23 +160,15 @@ class ReaderTreeBuilder {
     const ControlKind kind = ControlKindOf(doc_, node);
     if (kind == ControlKind::kNone) return;
     static constexpr const char16_t* kNames[] = {
-        u"", u"edit", u"password edit", u"check box", u"radio button", u"button",
-        u"file button", u"", u"combo box", u"list box", u"edit"};
+        u"", u" edit: ", u" password edit ", u" check box: ", u" radio button: ", u" button: ",
+        u" file button ", u"", u" combo box: ", u" list box: ", u" edit: "};
     std::u16string text = kNames[static_cast<int>(kind)];
-    if (kind == ControlKind::kCheckbox || kind == ControlKind::kRadio) {
-      text += IsChecked(doc_, node) ? u": checked" : u": not checked";
-    } else if (kind == ControlKind::kListBox) {
-      std::u16string chosen;
-      for (const ControlOption& option : OptionsOf(doc_, node))
-        if (option.selected) chosen += (chosen.empty() ? u"" : u", ") + option.text;
-      text += u": " + chosen;
-    } else if (kind != ControlKind::kPassword && kind != ControlKind::kFile) {
-      text += u": " + ControlText(doc_, node, kind);
-    }
-    const int holder = Holder(node);
-    Append(holder, u" ", false);
-    Append(holder, text, false);
-    Append(holder, u" ", false);
+    if (kind == ControlKind::kCheckbox || kind == ControlKind::kRadio)
+      text += IsChecked(doc_, node) ? u"checked" : u"not checked";
+    else if (kind != ControlKind::kPassword && kind != ControlKind::kFile)
+      text += ControlText(doc_, node, kind);
+    text += u' ';
+    Append(Holder(node), text, false);
   }
 
   // Blanks trimmed; text elements with nothing to read are left out.

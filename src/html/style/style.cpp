@@ -444,9 +444,10 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   }
   if (tag == Tag::kInput || tag == Tag::kSelect || tag == Tag::kTextarea || tag == Tag::kButton) {
     // Controls draw in the system's small font and black, whatever the text around them.
-    font = {tag == Tag::kTextarea ? settings_.defPreFontName : std::u16string(u"Arial"), 13};
+    font.face = tag == Tag::kTextarea ? settings_.defPreFontName : u"Arial";
+    font.sizePx = 13;
+    font.bold = font.italic = font.underline = font.strike = false;
     style.color = Color{};
-    style.whiteSpace = tag == Tag::kTextarea ? WhiteSpace::kPre : WhiteSpace::kNormal;
   }
 }
 

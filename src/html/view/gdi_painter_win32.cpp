@@ -143,30 +143,17 @@ static_assert(kGrooveLeft == BF_LEFT && kGrooveTop == BF_TOP && kGrooveRight == 
 void GdiPainter::DrawControl(const Rect& box, ControlLook look, int sides) {
   RECT r = Win(box);
   if (r.right <= r.left || r.bottom <= r.top) return;
-  switch (look) {
-    case ControlLook::kField:
-      DrawEdge(dc_, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-      Fill(dc_, {r.left, r.top, r.right, r.bottom}, GetSysColor(COLOR_WINDOW));
-      break;
-    case ControlLook::kButton:
-      DrawFrameControl(dc_, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
-      break;
-    case ControlLook::kCheck:
-    case ControlLook::kCheckOn:
-      DrawFrameControl(dc_, &r, DFC_BUTTON,
-                       DFCS_BUTTONCHECK | (look == ControlLook::kCheckOn ? DFCS_CHECKED : 0));
-      break;
-    case ControlLook::kRadio:
-    case ControlLook::kRadioOn:
-      DrawFrameControl(dc_, &r, DFC_BUTTON,
-                       DFCS_BUTTONRADIO | (look == ControlLook::kRadioOn ? DFCS_CHECKED : 0));
-      break;
-    case ControlLook::kDropButton:
-      DrawFrameControl(dc_, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
-      break;
-    case ControlLook::kGroove:  // the sides' bits are the system's own
-      DrawEdge(dc_, &r, EDGE_ETCHED, static_cast<UINT>(sides));
-      break;
+  if (look == ControlLook::kField) {
+    DrawEdge(dc_, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    Fill(dc_, {r.left, r.top, r.right, r.bottom}, GetSysColor(COLOR_WINDOW));
+  } else if (look == ControlLook::kGroove) {
+    DrawEdge(dc_, &r, EDGE_ETCHED, static_cast<UINT>(sides));  // the sides' bits are the system's
+  } else {
+    static constexpr UINT kStates[] = {
+        0, DFCS_BUTTONPUSH, DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONRADIO,
+        DFCS_BUTTONRADIO | DFCS_CHECKED, DFCS_SCROLLCOMBOBOX};
+    DrawFrameControl(dc_, &r, look == ControlLook::kDropButton ? DFC_SCROLL : DFC_BUTTON,
+                     kStates[static_cast<int>(look)]);
   }
 }
 
