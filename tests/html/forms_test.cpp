@@ -185,6 +185,36 @@ TEST(FormsTest, ThePainterIsAskedForEachPieceInItsLook) {
   EXPECT_EQ(painter.controls, expected);
 }
 
+// Pages that would make controls costly: the text measured grows as the form does, and huge
+// sizes stay bounded.
+TEST(FormsTest, TheWorkAFormCostsGrowsWithItsSize) {
+  auto measured = [](int options) {
+    std::string page = "<table><tr><td><select>";
+    for (int i = 0; i < options; ++i) page += "<option>option " + std::to_string(i);
+    page += "</select><select size=5>" + page.substr(23) + "</select></table>";
+    PerCharacterFontMetrics metrics;
+    testing::FakePictures pictures;
+    Document doc = Document::Parse(page);
+    LayoutPage(doc, PageSettings{}, metrics, pictures, 300);
+    return static_cast<double>(metrics.CharactersMeasured());
+  };
+  EXPECT_LT(measured(20000) / measured(10000), 2.2);
+  const std::string longLine(1 << 20, 'x');
+  PerCharacterFontMetrics metrics;
+  testing::FakePictures pictures;
+  Document doc = Document::Parse("<textarea rows=3>" + longLine + "\n" + longLine +
+                                 "</textarea><input value=" + longLine + ">");
+  Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, 300);
+  EXPECT_LT(metrics.CharactersMeasured(), size_t{100000});
+  auto huge = Lay("<input size=999999999><textarea rows=99999999 cols=99999999></textarea>"
+                  "<select size=99999999><option>a</select>",
+                  300);
+  for (const DisplayItem* item : testing::Items(huge->page, ItemKind::kControl)) {
+    EXPECT_LE(item->box.Width(), 16384);
+    EXPECT_LE(item->box.Height(), 16384);
+  }
+}
+
 struct TreeCase {
   const char* name;
   const char* page;
