@@ -138,11 +138,12 @@ TEST(FormsTest, ControlsAreBoxesOfBrowserSizeShowingWhatTheAuthorWrote) {
 }
 
 TEST(FormsTest, ControlsKeepTheirOwnFontAndColourWhateverSurroundsThem) {
-  auto laid = Lay("<font size=7 color=red face=Verdana><b><input value=a><textarea>b</textarea>"
-                  "<button>c</button></b></font>",
-                  400);
-  const std::vector<FontDescription> expected = {{u"Arial", 13}, {u"Courier New", 13},
-                                                 {u"Arial", 13}};
+  auto laid =
+      Lay("<font size=7 color=red face=Verdana><b><input value=a><textarea>b</textarea>"
+          "<button>c</button></b></font>",
+          400);
+  const std::vector<FontDescription> expected = {
+      {u"Arial", 13}, {u"Courier New", 13}, {u"Arial", 13}};
   const char* texts[] = {"a", "b", "c"};
   for (int i = 0; i < 3; ++i) {
     const Paint paint = testing::TextPaint(laid->page, texts[i]);
@@ -173,15 +174,18 @@ TEST(FormsTest, ThePainterIsAskedForEachPieceInItsLook) {
       controls.push_back({look, sides});
     }
   } painter;
-  auto laid = Lay("<fieldset><input><input type=checkbox checked><select><option>a</select>"
-                  "<input type=submit></fieldset>",
-                  400);
+  auto laid =
+      Lay("<fieldset><input><input type=checkbox checked><select><option>a</select>"
+          "<input type=submit></fieldset>",
+          400);
   PaintPage(laid->page, painter, {0, 0, 400, 400}, 0);
   const std::vector<std::pair<ControlLook, int>> expected = {
-      {ControlLook::kField, 0},        {ControlLook::kCheckOn, 0},
-      {ControlLook::kField, 0},        {ControlLook::kDropButton, 0},
-      {ControlLook::kButton, 0},       {ControlLook::kGroove, kGrooveLeft | kGrooveTop |
-                                                              kGrooveRight | kGrooveBottom}};
+      {ControlLook::kField, 0},
+      {ControlLook::kCheckOn, 0},
+      {ControlLook::kField, 0},
+      {ControlLook::kDropButton, 0},
+      {ControlLook::kButton, 0},
+      {ControlLook::kGroove, kGrooveLeft | kGrooveTop | kGrooveRight | kGrooveBottom}};
   EXPECT_EQ(painter.controls, expected);
 }
 
@@ -206,9 +210,10 @@ TEST(FormsTest, TheWorkAFormCostsGrowsWithItsSize) {
                                  "</textarea><input value=" + longLine + ">");
   Page page = LayoutPage(doc, PageSettings{}, metrics, pictures, 300);
   EXPECT_LT(metrics.CharactersMeasured(), size_t{100000});
-  auto huge = Lay("<input size=999999999><textarea rows=99999999 cols=99999999></textarea>"
-                  "<select size=99999999><option>a</select>",
-                  300);
+  auto huge =
+      Lay("<input size=999999999><textarea rows=99999999 cols=99999999></textarea>"
+          "<select size=99999999><option>a</select>",
+          300);
   for (const DisplayItem* item : testing::Items(huge->page, ItemKind::kControl)) {
     EXPECT_LE(item->box.Width(), 16384);
     EXPECT_LE(item->box.Height(), 16384);
@@ -225,14 +230,12 @@ const TreeCase kTrees[] = {
     {"an option ends the one before", "<select><option>a<option>b</select>",
      "  select\n    option\n      \"a\"\n    option\n      \"b\"\n"},
     {"other tags in a select are dropped, their text kept",
-     "<select><b>x</b><option>y<p>z</select>",
-     "  select\n    \"x\"\n    option\n      \"yz\"\n"},
+     "<select><b>x</b><option>y<p>z</select>", "  select\n    \"x\"\n    option\n      \"yz\"\n"},
     {"a select start ends the open select and is dropped", "<select><option>a<select>b",
      "  select\n    option\n      \"a\"\n  \"b\"\n"},
     {"an input ends the select", "<select><option>a<input>after",
      "  select\n    option\n      \"a\"\n  input\n  \"after\"\n"},
-    {"end tags of elements outside the select do not end it",
-     "<b><select><option>a</b>c</select>d",
+    {"end tags of elements outside the select do not end it", "<b><select><option>a</b>c</select>d",
      "  b\n    select\n      option\n        \"ac\"\n    \"d\"\n"},
     {"a group ends the open option and group",
      "<select><optgroup><option>a<optgroup><option>b</select>",
@@ -243,8 +246,7 @@ const TreeCase kTrees[] = {
      "        \"b\"\n"},
     {"a text area's content is text, its first line break dropped",
      "<textarea>\n<b>x</b>&amp;</textarea>", "  textarea\n    \"<b>x</b>&\"\n"},
-    {"buttons do not nest", "<button>a<button>b",
-     "  button\n    \"a\"\n  button\n    \"b\"\n"},
+    {"buttons do not nest", "<button>a<button>b", "  button\n    \"a\"\n  button\n    \"b\"\n"},
 };
 
 TEST(FormsTest, TheTreeKeepsTheRulesOfFormsAsBrowsersRead) {

@@ -18,8 +18,9 @@ void Layouter::LayoutFieldset(int node, BlockBox& box) {
   const int right = std::max(left + 2 * (frame + padX), box.right - Px(2));
   IdAnchor(node, box.y);
   Flow own;
-  BlockBox inner{left + frame + padX, right - frame - padX, box.y + frame + padTop, 0, &own, node,
-                 false, 0, Px(style.textIndent)};
+  BlockBox inner{
+      left + frame + padX, right - frame - padX, box.y + frame + padTop, 0, &own, node, false, 0,
+      Px(style.textIndent)};
   LayoutFlow(node, inner);
   inner.ResolveMargin();
   if (!own.waiting.empty()) PlaceWaitingFloats(inner);  // floats before any line or box

@@ -133,13 +133,18 @@ class Layouter {
     int height = 0;
     int ascent = 0;
   };
-  ControlBox ControlBoxOf(int node, int availWidth) { return Control(node, availWidth, 0, 0, false); }
-  void PlaceControl(int node, int availWidth, int x, int y) { Control(node, availWidth, x, y, true); }
+  ControlBox ControlBoxOf(int node, int availWidth) {
+    return Control(node, availWidth, 0, 0, false);
+  }
+  void PlaceControl(int node, int availWidth, int x, int y) {
+    Control(node, availWidth, x, y, true);
+  }
   ControlBox Control(int node, int availWidth, int x, int y, bool place);
-  // Text of a control with its baseline at y, cut to what fits before `right`; it is not selectable.
+  // Text of a control with its baseline at y, cut to what fits before `right`; it is not
+  // selectable.
   void AddControlText(int node, int x, int baseline, int right, std::u16string_view text);
   void AddControlPiece(const Rect& box, ControlLook look, int sides = 0);
-  // A field set: its frame around its content, its legend in the frame's top (form_fieldset.cpp).
+  // A field set: an etched frame around its content (form_fieldset.cpp).
   void LayoutFieldset(int node, BlockBox& box);
 
  private:

@@ -34,8 +34,7 @@ std::u16string Trimmed(std::u16string text) {
 }  // namespace
 
 bool IsFormControl(Tag tag) {
-  return tag == Tag::kInput || tag == Tag::kSelect || tag == Tag::kTextarea ||
-         tag == Tag::kButton;
+  return tag == Tag::kInput || tag == Tag::kSelect || tag == Tag::kTextarea || tag == Tag::kButton;
 }
 
 ControlKind ControlKindOf(const Document& doc, int node) {
@@ -47,8 +46,8 @@ ControlKind ControlKindOf(const Document& doc, int node) {
   std::optional<Attribute> type = doc.Find(node, "type");
   std::u16string_view t = type ? Trim(type->value) : u"";
   // In the order of ControlKind up to kImage.
-  static constexpr const char* kTypes[] = {"hidden", "text",   "password", "checkbox", "radio",
-                                           "submit", "file",   "image",    "reset",    "button"};
+  static constexpr const char* kTypes[] = {"hidden", "text", "password", "checkbox", "radio",
+                                           "submit", "file", "image",    "reset",    "button"};
   for (int i = 0; i < 10; ++i) {
     if (!EqualsIgnoreCase(t, kTypes[i])) continue;
     return i >= 8 ? ControlKind::kButton : static_cast<ControlKind>(i);

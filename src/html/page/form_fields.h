@@ -36,8 +36,9 @@ std::u16string OptionText(const Document& doc, int option);
 constexpr size_t kMaxControlText = 1000;
 std::u16string CollapsedText(const Document& doc, int node);
 
-// A field's value, a button's label (a file field's too), the option a list shows chosen (a drop-down its first when
-// none is), a text area's text with tabs set to every eighth column and line breaks as "\n".
+// A field's value, a button's label (a file field's too), the option a list shows chosen (a
+// drop-down its first when none is), a text area's text with tabs set to every eighth column and
+// line breaks as "\n".
 std::u16string ControlText(const Document& doc, int node, ControlKind kind);
 
 // Whether a checkbox or radio button is drawn checked, an option drawn chosen.

@@ -50,9 +50,9 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
       painter.DrawBullet(box, item.variant, paint.color);
       break;
     case ItemKind::kControl:
-      painter.DrawControl(box, static_cast<ControlLook>(item.variant),
-                          item.variant == static_cast<uint8_t>(ControlLook::kGroove) ? item.width
-                                                                                     : 0);
+      painter.DrawControl(
+          box, static_cast<ControlLook>(item.variant),
+          item.variant == static_cast<uint8_t>(ControlLook::kGroove) ? item.width : 0);
       break;
     case ItemKind::kNone:
       break;

@@ -1,7 +1,6 @@
 #include "html/page/reader_tree.h"
 
 #include "html/page/form_fields.h"
-
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -159,9 +158,17 @@ class ReaderTreeBuilder {
     owner_[node] = kSkipped;
     const ControlKind kind = ControlKindOf(doc_, node);
     if (kind == ControlKind::kNone) return;
-    static constexpr const char16_t* kNames[] = {
-        u"", u" edit: ", u" password edit ", u" check box: ", u" radio button: ", u" button: ",
-        u" file button ", u"", u" combo box: ", u" list box: ", u" edit: "};
+    static constexpr const char16_t* kNames[] = {u"",
+                                                 u" edit: ",
+                                                 u" password edit ",
+                                                 u" check box: ",
+                                                 u" radio button: ",
+                                                 u" button: ",
+                                                 u" file button ",
+                                                 u"",
+                                                 u" combo box: ",
+                                                 u" list box: ",
+                                                 u" edit: "};
     std::u16string text = kNames[static_cast<int>(kind)];
     if (kind == ControlKind::kCheckbox || kind == ControlKind::kRadio)
       text += IsChecked(doc_, node) ? u"checked" : u"not checked";

@@ -8,8 +8,8 @@ namespace kolomir::html {
 namespace {
 
 constexpr std::initializer_list<Tag> kBounds = {Tag::kTable, Tag::kTd, Tag::kTh, Tag::kCaption};
-constexpr std::initializer_list<Tag> kOptionBounds = {Tag::kSelect, Tag::kTable, Tag::kTd,
-                                                      Tag::kTh, Tag::kCaption};
+constexpr std::initializer_list<Tag> kOptionBounds = {Tag::kSelect, Tag::kTable, Tag::kTd, Tag::kTh,
+                                                      Tag::kCaption};
 
 }  // namespace
 

@@ -149,9 +149,13 @@ void GdiPainter::DrawControl(const Rect& box, ControlLook look, int sides) {
   } else if (look == ControlLook::kGroove) {
     DrawEdge(dc_, &r, EDGE_ETCHED, static_cast<UINT>(sides));  // the sides' bits are the system's
   } else {
-    static constexpr UINT kStates[] = {
-        0, DFCS_BUTTONPUSH, DFCS_BUTTONCHECK, DFCS_BUTTONCHECK | DFCS_CHECKED, DFCS_BUTTONRADIO,
-        DFCS_BUTTONRADIO | DFCS_CHECKED, DFCS_SCROLLCOMBOBOX};
+    static constexpr UINT kStates[] = {0,
+                                       DFCS_BUTTONPUSH,
+                                       DFCS_BUTTONCHECK,
+                                       DFCS_BUTTONCHECK | DFCS_CHECKED,
+                                       DFCS_BUTTONRADIO,
+                                       DFCS_BUTTONRADIO | DFCS_CHECKED,
+                                       DFCS_SCROLLCOMBOBOX};
     DrawFrameControl(dc_, &r, look == ControlLook::kDropButton ? DFC_SCROLL : DFC_BUTTON,
                      kStates[static_cast<int>(look)]);
   }
