@@ -241,6 +241,7 @@ class FillRecorder : public Painter {
   void DrawMissingPicture(const Rect&, FontId, Color, std::u16string_view) override {}
   void DrawFrame(const Rect&, int, Color, Color) override {}
   void DrawBullet(const Rect&, int, Color) override {}
+  void DrawControl(const Rect&, ControlLook, int) override {}
 };
 
 // The painter draws each style from filled rectangles: dashes and dots along the side, two

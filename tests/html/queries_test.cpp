@@ -75,6 +75,9 @@ class RecordingPainter : public Painter {
     Log("frame " + std::to_string(width), b);
   }
   void DrawBullet(const Rect& b, int, Color) override { Log("bullet", b); }
+  void DrawControl(const Rect& b, ControlLook look, int sides) override {
+    Log("control " + std::to_string(static_cast<int>(look)) + "/" + std::to_string(sides), b);
+  }
 
  private:
   void Log(const std::string& what, const Rect& b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "html/layout/line_builder.h"
+#include "html/page/form_fields.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -120,6 +121,13 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
                (!StyleOf(node).floatSide || n.tag == Tag::kImg || n.tag == Tag::kBr)) {
       descend = true;
       if (n.tag == Tag::kImg) lines.AddImage(node);
+      if (IsFormControl(n.tag)) {  // its content is its label or options, drawn by it
+        descend = false;
+        if (ControlKindOf(doc_, node) == ControlKind::kImage)
+          lines.AddImage(node);
+        else
+          lines.AddControl(node);
+      }
       if (n.tag == Tag::kBr) lines.AddBreak(node);
       if (n.tag == Tag::kA) {
         if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
@@ -191,6 +199,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);
     return;
   }
+  if (tag == Tag::kFieldset) return LayoutFieldset(node, box);
   const int room = box.right - box.left;
   Margins margins = BlockMargins(node, room);
   const Style& style = StyleOf(node);

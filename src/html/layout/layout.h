@@ -138,6 +138,26 @@ class Layouter {
   int MarginPx(int16_t margin, int containing) const;
   // A height or min-height: a percentage only of a parent with a height in pixels; 0 none.
   int HeightPx(int16_t height, int node) const;
+  // Form controls (form_controls.cpp): a control's outer box with its baseline `ascent` below
+  // its top, and its items with that box's top left corner at x, y.
+  struct ControlBox {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+  };
+  ControlBox ControlBoxOf(int node, int availWidth) {
+    return Control(node, availWidth, 0, 0, false);
+  }
+  void PlaceControl(int node, int availWidth, int x, int y) {
+    Control(node, availWidth, x, y, true);
+  }
+  ControlBox Control(int node, int availWidth, int x, int y, bool place);
+  // Text of a control with its baseline at y, cut to what fits before `right`; it is not
+  // selectable.
+  void AddControlText(int node, int x, int baseline, int right, std::u16string_view text);
+  void AddControlPiece(const Rect& box, ControlLook look, int sides = 0);
+  // A field set: an etched frame around its content (form_fieldset.cpp).
+  void LayoutFieldset(int node, BlockBox& box);
 
  private:
   FontId MakeFont(int fontIndex);

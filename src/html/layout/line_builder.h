@@ -16,6 +16,7 @@ class LineBuilder {
   LineBuilder(Layouter& layouter, BlockBox& box);
   void AddText(int node);
   void AddImage(int node);
+  void AddControl(int node);  // a form control, an inline box like a picture
   void AddBreak(int node);
   void AddAnchor(std::u16string_view name);  // the document's characters
   // Ends the last line; the box's y is then below everything placed.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "html/layout/line_builder.h"
+#include "html/page/form_fields.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -47,6 +48,21 @@ void LineBuilder::AddImage(int node) {
     f.ascent = height;
   }
   f.descent = std::max(0, height - f.ascent);
+  word_.push_back(f);
+  CommitWord();
+}
+
+void LineBuilder::AddControl(int node) {
+  CommitWord();
+  Layouter::ControlBox control = lay_.ControlBoxOf(node, box_.right - box_.left);
+  if (control.width == 0 && control.height == 0) return;  // a hidden field
+  Fragment f;
+  f.picture = true;
+  f.node = node;
+  f.style = node;
+  f.width = control.width;
+  f.ascent = static_cast<int16_t>(std::min(control.ascent, int{INT16_MAX}));
+  f.descent = static_cast<int16_t>(std::min(control.height - control.ascent, int{INT16_MAX}));
   word_.push_back(f);
   CommitWord();
 }
@@ -180,7 +196,10 @@ void LineBuilder::EmitLine(bool wrapped) {
       width += room * (spread + 1) / spaces - room * spread / spaces;
       ++spread;
     }
-    if (f.picture) {
+    if (f.picture && lay_.Doc().At(f.node).tag != Tag::kImg &&
+        ControlKindOf(lay_.Doc(), f.node) != ControlKind::kImage) {
+      lay_.PlaceControl(f.node, lineRight_ - lineLeft_, x, baseline - f.ascent);
+    } else if (f.picture) {
       lay_.PlacePicture(f.node, lay_.ImageBoxOf(f.node, lineRight_ - lineLeft_), x,
                         baseline - f.ascent);
     } else {

@@ -6,6 +6,7 @@
 #include "html/layout/invisible_chars.h"
 #include "html/layout/layout.h"
 #include "html/layout/table_grid.h"
+#include "html/page/form_fields.h"
 
 namespace kolomir::html {
 namespace {
@@ -116,6 +117,15 @@ MinMax Layouter::MeasureFlow(int container) {
         ImageBox image = ImageBoxOf(node, 0);
         int outer = image.OuterWidth();
         walk.Box(outer, image.altSized ? outer - image.width + image.narrowest : outer);
+      }
+      if (IsFormControl(n.tag)) {
+        descend = false;
+        const ControlKind kind = ControlKindOf(doc_, node);
+        int width = 0;
+        if (kind == ControlKind::kImage) width = ImageBoxOf(node, 0).OuterWidth();
+        if (kind != ControlKind::kImage && kind != ControlKind::kNone)
+          width = ControlBoxOf(node, 0).width;
+        if (kind != ControlKind::kNone) walk.Box(width, width);
       }
       if (n.tag == Tag::kBr) walk.EndLine();
     } else if (display != Display::kNone && n.tag != Tag::kHr) {

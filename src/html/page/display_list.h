@@ -19,7 +19,22 @@ enum class ItemKind : uint8_t {
   kBullet,   // list bullet; variant: 0 disc, 1 circle, 2 square
   kEdges,    // a style's border around box in color: `edges` holds the widths of the top, right,
              // bottom and left sides a byte each (top lowest), variant its BorderStyle
+  kControl,  // a form control's face, its ControlLook in variant; kGroove: `width` holds the sides
 };
+
+// How the pieces of a form control look, as the system draws its own controls.
+enum class ControlLook : uint8_t {
+  kField,       // sunken, white inside: text fields, lists, text areas
+  kButton,      // raised push button
+  kCheck,       // check box
+  kCheckOn,     // check box, checked
+  kRadio,       // radio button
+  kRadioOn,     // radio button, chosen
+  kDropButton,  // the arrow button of a drop-down list
+  kGroove,      // the etched lines of a field set's frame
+};
+// The sides of a groove.
+enum GrooveSide : uint8_t { kGrooveLeft = 1, kGrooveTop = 2, kGrooveRight = 4, kGrooveBottom = 8 };
 
 // The colours of table frames.
 constexpr Color kFrameLight{223, 223, 223};
@@ -47,7 +62,7 @@ struct DisplayItem {
   union {
     uint32_t textStart = 0;  // kText: its characters in Page::Text()
     int picture;             // kPicture: index into Page::Pictures()
-    int width;               // kBorder: frame width
+    int width;               // kBorder: frame width; kControl kGroove: its GrooveSide bits
     uint32_t edges;          // kEdges: side widths
   };
   uint32_t paint = 0;  // index into the page's paints

@@ -45,6 +45,8 @@ const char* KindName(ItemKind kind) {
       return "bullet";
     case ItemKind::kEdges:
       return "edges";
+    case ItemKind::kControl:
+      return "control";
     default:
       return "none";
   }
@@ -66,6 +68,8 @@ std::string Page::Dump() const {
       out += " \"" + pictures_[item.picture] + "\"" + (item.variant ? " broken" : "");
     } else {
       out += " " + Hex(ColorOf(item)) + (item.variant ? " v" + std::to_string(item.variant) : "");
+      if (item.kind == ItemKind::kControl && item.variant == static_cast<int>(ControlLook::kGroove))
+        out += " sides=" + std::to_string(item.width);
     }
     if (item.kind == ItemKind::kEdges) {
       for (int side = 0; side < 4; ++side)

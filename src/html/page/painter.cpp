@@ -55,6 +55,11 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
     case ItemKind::kEdges:
       PaintEdges(box, item.edges, item.variant, paint.color, Shifted(clip, scrollY), painter);
       break;
+    case ItemKind::kControl:
+      painter.DrawControl(
+          box, static_cast<ControlLook>(item.variant),
+          item.variant == static_cast<uint8_t>(ControlLook::kGroove) ? item.width : 0);
+      break;
     case ItemKind::kNone:
       break;
   }

@@ -25,6 +25,9 @@ class Painter {
   // A frame `width` thick: light on the top and left, dark on the bottom and right.
   virtual void DrawFrame(const Rect& box, int width, Color light, Color dark) = 0;
   virtual void DrawBullet(const Rect& box, int shape, Color color) = 0;
+  // A piece of a form control drawn as the system draws its controls (ControlLook); `sides`
+  // are the GrooveSide bits of a groove.
+  virtual void DrawControl(const Rect& box, ControlLook look, int sides) = 0;
 };
 
 // Paints the items that meet `clip` (page coordinates) shifted by -scrollY. The background colour

@@ -1,5 +1,6 @@
 #include "html/page/reader_tree.h"
 
+#include "html/page/form_fields.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -108,8 +109,11 @@ class ReaderTreeBuilder {
             owner, i);
     } else if (tag == Tag::kA && doc_.Find(i, "href")) {
       E()[Child(ReaderRole::kLink, Holder(i), i)].link = style.link;
-    } else if (tag == Tag::kImg) {
+    } else if (tag == Tag::kImg ||
+               (tag == Tag::kInput && ControlKindOf(doc_, i) == ControlKind::kImage)) {
       Picture(i);
+    } else if (IsFormControl(tag)) {
+      Control(i);
     } else if (tag == Tag::kBr) {
       if (Holds(owner)) Append(owner, u"\n", pre);
     } else if (InfoOf(tag).display != Display::kInline) {
@@ -146,6 +150,32 @@ class ReaderTreeBuilder {
     Append(holder, u" ", false);
     Append(holder, alt->value, false);
     Append(holder, u" ", false);
+  }
+
+  // A control reads as its kind and what it shows, in the text around it; what it holds
+  // (options, a button's content) is read only there.
+  void Control(int node) {
+    owner_[node] = kSkipped;
+    const ControlKind kind = ControlKindOf(doc_, node);
+    if (kind == ControlKind::kNone) return;
+    static constexpr const char16_t* kNames[] = {u"",
+                                                 u" edit: ",
+                                                 u" password edit ",
+                                                 u" check box: ",
+                                                 u" radio button: ",
+                                                 u" button: ",
+                                                 u" file button ",
+                                                 u"",
+                                                 u" combo box: ",
+                                                 u" list box: ",
+                                                 u" edit: "};
+    std::u16string text = kNames[static_cast<int>(kind)];
+    if (kind == ControlKind::kCheckbox || kind == ControlKind::kRadio)
+      text += IsChecked(doc_, node) ? u"checked" : u"not checked";
+    else if (kind != ControlKind::kPassword && kind != ControlKind::kFile)
+      text += ControlText(doc_, node, kind);
+    text += u' ';
+    Append(Holder(node), text, false);
   }
 
   // Blanks trimmed; text elements with nothing to read are left out.

@@ -101,6 +101,10 @@ enum class Tag : uint8_t {
   kXmp,
   kListing,
   kPlaintext,
+  kOption,
+  kOptgroup,
+  kFieldset,
+  kLegend,
 };
 
 enum class Display : uint8_t { kInline, kBlock, kListItem, kTable, kRow, kCell, kCaption, kNone };

@@ -138,6 +138,7 @@ void TreeBuilder::StartTag(Token& token) {
   if (HeadElement(token)) return;
   const TagInfo& info = *token.info;
   if (info.tag == Tag::kUnknown || (info.flags & kTransparent)) return;
+  if (!FormStartTag(info.tag)) return;
   if (!PrepareTableContext(info.tag)) return;
   CloseImplied(info.tag);
   if (info.flags & kVoid) {
@@ -227,6 +228,7 @@ void TreeBuilder::EndTag(const Token& token) {
       tag == Tag::kBody || tag == Tag::kTitle) {
     return;
   }
+  if (!FormEndTag(tag)) return;
   int open;
   if (tag == Tag::kTable) {
     open = FindOpen(tag, {});
@@ -239,7 +241,9 @@ void TreeBuilder::EndTag(const Token& token) {
     Append(Tag::kP, {});  // </p> alone makes an empty paragraph, as browsers read it
     return;
   }
-  if (open >= 0 && InfoOf(tag).display == Display::kInline && BlockAbove(open)) {
+  // A select's options and a button's content are its own: their end tag always ends them.
+  const bool control = tag == Tag::kSelect || tag == Tag::kButton;
+  if (open >= 0 && !control && InfoOf(tag).display == Display::kInline && BlockAbove(open)) {
     // Text-level end tag with a list or other block opened inside the element: the block stays
     // open. A formatting element stops taking children; the block keeps its looks until it ends.
     if (HasFlag(tag, kFormatting)) {

@@ -34,6 +34,9 @@ class TreeBuilder {
   // Whether an element that is not text-level stands above that index in the stack.
   bool BlockAbove(size_t stackIndex) const;
   Tag Current() const;
+  // The rules of forms (tree_builder_forms.cpp); false when the tag is to be dropped.
+  bool FormStartTag(Tag tag);
+  bool FormEndTag(Tag tag);
 
   Document& doc_;
   std::vector<int> stack_;  // open elements; stack_[0] is the body
@@ -43,6 +46,7 @@ class TreeBuilder {
   bool inTitle_ = false;
   bool inStyle_ = false;       // the next text is a style element's sheet
   bool keepingStyle_ = false;  // ... and it is one for the screen
+  bool sawSelect_ = false;     // a select was opened: only then do tags look for one
 };
 
 }  // namespace kolomir::html

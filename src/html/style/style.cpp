@@ -459,6 +459,13 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
     style.hasBackground = row.hasBackground;
     style.background = row.background;
   }
+  if (tag == Tag::kInput || tag == Tag::kSelect || tag == Tag::kTextarea || tag == Tag::kButton) {
+    // Controls draw in the system's small font and black, whatever the text around them.
+    font.face = tag == Tag::kTextarea ? settings_.defPreFontName : u"Arial";
+    font.sizePx = 13;
+    font.bold = font.italic = font.underline = font.strike = false;
+    style.color = Color{};
+  }
 }
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {

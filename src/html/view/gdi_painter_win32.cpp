@@ -142,4 +142,29 @@ void GdiPainter::DrawBullet(const Rect& box, int shape, Color color) {
   Ellipse(dc_, box.left, box.top, box.right, box.bottom);
 }
 
+static_assert(kGrooveLeft == BF_LEFT && kGrooveTop == BF_TOP && kGrooveRight == BF_RIGHT &&
+              kGrooveBottom == BF_BOTTOM);
+
+// Form controls in the classic look of the system's own, which draws them for us.
+void GdiPainter::DrawControl(const Rect& box, ControlLook look, int sides) {
+  RECT r = Win(box);
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  if (look == ControlLook::kField) {
+    DrawEdge(dc_, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    Fill(dc_, {r.left, r.top, r.right, r.bottom}, GetSysColor(COLOR_WINDOW));
+  } else if (look == ControlLook::kGroove) {
+    DrawEdge(dc_, &r, EDGE_ETCHED, static_cast<UINT>(sides));  // the sides' bits are the system's
+  } else {
+    static constexpr UINT kStates[] = {0,
+                                       DFCS_BUTTONPUSH,
+                                       DFCS_BUTTONCHECK,
+                                       DFCS_BUTTONCHECK | DFCS_CHECKED,
+                                       DFCS_BUTTONRADIO,
+                                       DFCS_BUTTONRADIO | DFCS_CHECKED,
+                                       DFCS_SCROLLCOMBOBOX};
+    DrawFrameControl(dc_, &r, look == ControlLook::kDropButton ? DFC_SCROLL : DFC_BUTTON,
+                     kStates[static_cast<int>(look)]);
+  }
+}
+
 }  // namespace kolomir::html

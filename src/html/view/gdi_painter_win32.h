@@ -28,6 +28,7 @@ class GdiPainter : public Painter {
                           std::u16string_view alt) override;
   void DrawFrame(const Rect& box, int width, Color light, Color dark) override;
   void DrawBullet(const Rect& box, int shape, Color color) override;
+  void DrawControl(const Rect& box, ControlLook look, int sides) override;
 
   // A picture scaled into box.
   void DrawScaled(const PagePicture& picture, const Rect& box);

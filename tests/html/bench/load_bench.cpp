@@ -42,6 +42,7 @@ class CountingPainter : public Painter {
   void DrawMissingPicture(const Rect&, FontId, Color, std::u16string_view) override { ++calls; }
   void DrawFrame(const Rect&, int, Color, Color) override { ++calls; }
   void DrawBullet(const Rect&, int, Color) override { ++calls; }
+  void DrawControl(const Rect&, ControlLook, int) override { ++calls; }
   int calls = 0;
 };
 
