@@ -156,7 +156,8 @@ class Layouter {
   Paint lastPaint_{-1, Color{}, -1};  // font ids count from 0: matches no paint
   uint32_t lastPaintIndex_ = 0;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
-  std::vector<MinMax> measured_;
+  std::vector<MinMax> measured_;  // per node, once a table inside a measured cell is met
+  int measuring_ = 0;              // measurements under way
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
   int dpi_;

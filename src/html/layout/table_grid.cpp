@@ -15,25 +15,6 @@ int SpanAttribute(const Document& doc, int node, std::string_view name) {
   return std::clamp(value.value_or(1), 1, kMaxSpan);
 }
 
-void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
-  int col = 0;
-  for (int cell = doc.FirstChild(tr); cell != kNoNode; cell = doc.At(cell).next) {
-    Tag tag = doc.At(cell).tag;
-    if (tag != Tag::kTd && tag != Tag::kTh) continue;
-    while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
-    if (col >= kMaxColumns) return;
-    GridCell placed{
-        cell, row, static_cast<uint16_t>(col),
-        static_cast<uint16_t>(SpanAttribute(doc, cell, "rowspan")),
-        static_cast<uint16_t>(std::min(SpanAttribute(doc, cell, "colspan"), kMaxColumns - col))};
-    if (busyUntil.size() < static_cast<size_t>(col + placed.colSpan))
-      busyUntil.resize(col + placed.colSpan, 0);
-    for (int c = col; c < col + placed.colSpan; ++c) busyUntil[c] = row + placed.rowSpan;
-    grid.cells.push_back(placed);
-    col += placed.colSpan;
-  }
-}
-
 // Spreads `extra` over columns [first, first + count) in proportion to weights (evenly if all 0).
 void Spread(std::vector<int>& target, int first, int count, int extra,
             const std::vector<int>& weights) {
@@ -51,6 +32,36 @@ void Spread(std::vector<int>& target, int first, int count, int extra,
 
 }  // namespace
 
+bool GridWalk::Next(GridCell& cell) {
+  for (;;) {
+    while (cell_ == kNoNode) {
+      if (child_ == kNoNode) return false;
+      int child = child_;
+      child_ = doc_.At(child).next;
+      if (doc_.At(child).tag != Tag::kTr) continue;
+      ++row_;
+      col_ = 0;
+      cell_ = doc_.FirstChild(child);
+    }
+    const int node = cell_;
+    cell_ = doc_.At(node).next;
+    if (doc_.At(node).tag != Tag::kTd && doc_.At(node).tag != Tag::kTh) continue;
+    while (col_ < Columns() && busyUntil_[col_] > row_) ++col_;
+    if (col_ >= kMaxColumns) {  // the rest of the row is dropped
+      cell_ = kNoNode;
+      continue;
+    }
+    const int rowSpan = SpanAttribute(doc_, node, "rowspan");
+    const int colSpan = std::min(SpanAttribute(doc_, node, "colspan"), kMaxColumns - col_);
+    if (Columns() < col_ + colSpan) busyUntil_.resize(col_ + colSpan, 0);
+    for (int c = col_; c < col_ + colSpan; ++c) busyUntil_[c] = row_ + rowSpan;
+    cell = {node, row_, static_cast<uint16_t>(col_),
+            static_cast<uint16_t>(std::min(rowSpan, rows_ - row_)), static_cast<uint16_t>(colSpan)};
+    col_ += colSpan;
+    return true;
+  }
+}
+
 TableGrid BuildGrid(const Layouter& layouter, int table) {
   const Document& doc = layouter.Doc();
   TableGrid grid;
@@ -66,25 +77,17 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   grid.spacing = layouter.Px(number("cellspacing", 2));
   if (std::optional<Attribute> w = doc.Find(table, "width"))
     grid.width = layouter.Px(ParseLength(w->value));
-  // Room for every cell at once: a table of a whole page has millions.
-  size_t cells = 0;
-  for (int row = doc.FirstChild(table); row != kNoNode; row = doc.At(row).next) {
-    if (doc.At(row).tag != Tag::kTr) continue;
-    for (int cell = doc.FirstChild(row); cell != kNoNode; cell = doc.At(cell).next)
-      cells += doc.At(cell).tag == Tag::kTd || doc.At(cell).tag == Tag::kTh;
-  }
-  grid.cells.reserve(cells);
-  std::vector<int> busyUntil;
+  grid.table = table;
   for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
-    if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+    if (doc.At(child).tag == Tag::kTr) ++grid.rows;
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
       ReadColumns(doc, child, grid);
   }
   for (std::optional<Length>& width : grid.colWidths) width = layouter.Px(width);
-  grid.cols = static_cast<int>(busyUntil.size());
-  for (GridCell& cell : grid.cells)
-    cell.rowSpan = static_cast<uint16_t>(std::min<int>(cell.rowSpan, grid.rows - cell.row));
+  GridWalk walk(doc, grid);
+  for (GridCell cell; walk.Next(cell);) grid.anySpanning |= cell.colSpan > 1;
+  grid.cols = walk.Columns();
   return grid;
 }
 
@@ -111,8 +114,9 @@ ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
   for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
     v->assign(grid.cols, 0);
   // Single cells first, then spanning cells widen the columns they cover where they need more.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const GridCell& cell : grid.cells) {
+  for (int pass = 0; pass < (grid.anySpanning ? 2 : 1); ++pass) {
+    GridWalk walk(layouter.Doc(), grid);
+    for (GridCell cell; walk.Next(cell);) {
       if ((cell.colSpan > 1) != (pass == 1)) continue;
       MinMax content = layouter.Measure(cell.node);
       std::array<int, 4> insets = grid.Insets(layouter, cell.node);
