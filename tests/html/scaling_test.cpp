@@ -3,6 +3,9 @@
 // bytes allocated while a stage runs, and the most bytes held at once.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "heap_count.h"
 #include "html/style/style.h"
 #include "html_support.h"
@@ -74,6 +77,47 @@ TEST(ScalingTest, ALongFaceIsNotCopiedForEveryElement) {
   });
   // Copies per element would be 2000 times the face's 128 KB.
   EXPECT_LT(bytes, 4u * 1024 * 1024);
+}
+
+// Each font costs memory in the styles, the metrics and the view, and a GDI font to measure it:
+// a page makes at most kMaxFonts, and an element past them keeps the font around it.
+TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
+  std::string html = "<b>";
+  for (size_t i = 0; i < kMaxFonts + 500; ++i)
+    html += "<font face=f" + std::to_string(i) + ">x" + std::to_string(i) + "</font> ";
+  // Past the cap: a known face in a size no font has, a font already made, a face not seen.
+  html += "<font face=f7 size=7>late</font> <font face=f7>known</font> <font face=new>new</font>";
+  auto laid = testing::Lay(html, 100000);
+  EXPECT_EQ(ComputeStyles(laid->doc, testing::NoMargin()).fonts.size(), kMaxFonts);
+  std::map<std::u16string, FontDescription> fontOf;
+  std::set<FontId> made;
+  for (const DisplayItem& item : laid->page.Items()) {
+    if (item.kind != ItemKind::kText) continue;
+    made.insert(laid->page.FontOf(item));
+    std::u16string_view text = laid->page.TextOf(item);
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {  // each word of the run
+      end = std::min(text.find(u' ', at), text.size());
+      fontOf[std::u16string(text.substr(at, end - at))] =
+          laid->metrics.DescriptionOf(laid->page.FontOf(item));
+    }
+  }
+  EXPECT_LE(made.size(), kMaxFonts);
+  const FontDescription bold{u"Times New Roman", 16, true};
+  const struct {
+    const char* text;
+    FontDescription font;
+  } cases[] = {
+      {"x0", {u"f0", 16, true}},
+      {"x1000", {u"f1000", 16, true}},
+      {"x1100", bold},
+      {"late", bold},
+      {"known", {u"f7", 16, true}},
+      {"new", bold},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fontOf.count(testing::U16(c.text))) << c.text;
+    EXPECT_EQ(fontOf[testing::U16(c.text)], c.font) << c.text;
+  }
 }
 
 TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {

@@ -104,12 +104,24 @@ class StyleComputer {
     return faces_.try_emplace(face, static_cast<int>(faces_.size())).first->second;
   }
 
-  // font.face is set only when the element names a face; otherwise it has inheritedFace.
-  int Intern(FontDescription& font, int inheritedFace) {
+  // font.face is set only when the element names a face; otherwise it has inheritedFace. Once
+  // the page has kMaxFonts, a face not seen yet is the inherited one, and a font not made yet
+  // is the parent's.
+  int Intern(FontDescription& font, int inheritedFace, int parentFont) {
     if (font.face.size() > kFaceLength) font.face.resize(kFaceLength);
-    int face = font.face.empty() && inheritedFace >= 0 ? inheritedFace : InternFace(font.face);
+    const bool full = set_.fonts.size() >= kMaxFonts;
+    int face = inheritedFace;
+    if (!font.face.empty() || inheritedFace < 0) {
+      auto known = faces_.find(font.face);
+      if (known != faces_.end()) face = known->second;
+      else if (!full) face = InternFace(font.face);
+    }
     FontKey key{face, font.sizePx,
                 font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3};
+    if (full) {
+      auto made = fontIndex_.find(key);
+      return made != fontIndex_.end() ? made->second : parentFont;
+    }
     auto [it, added] = fontIndex_.try_emplace(key, static_cast<int>(set_.fonts.size()));
     if (added) {
       if (font.face.empty() && face < static_cast<int>(faceHolder_.size()))
@@ -145,7 +157,7 @@ class StyleComputer {
       set_.hasBackground = true;
       style.hasBackground = false;
     }
-    style.font = Intern(font, -1);
+    style.font = Intern(font, -1, 0);
     set_.styleOf[Document::kBody] = Share(style);
   }
 
@@ -175,7 +187,7 @@ class StyleComputer {
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
     ApplyCss(node, n.parent, parentSizePx, style, font);
-    style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
+    style.font = Intern(font, faceOf_[parent.font], parent.font);
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;

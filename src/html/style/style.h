@@ -78,6 +78,11 @@ struct Style {
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
+// The most fonts (face, size and style together) one page makes: far more than pages use, and
+// each costs memory here, in the metrics and in the view. Past it, elements keep the font
+// around them (style.cpp).
+constexpr size_t kMaxFonts = 1024;
+
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
   // look like their neighbours, and a style is several times the size of its number.
