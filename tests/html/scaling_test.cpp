@@ -3,6 +3,7 @@
 // bytes allocated while a stage runs, and the most bytes held at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -118,6 +119,28 @@ TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
     ASSERT_TRUE(fontOf.count(testing::U16(c.text))) << c.text;
     EXPECT_EQ(fontOf[testing::U16(c.text)], c.font) << c.text;
   }
+}
+
+// Nodes keep their style's number in two bytes until a page has more styles than that holds.
+TEST(ScalingTest, APageOfMoreStylesThanTwoBytesNumberKeepsEach) {
+  constexpr int kColours = 70000;
+  std::string html;
+  char piece[64];
+  for (int i = 0; i < kColours; ++i) {
+    std::snprintf(piece, sizeof piece, "<font color=#%06x>w</font><br>", i * 239);
+    html += piece;
+  }
+  auto laid = testing::Lay(html, 600);
+  EXPECT_GT(ComputeStyles(laid->doc, testing::NoMargin()).styles.size(), 65536u);
+  int seen = 0;
+  for (const DisplayItem& item : laid->page.Items()) {
+    if (item.kind != ItemKind::kText) continue;
+    const int i = seen++ * 239;
+    const Color expected{static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
+                         static_cast<uint8_t>(i)};
+    ASSERT_EQ(laid->page.ColorOf(item), expected) << "word " << seen;
+  }
+  EXPECT_EQ(seen, kColours);
 }
 
 TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {

@@ -70,7 +70,7 @@ class StyleComputer {
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        set_.styleOf[i] = set_.styleOf[nodes[i].parent];
+        set_.SetIndex(static_cast<int>(i), set_.IndexOf(nodes[i].parent));
       } else {
         Element(static_cast<int>(i));
       }
@@ -113,8 +113,10 @@ class StyleComputer {
     int face = inheritedFace;
     if (!font.face.empty() || inheritedFace < 0) {
       auto known = faces_.find(font.face);
-      if (known != faces_.end()) face = known->second;
-      else if (!full) face = InternFace(font.face);
+      if (known != faces_.end())
+        face = known->second;
+      else if (!full)
+        face = InternFace(font.face);
     }
     FontKey key{face, font.sizePx,
                 font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3};
@@ -158,7 +160,7 @@ class StyleComputer {
       style.hasBackground = false;
     }
     style.font = Intern(font, -1, 0);
-    set_.styleOf[Document::kBody] = Share(style);
+    set_.SetIndex(Document::kBody, Share(style));
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -191,8 +193,8 @@ class StyleComputer {
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
-    uint32_t parentStyle = set_.styleOf[n.parent];
-    set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
+    uint32_t parentStyle = set_.IndexOf(n.parent);
+    set_.SetIndex(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
   }
 
   // The number of the style, added when no node had it yet. An open-addressed table of numbers
@@ -504,6 +506,18 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
 }
 
 }  // namespace
+
+void StyleSet::SetIndex(int node, uint32_t index) {
+  if (styleOfWide.empty() && index > UINT16_MAX) {
+    styleOfWide.assign(styleOf.begin(), styleOf.end());
+    styleOf = {};
+  }
+  if (styleOfWide.empty()) {
+    styleOf[node] = static_cast<uint16_t>(index);
+  } else {
+    styleOfWide[node] = index;
+  }
+}
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings) {
   return StyleComputer(doc, settings).Run();

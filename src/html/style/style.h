@@ -86,9 +86,16 @@ constexpr size_t kMaxFonts = 1024;
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
   // look like their neighbours, and a style is several times the size of its number.
-  std::vector<Style> styles;      // each different style once
-  std::vector<uint32_t> styleOf;  // per node: its style in styles
-  const Style& Of(int node) const { return styles[styleOf[node]]; }
+  std::vector<Style> styles;  // each different style once
+  // Per node: its style in styles, in two bytes while the page has fewer than 65536 styles
+  // (nearly every page), else in four.
+  std::vector<uint16_t> styleOf;
+  std::vector<uint32_t> styleOfWide;
+  uint32_t IndexOf(int node) const {
+    return styleOfWide.empty() ? styleOf[node] : styleOfWide[node];
+  }
+  void SetIndex(int node, uint32_t index);
+  const Style& Of(int node) const { return styles[IndexOf(node)]; }
   std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
