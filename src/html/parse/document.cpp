@@ -20,8 +20,11 @@ Document Document::Parse(std::string_view bytes) {
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
-  // A page of many tags used little of that room; the layout that follows needs the memory.
+  // A page of many tags used little of that room, and the attributes' list may have grown to
+  // twice what it holds; the layout that follows needs the memory.
   if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();
+  if (doc.attributes_.capacity() - doc.attributes_.size() > doc.attributes_.capacity() / 8)
+    doc.attributes_.shrink_to_fit();
   return doc;
 }
 
