@@ -162,13 +162,41 @@ TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
   EXPECT_GT(italics, 100);
 }
 
-// The most the engine holds at once while it parses and lays out a page, per page byte, counted
-// on shapes that are dense in what it keeps per element, per item or per rule. Pages of words,
-// lists, floats, rows, col tables, styled pieces and misnested formatting stay within 12 bytes a
-// byte; justified short words (two items every six bytes) within 13; a table of a cell every ten
-// bytes within what lets a page at the cap, with its bytes kept, lay out in 512 MB.
+// The most the engine holds at once while it parses and lays out a page, per page byte.
+double PeakPerByte(const std::string& page, const char* name) {
+  size_t peak = PeakOf([&] {
+    Document doc = Document::Parse(page);
+    testing::FakePictures pictures;
+    FakeFontMetrics metrics;
+    Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
+    EXPECT_GT(laid.Height(), 0) << name;
+  });
+  return static_cast<double>(peak) / page.size();
+}
+
+std::string Filled(const std::string& head, const std::string& piece, size_t bytes) {
+  std::string page = head;
+  page.reserve(bytes + piece.size());
+  while (page.size() < bytes) page += piece;
+  return page;
+}
+
+// A new face every 28 bytes.
+std::string ManyFaces(size_t bytes) {
+  std::string page;
+  page.reserve(bytes + 32);
+  char piece[48];
+  for (int i = 0; page.size() < bytes; ++i) {
+    std::snprintf(piece, sizeof piece, "<font face=f%07d>x</font>", i);
+    page += piece;
+  }
+  return page;
+}
+
+// Counted on shapes that are dense in what the engine keeps per element, per item or per rule:
+// all stay within 12 bytes a byte but justified short words (two items every six bytes), within
+// 13.
 TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
-  constexpr double kDense = 512.0 * 1024 * 1024 / kMaxPageBytes - 1;
   struct Case {
     const char* name;
     std::string head, piece;
@@ -184,24 +212,37 @@ TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
       {"misnested", "", "<b><i>ab</b>c</i><font color=red><u>d</font>e</u> ", 12},
       {"deep nesting", "", "<div><b><table><tr><td><ul><li><font size=+1>", 12},
       {"selector list", "<style>", "p,", 12},
-      {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", kDense},
+      {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", 12},
       {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", 12},
       {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 13},
       {"styled pieces", "", "<b>a</b><i>a</i>", 12},
   };
   for (const Case& c : cases) {
-    std::string page = c.head;
-    while (page.size() < 512 * 1024) page += c.piece;
-    size_t peak = PeakOf([&] {
-      Document doc = Document::Parse(page);
-      testing::FakePictures pictures;
-      FakeFontMetrics metrics;
-      Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
-      EXPECT_GT(laid.Height(), 0) << c.name;
-    });
-    double perByte = static_cast<double>(peak) / page.size();
+    double perByte = PeakPerByte(Filled(c.head, c.piece, 512 * 1024), c.name);
     EXPECT_LE(perByte, c.bound) << c.name;
     RecordProperty(c.name, std::to_string(perByte));
+  }
+  double faces = PeakPerByte(ManyFaces(512 * 1024), "many faces");
+  EXPECT_LE(faces, 12) << "many faces";
+  RecordProperty("many faces", std::to_string(faces));
+}
+
+// The two shapes that once needed most, at 4 MB and at the largest page the engine reads: a
+// row of three framed cells every 30 bytes (the cells were all kept while the table was laid
+// out) and a new face every 28 bytes (each made a font).
+TEST(ScalingTest, MemoryPerPageByteHoldsUpToTheLargestPage) {
+  for (size_t bytes : {size_t{4} << 20, kMaxPageBytes}) {
+    const std::string size = std::to_string(bytes >> 20) + " MB";
+    std::string cells = Filled("<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", bytes);
+    cells.resize(bytes);  // the parser reads no more than the largest page
+    double perByte = PeakPerByte(cells, "many cells");
+    EXPECT_LE(perByte, 12) << "many cells, " << size;
+    RecordProperty("many cells " + size, std::to_string(perByte));
+    std::string faces = ManyFaces(bytes);
+    faces.resize(bytes);
+    perByte = PeakPerByte(faces, "many faces");
+    EXPECT_LE(perByte, 12) << "many faces, " << size;
+    RecordProperty("many faces " + size, std::to_string(perByte));
   }
 }
 
