@@ -121,26 +121,27 @@ TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
   }
 }
 
-// Nodes keep their style's number in two bytes until a page has more styles than that holds.
-TEST(ScalingTest, APageOfMoreStylesThanTwoBytesNumberKeepsEach) {
-  constexpr int kColours = 70000;
-  std::string html;
-  char piece[64];
-  for (int i = 0; i < kColours; ++i) {
-    std::snprintf(piece, sizeof piece, "<font color=#%06x>w</font><br>", i * 239);
-    html += piece;
+// Nodes keep their style's number in one byte, two or four, as many as the page's styles need.
+TEST(ScalingTest, EveryNodeKeepsItsStyleWhateverTheirNumber) {
+  for (int colours : {200, 300, 70000}) {
+    std::string html;
+    char piece[64];
+    for (int i = 0; i < colours; ++i) {
+      std::snprintf(piece, sizeof piece, "<font color=#%06x>w</font><br>", i * 239);
+      html += piece;
+    }
+    auto laid = testing::Lay(html, 600);
+    EXPECT_EQ(ComputeStyles(laid->doc, testing::NoMargin()).styles.size(), colours);
+    int seen = 0;
+    for (const DisplayItem& item : laid->page.Items()) {
+      if (item.kind != ItemKind::kText) continue;
+      const int i = seen++ * 239;
+      const Color expected{static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
+                           static_cast<uint8_t>(i)};
+      ASSERT_EQ(laid->page.ColorOf(item), expected) << colours << " styles, word " << seen;
+    }
+    EXPECT_EQ(seen, colours);
   }
-  auto laid = testing::Lay(html, 600);
-  EXPECT_GT(ComputeStyles(laid->doc, testing::NoMargin()).styles.size(), 65536u);
-  int seen = 0;
-  for (const DisplayItem& item : laid->page.Items()) {
-    if (item.kind != ItemKind::kText) continue;
-    const int i = seen++ * 239;
-    const Color expected{static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
-                         static_cast<uint8_t>(i)};
-    ASSERT_EQ(laid->page.ColorOf(item), expected) << "word " << seen;
-  }
-  EXPECT_EQ(seen, kColours);
 }
 
 TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {

@@ -66,16 +66,25 @@ class StyleComputer {
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
-    set_.styleOf.resize(nodes.size());
+    std::vector<uint32_t>& styleOf = set_.styleOf32;
+    styleOf.resize(nodes.size());
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        set_.SetIndex(static_cast<int>(i), set_.IndexOf(nodes[i].parent));
+        styleOf[i] = styleOf[nodes[i].parent];
       } else {
         Element(static_cast<int>(i));
       }
     }
     set_.styles.shrink_to_fit();
+    // Most pages have a few hundred styles at most: their numbers then take less room.
+    if (set_.styles.size() <= 256) {
+      set_.styleOf8.assign(styleOf.begin(), styleOf.end());
+      std::vector<uint32_t>().swap(styleOf);
+    } else if (set_.styles.size() <= 65536) {
+      set_.styleOf16.assign(styleOf.begin(), styleOf.end());
+      std::vector<uint32_t>().swap(styleOf);
+    }
     for (const Style& style : set_.styles) set_.anyLineHeight |= style.lineHeight != 0;
     return std::move(set_);
   }
@@ -160,7 +169,7 @@ class StyleComputer {
       style.hasBackground = false;
     }
     style.font = Intern(font, -1, 0);
-    set_.SetIndex(Document::kBody, Share(style));
+    set_.styleOf32[Document::kBody] = Share(style);
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -193,8 +202,8 @@ class StyleComputer {
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
-    uint32_t parentStyle = set_.IndexOf(n.parent);
-    set_.SetIndex(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
+    uint32_t parentStyle = set_.styleOf32[n.parent];
+    set_.styleOf32[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
   }
 
   // The number of the style, added when no node had it yet. An open-addressed table of numbers
@@ -506,18 +515,6 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
 }
 
 }  // namespace
-
-void StyleSet::SetIndex(int node, uint32_t index) {
-  if (styleOfWide.empty() && index > UINT16_MAX) {
-    styleOfWide.assign(styleOf.begin(), styleOf.end());
-    styleOf = {};
-  }
-  if (styleOfWide.empty()) {
-    styleOf[node] = static_cast<uint16_t>(index);
-  } else {
-    styleOfWide[node] = index;
-  }
-}
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings) {
   return StyleComputer(doc, settings).Run();

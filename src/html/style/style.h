@@ -87,14 +87,15 @@ struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
   // look like their neighbours, and a style is several times the size of its number.
   std::vector<Style> styles;  // each different style once
-  // Per node: its style in styles, in two bytes while the page has fewer than 65536 styles
-  // (nearly every page), else in four.
-  std::vector<uint16_t> styleOf;
-  std::vector<uint32_t> styleOfWide;
+  // Per node: its style in styles, in as few bytes as the page's number of styles needs (one on
+  // most pages, two on nearly all the others): only one of the three lists is filled.
+  std::vector<uint8_t> styleOf8;
+  std::vector<uint16_t> styleOf16;
+  std::vector<uint32_t> styleOf32;
   uint32_t IndexOf(int node) const {
-    return styleOfWide.empty() ? styleOf[node] : styleOfWide[node];
+    if (!styleOf8.empty()) return styleOf8[node];
+    return styleOf16.empty() ? styleOf32[node] : styleOf16[node];
   }
-  void SetIndex(int node, uint32_t index);
   const Style& Of(int node) const { return styles[IndexOf(node)]; }
   std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
