@@ -85,9 +85,6 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
       ReadColumns(doc, child, grid);
   }
   for (std::optional<Length>& width : grid.colWidths) width = layouter.Px(width);
-  GridWalk walk(doc, grid);
-  for (GridCell cell; walk.Next(cell);) grid.anySpanning |= cell.colSpan > 1;
-  grid.cols = walk.Columns();
   return grid;
 }
 
@@ -109,44 +106,60 @@ std::array<int, 4> TableGrid::Insets(const Layouter& layouter, int cell) const {
   return insets;
 }
 
-ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
+namespace {
+
+// A cell's smallest and widest content widen the columns it stands in where they need more.
+void Widen(Layouter& layouter, const TableGrid& grid, const GridCell& cell, ColumnLimits& limits) {
+  MinMax content = layouter.Measure(cell.node);
+  std::array<int, 4> insets = grid.Insets(layouter, cell.node);
+  int extra = insets[1] + insets[3];
+  int min = content.min + extra;
+  int max = std::max(content.max + extra, min);
+  std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
+  auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
+  if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
+  if (cell.colSpan == 1) {
+    limits.min[cell.col] = std::max(limits.min[cell.col], min);
+    limits.max[cell.col] = std::max(limits.max[cell.col], max);
+    if (width && width->percent)
+      limits.percent[cell.col] = std::max(limits.percent[cell.col], width->value);
+    if (width && !width->percent)
+      limits.fixed[cell.col] = std::max(limits.fixed[cell.col], width->value);
+    return;
+  }
+  int gaps = (cell.colSpan - 1) * grid.spacing;
+  int haveMin = gaps, haveMax = gaps;
+  for (int c = cell.col; c < cell.col + cell.colSpan; ++c) {
+    haveMin += limits.min[c];
+    haveMax += limits.max[c];
+  }
+  if (min > haveMin) Spread(limits.min, cell.col, cell.colSpan, min - haveMin, limits.max);
+  if (max > haveMax) Spread(limits.max, cell.col, cell.colSpan, max - haveMax, limits.max);
+  for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
+    limits.max[c] = std::max(limits.max[c], limits.min[c]);
+}
+
+}  // namespace
+
+ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
   ColumnLimits limits;
-  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
-    v->assign(grid.cols, 0);
-  // Single cells first, then spanning cells widen the columns they cover where they need more.
-  for (int pass = 0; pass < (grid.anySpanning ? 2 : 1); ++pass) {
-    GridWalk walk(layouter.Doc(), grid);
-    for (GridCell cell; walk.Next(cell);) {
-      if ((cell.colSpan > 1) != (pass == 1)) continue;
-      MinMax content = layouter.Measure(cell.node);
-      std::array<int, 4> insets = grid.Insets(layouter, cell.node);
-      int extra = insets[1] + insets[3];
-      int min = content.min + extra;
-      int max = std::max(content.max + extra, min);
-      std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
-      auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
-      if (width && !width->percent && width->value > 0) max = std::max(min, width->value);
-      if (cell.colSpan == 1) {
-        limits.min[cell.col] = std::max(limits.min[cell.col], min);
-        limits.max[cell.col] = std::max(limits.max[cell.col], max);
-        if (width && width->percent)
-          limits.percent[cell.col] = std::max(limits.percent[cell.col], width->value);
-        if (width && !width->percent)
-          limits.fixed[cell.col] = std::max(limits.fixed[cell.col], width->value);
-        continue;
-      }
-      int gaps = (cell.colSpan - 1) * grid.spacing;
-      int haveMin = gaps, haveMax = gaps;
-      for (int c = cell.col; c < cell.col + cell.colSpan; ++c) {
-        haveMin += limits.min[c];
-        haveMax += limits.max[c];
-      }
-      if (min > haveMin) Spread(limits.min, cell.col, cell.colSpan, min - haveMin, limits.max);
-      if (max > haveMax) Spread(limits.max, cell.col, cell.colSpan, max - haveMax, limits.max);
-      for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
-        limits.max[c] = std::max(limits.max[c], limits.min[c]);
+  // Single cells first, then spanning cells (kept aside: few tables have many) widen the
+  // columns they cover where they need more. The columns are counted on the way.
+  std::vector<GridCell> spanning;
+  GridWalk walk(layouter.Doc(), grid);
+  for (GridCell cell; walk.Next(cell);) {
+    if (walk.Columns() > static_cast<int>(limits.min.size())) {
+      for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
+        v->resize(walk.Columns(), 0);
+    }
+    if (cell.colSpan > 1) {
+      spanning.push_back(cell);
+    } else {
+      Widen(layouter, grid, cell, limits);
     }
   }
+  grid.cols = walk.Columns();
+  for (const GridCell& cell : spanning) Widen(layouter, grid, cell, limits);
   ApplyColumnWidths(grid, limits);
   return limits;
 }

@@ -24,8 +24,7 @@ struct GridCell {
 struct TableGrid {
   int table = kNoNode;
   int rows = 0;
-  int cols = 0;
-  bool anySpanning = false;  // some cell spans columns
+  int cols = 0;  // counted by MeasureColumns
   int caption = kNoNode;
   // Lengths at the screen's resolution, like the layout's.
   int border = 0;     // the table's frame; cells get a one-pixel frame when it is not 0
@@ -74,7 +73,8 @@ struct ColumnLimits {
   int SumMax() const;
 };
 
-ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid);
+// Also counts the grid's columns.
+ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid);
 // Column widths from col elements, after the cells: they count as widths given to the cells.
 void ApplyColumnWidths(const TableGrid& grid, ColumnLimits& limits);
 // Widths of the columns filling `inner` pixels (the table's width less spacing and frame).
