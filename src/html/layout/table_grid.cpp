@@ -9,10 +9,18 @@ namespace {
 constexpr int kMaxSpan = 1000;
 constexpr int kMaxColumns = 1000;
 
-int SpanAttribute(const Document& doc, int node, std::string_view name) {
-  std::optional<Attribute> a = doc.Find(node, name);
-  auto value = a ? ParseInt(a->value) : std::nullopt;
-  return std::clamp(value.value_or(1), 1, kMaxSpan);
+// A cell's rowspan and colspan in one look at its attributes (the first of a name counts):
+// cells are walked more than once.
+std::pair<int, int> Spans(const Document& doc, int node) {
+  std::optional<int> spans[2];
+  doc.ForEachAttribute(node, [&](const Attribute& a) {
+    for (int i = 0; i < 2; ++i) {
+      if (!spans[i] && a.name == (i == 0 ? u"rowspan" : u"colspan"))
+        spans[i] = ParseInt(a.value).value_or(1);
+    }
+  });
+  return {std::clamp(spans[0].value_or(1), 1, kMaxSpan),
+          std::clamp(spans[1].value_or(1), 1, kMaxSpan)};
 }
 
 // Spreads `extra` over columns [first, first + count) in proportion to weights (evenly if all 0).
@@ -51,8 +59,8 @@ bool GridWalk::Next(GridCell& cell) {
       cell_ = kNoNode;
       continue;
     }
-    const int rowSpan = SpanAttribute(doc_, node, "rowspan");
-    const int colSpan = std::min(SpanAttribute(doc_, node, "colspan"), kMaxColumns - col_);
+    const auto [rowSpan, spanned] = Spans(doc_, node);
+    const int colSpan = std::min(spanned, kMaxColumns - col_);
     if (Columns() < col_ + colSpan) busyUntil_.resize(col_ + colSpan, 0);
     for (int c = col_; c < col_ + colSpan; ++c) busyUntil_[c] = row_ + rowSpan;
     cell = {node, row_, static_cast<uint16_t>(col_),
@@ -148,9 +156,9 @@ ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
   std::vector<GridCell> spanning;
   GridWalk walk(layouter.Doc(), grid);
   for (GridCell cell; walk.Next(cell);) {
-    if (walk.Columns() > static_cast<int>(limits.min.size())) {
+    if (walk.Columns() > static_cast<int>(limits.min.size())) {  // room for more at once
       for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
-        v->resize(walk.Columns(), 0);
+        v->resize(std::max<size_t>(walk.Columns(), 2 * v->size() + 4), 0);
     }
     if (cell.colSpan > 1) {
       spanning.push_back(cell);
@@ -159,6 +167,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
     }
   }
   grid.cols = walk.Columns();
+  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent}) v->resize(grid.cols);
   for (const GridCell& cell : spanning) Widen(layouter, grid, cell, limits);
   ApplyColumnWidths(grid, limits);
   return limits;

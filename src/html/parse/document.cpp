@@ -33,8 +33,9 @@ Document::StoredAttribute Document::Keep(const TokenAttribute& attribute, KeptNa
   // No attribute the engine reads has a longer name; a longer one never matches.
   const size_t nameLength = std::min<size_t>(attribute.name.size(), 255);
   const std::string_view name(attribute.name.data(), nameLength);
-  size_t hash = nameLength;
-  for (char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+  const size_t hash = nameLength == 0 ? 0
+                                      : nameLength * 7 + static_cast<unsigned char>(name[0]) * 3 +
+                                            static_cast<unsigned char>(name.back());
   KeptName& kept = names[hash % names.size()];
   auto same = [&](char c, char16_t d) { return static_cast<unsigned char>(c) == d; };
   if (kept.length != nameLength || nameLength == 0 ||

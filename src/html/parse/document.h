@@ -119,8 +119,8 @@ class Document {
     uint32_t ownRaw : 1 = 0;
   };
   static_assert(sizeof(StoredAttribute) <= 16);
-  // Pages repeat a few names thousands of times: names met lately, by a hash of the name, are
-  // kept once (one that lost its place is kept again).
+  // Pages repeat a few names thousands of times: names met lately, by their length and their
+  // first and last letters, are kept once (one that lost its place is kept again).
   struct KeptName {
     uint32_t start = 0;
     uint32_t length = 0;  // 0: none yet

@@ -66,30 +66,44 @@ class StyleComputer {
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
-    std::vector<uint32_t>& styleOf = set_.styleOf32;
-    styleOf.resize(nodes.size());
+    set_.styleOf.resize(nodes.size() * 4 + 3);
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        styleOf[i] = styleOf[nodes[i].parent];
+        SetStyle(static_cast<int>(i), set_.IndexOf(nodes[i].parent));
       } else {
         Element(static_cast<int>(i));
       }
     }
     set_.styles.shrink_to_fit();
-    // Most pages have a few hundred styles at most: their numbers then take less room.
-    if (set_.styles.size() <= 256) {
-      set_.styleOf8.assign(styleOf.begin(), styleOf.end());
-      std::vector<uint32_t>().swap(styleOf);
-    } else if (set_.styles.size() <= 65536) {
-      set_.styleOf16.assign(styleOf.begin(), styleOf.end());
-      std::vector<uint32_t>().swap(styleOf);
-    }
+    NarrowStyleNumbers(nodes.size());
     for (const Style& style : set_.styles) set_.anyLineHeight |= style.lineHeight != 0;
     return std::move(set_);
   }
 
  private:
+  // While styles are computed, each node's number takes four bytes.
+  void SetStyle(int node, uint32_t index) {
+    std::memcpy(set_.styleOf.data() + static_cast<size_t>(node) * 4, &index, 4);
+  }
+  // Most pages have a few hundred styles at most: their numbers then take one or two bytes.
+  void NarrowStyleNumbers(size_t nodes) {
+    const int shift = set_.styles.size() <= 256 ? 0 : set_.styles.size() <= 65536 ? 1 : 2;
+    if (shift == 2) return;
+    uint8_t* bytes = set_.styleOf.data();
+    for (size_t i = 0; i < nodes; ++i) {  // the low bytes come first
+      if (shift == 0) {
+        bytes[i] = bytes[i * 4];
+      } else {
+        std::memcpy(bytes + i * 2, bytes + i * 4, 2);
+      }
+    }
+    set_.styleOf.resize((nodes << shift) + 3);
+    set_.styleOf.shrink_to_fit();
+    set_.indexShift = shift;
+    set_.indexMask = shift == 0 ? 0xFF : 0xFFFF;
+  }
+
   int StepPx(int step) const {
     return kStepPx[std::clamp(step, 1, 7)] * settings_.defFontSizePx / 16;
   }
@@ -169,7 +183,7 @@ class StyleComputer {
       style.hasBackground = false;
     }
     style.font = Intern(font, -1, 0);
-    set_.styleOf32[Document::kBody] = Share(style);
+    SetStyle(Document::kBody, Share(style));
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -202,8 +216,8 @@ class StyleComputer {
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
-    uint32_t parentStyle = set_.styleOf32[n.parent];
-    set_.styleOf32[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
+    uint32_t parentStyle = set_.IndexOf(n.parent);
+    SetStyle(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
   }
 
   // The number of the style, added when no node had it yet. An open-addressed table of numbers

@@ -3,7 +3,9 @@
 // One forward pass over the nodes (a parent always precedes its children), so no recursion.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -88,13 +90,15 @@ struct StyleSet {
   // look like their neighbours, and a style is several times the size of its number.
   std::vector<Style> styles;  // each different style once
   // Per node: its style in styles, in as few bytes as the page's number of styles needs (one on
-  // most pages, two on nearly all the others): only one of the three lists is filled.
-  std::vector<uint8_t> styleOf8;
-  std::vector<uint16_t> styleOf16;
-  std::vector<uint32_t> styleOf32;
+  // most pages, two on nearly all the others). Read as four bytes and masked: no branch where
+  // the layout asks most, and three spare bytes end the list.
+  std::vector<uint8_t> styleOf;
+  int indexShift = 2;  // the bytes per node: 1 << indexShift
+  uint32_t indexMask = UINT32_MAX;
   uint32_t IndexOf(int node) const {
-    if (!styleOf8.empty()) return styleOf8[node];
-    return styleOf16.empty() ? styleOf32[node] : styleOf16[node];
+    uint32_t index;
+    std::memcpy(&index, styleOf.data() + (static_cast<size_t>(node) << indexShift), 4);
+    return index & indexMask;
   }
   const Style& Of(int node) const { return styles[IndexOf(node)]; }
   std::vector<FontDescription> fonts;
@@ -104,6 +108,8 @@ struct StyleSet {
   bool anyLineHeight = false;        // some style sets line-height: lines then look at it
   bool anyInlineBackground = false;  // some inline element has a background
 };
+
+static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
