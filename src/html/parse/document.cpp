@@ -24,7 +24,7 @@ Document Document::Parse(std::string_view bytes) {
   // twice what it holds; the layout that follows needs the memory.
   if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();
   if (doc.attributes_.capacity() - doc.attributes_.size() > doc.attributes_.capacity() / 8)
-    doc.attributes_.shrink_to_fit();
+    doc.attributes_ = std::vector<StoredAttribute>(doc.attributes_.begin(), doc.attributes_.end());
   return doc;
 }
 
