@@ -195,8 +195,7 @@ std::string ManyFaces(size_t bytes) {
 }
 
 // Counted on shapes that are dense in what the engine keeps per element, per item or per rule:
-// all stay within 12 bytes a byte but justified short words (two items every six bytes), within
-// 13.
+// all stay within 12 bytes a byte.
 TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
   struct Case {
     const char* name;
@@ -215,7 +214,7 @@ TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
       {"selector list", "<style>", "p,", 12},
       {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", 12},
       {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", 12},
-      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 13},
+      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 12},
       {"styled pieces", "", "<b>a</b><i>a</i>", 12},
   };
   for (const Case& c : cases) {
