@@ -47,7 +47,9 @@ TableGrid BuildGrid(const Layouter& layouter, int table);
 class GridWalk {
  public:
   GridWalk(const Document& doc, const TableGrid& grid)
-      : doc_(doc), rows_(grid.rows), child_(doc.FirstChild(grid.table)) {}
+      : doc_(doc), rows_(grid.rows), child_(doc.FirstChild(grid.table)) {
+    busyUntil_.reserve(16);  // most tables have fewer columns: one allocation per walk
+  }
   // The next cell, false after the last. Row spans end at the table's last row.
   bool Next(GridCell& cell);
   int Columns() const { return static_cast<int>(busyUntil_.size()); }
