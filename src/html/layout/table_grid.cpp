@@ -116,6 +116,10 @@ std::array<int, 4> TableGrid::Insets(const Layouter& layouter, int cell) const {
 
 namespace {
 
+void Resize(ColumnLimits& limits, size_t columns) {
+  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent}) v->resize(columns, 0);
+}
+
 // A cell's smallest and widest content widen the columns it stands in where they need more.
 void Widen(Layouter& layouter, const TableGrid& grid, const GridCell& cell, ColumnLimits& limits) {
   MinMax content = layouter.Measure(cell.node);
@@ -156,10 +160,8 @@ ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
   std::vector<GridCell> spanning;
   GridWalk walk(layouter.Doc(), grid);
   for (GridCell cell; walk.Next(cell);) {
-    if (walk.Columns() > static_cast<int>(limits.min.size())) {  // room for more at once
-      for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
-        v->resize(std::max<size_t>(walk.Columns(), 2 * v->size() + 4), 0);
-    }
+    if (walk.Columns() > static_cast<int>(limits.min.size()))  // room for more at once
+      Resize(limits, std::max<size_t>(walk.Columns(), 2 * limits.min.size() + 4));
     if (cell.colSpan > 1) {
       spanning.push_back(cell);
     } else {
@@ -167,7 +169,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
     }
   }
   grid.cols = walk.Columns();
-  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent}) v->resize(grid.cols);
+  Resize(limits, grid.cols);
   for (const GridCell& cell : spanning) Widen(layouter, grid, cell, limits);
   ApplyColumnWidths(grid, limits);
   return limits;
