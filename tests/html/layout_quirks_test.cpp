@@ -68,9 +68,10 @@ TEST(LayoutQuirksTest, ABlockquoteFlowsBesideARightFloat) {
   EXPECT_LT(quoted.box.top, 200) << "beside the float, not below it";
   EXPECT_LE(quoted.box.right, 600 - 8 - 250);
   // A word too long for the room beside the float goes below it whole.
-  auto narrow = Lay("<img src=big.gif width=450 height=100 align=right>"
-                    "<blockquote>quoted Wyszukiwanieeeeeeeeeee x</blockquote>",
-                    600);
+  auto narrow =
+      Lay("<img src=big.gif width=450 height=100 align=right>"
+          "<blockquote>quoted Wyszukiwanieeeeeeeeeee x</blockquote>",
+          600);
   EXPECT_EQ(Text(narrow->page, "quoted").box.top, 0);
   EXPECT_EQ(Text(narrow->page, "Wyszukiwanieeeeeeeeeee x").box.top, 100);
 }
@@ -153,8 +154,25 @@ TEST(LayoutQuirksTest, JustifiedLinesReachBothEdgesExceptTheLast) {
     ASSERT_FALSE(first.empty()) << page;
     EXPECT_EQ(first.front()->box.left, 0) << page;
     EXPECT_EQ(first.back()->box.right, 100) << page;
-    // Each piece is its own item at its place, so that it is drawn where it was laid out.
-    EXPECT_EQ(Text(laid->page, "bb").box.left, 16 + 8 + 18) << "36 px over two blanks" << page;
+    // Each word starts an item at its place, so that it is drawn where it was laid out; the
+    // widened blank after it is part of its item.
+    EXPECT_EQ(Text(laid->page, "aa ").box.right, 16 + 8 + 18) << "36 px over two blanks" << page;
+    EXPECT_EQ(Text(laid->page, "bb ").box.left, 16 + 8 + 18) << page;
+    // Pointing and selecting treat the widened blank as a blank: its first half is before it,
+    // the rest after it; the selection covers the blank's own width.
+    FakeFontMetrics& m = laid->metrics;
+    const Page& p = laid->page;
+    const TextPosition start = p.PositionAt({0, 4}, m);
+    EXPECT_EQ(p.SelectedText(start, p.PositionAt({18, 4}, m)), u"aa") << page;
+    EXPECT_EQ(p.SelectedText(start, p.PositionAt({35, 4}, m)), u"aa ") << page;
+    EXPECT_EQ(p.SelectedText(start, p.PositionAt({99, 4}, m)), u"aa bb cc") << page;
+    int covered = 0, right = 0;
+    for (const Rect& box : p.SelectionBoxes(start, p.PositionAt({35, 4}, m), m)) {
+      covered += box.right - box.left;
+      right = std::max(right, box.right);
+    }
+    EXPECT_EQ(covered, 24) << page;
+    EXPECT_EQ(right, 24) << page;
     EXPECT_EQ(Text(laid->page, "cc").box.right, 100) << page;
     EXPECT_EQ(Text(laid->page, "dddd ee").box.left, 0) << "before a break: left" << page;
     EXPECT_EQ(Text(laid->page, "ff gg").box.left, 0) << "the last line: left" << page;

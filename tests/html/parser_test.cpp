@@ -87,6 +87,26 @@ TEST(ParserTest, BodyAttributesTitleAndBase) {
   ASSERT_TRUE(doc.Find(Document::kBody, "text").has_value());
 }
 
+// Names are kept once per page while they recur; more names than are remembered at once, and
+// names of one hash, still read back with their own values and what was written.
+TEST(ParserTest, EveryAttributeReadsBackWhenNamesAreShared) {
+  std::string page, tree;
+  for (int i = 0; i < 300; ++i) {
+    const std::string a = "a" + std::to_string(i % 97), v = std::to_string(i);
+    page += "<p " + a + "=\"v" + v + "&amp;\" b=w" + v + ">";
+    tree += "  p " + a + "=\"v" + v + "&\" b=\"w" + v + "\"\n";
+  }
+  Document doc = Document::Parse(page);
+  std::string dump = doc.Dump();
+  EXPECT_EQ(dump.substr(dump.find('\n') + 1), tree);
+  std::optional<Attribute> last = doc.Find(300, "a8");  // the last p: i = 299
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->name, u"a8");
+  EXPECT_EQ(last->value, u"v299&");
+  EXPECT_EQ(last->raw, u"v299&amp;");
+  EXPECT_FALSE(doc.Find(300, "a9").has_value());
+}
+
 struct CharsetCase {
   std::string page;
   Charset charset;
@@ -135,14 +155,20 @@ TEST(ParserTest, LinkedSheetsFollowTheirMarkElseThePage) {
     Charset page;
     Charset sheetCharset;
   } cases[] = {
-      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kWindows1250, Charset::kWindows1250},
+      {"p{font-family:\xA3\xF3"
+       "d\x9F}",
+       Charset::kWindows1250, Charset::kWindows1250},
       {"p{font-family:\xC5\x81}", Charset::kWindows1250, Charset::kWindows1250},
       {"p{font-family:\xC5\x81}", Charset::kIso88592, Charset::kIso88592},
       {"\xEF\xBB\xBFp{}", Charset::kWindows1250, Charset::kUtf8},
       {"p{font-family:\xC5\x81}", Charset::kUtf8, Charset::kUtf8},
-      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kUtf8, Charset::kWindows1250},  // not UTF-8
+      {"p{font-family:\xA3\xF3"
+       "d\x9F}",
+       Charset::kUtf8, Charset::kWindows1250},                         // not UTF-8
       {"p{font-family:\xC5\x81}", Charset::kUtf16Le, Charset::kUtf8},  // no sheet is UTF-16
-      {"p{font-family:\xA3\xF3" "d\x9F}", Charset::kUtf16Be, Charset::kWindows1250},
+      {"p{font-family:\xA3\xF3"
+       "d\x9F}",
+       Charset::kUtf16Be, Charset::kWindows1250},
   };
   for (const auto& c : cases)
     EXPECT_EQ(SheetCharset(c.sheet, c.page), c.sheetCharset) << c.sheet << " " << int(c.page);

@@ -3,6 +3,10 @@
 // bytes allocated while a stage runs, and the most bytes held at once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
+
 #include "heap_count.h"
 #include "html/style/style.h"
 #include "html_support.h"
@@ -78,6 +82,70 @@ TEST(ScalingTest, ALongFaceIsNotCopiedForEveryElement) {
   EXPECT_LT(bytes, 4u * 1024 * 1024);
 }
 
+// Each font costs memory in the styles, the metrics and the view, and a GDI font to measure it:
+// a page makes at most kMaxFonts, and an element past them keeps the font around it.
+TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
+  std::string html = "<b>";
+  for (size_t i = 0; i < kMaxFonts + 500; ++i)
+    html += "<font face=f" + std::to_string(i) + ">x" + std::to_string(i) + "</font> ";
+  // Past the cap: a known face in a size no font has, a font already made, a face not seen.
+  html += "<font face=f7 size=7>late</font> <font face=f7>known</font> <font face=new>new</font>";
+  auto laid = testing::Lay(html, 100000);
+  EXPECT_EQ(ComputeStyles(laid->doc, testing::NoMargin()).fonts.size(), kMaxFonts);
+  std::map<std::u16string, FontDescription> fontOf;
+  std::set<FontId> made;
+  for (const DisplayItem& item : laid->page.Items()) {
+    if (item.kind != ItemKind::kText) continue;
+    made.insert(laid->page.FontOf(item));
+    std::u16string_view text = laid->page.TextOf(item);
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {  // each word of the run
+      end = std::min(text.find(u' ', at), text.size());
+      fontOf[std::u16string(text.substr(at, end - at))] =
+          laid->metrics.DescriptionOf(laid->page.FontOf(item));
+    }
+  }
+  EXPECT_LE(made.size(), kMaxFonts);
+  const FontDescription bold{u"Times New Roman", 16, true};
+  const struct {
+    const char* text;
+    FontDescription font;
+  } cases[] = {
+      {"x0", {u"f0", 16, true}},
+      {"x1000", {u"f1000", 16, true}},
+      {"x1100", bold},
+      {"late", bold},
+      {"known", {u"f7", 16, true}},
+      {"new", bold},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fontOf.count(testing::U16(c.text))) << c.text;
+    EXPECT_EQ(fontOf[testing::U16(c.text)], c.font) << c.text;
+  }
+}
+
+// Nodes keep their style's number in one byte, two or four, as many as the page's styles need.
+TEST(ScalingTest, EveryNodeKeepsItsStyleWhateverTheirNumber) {
+  for (int colours : {200, 300, 70000}) {
+    std::string html;
+    char piece[64];
+    for (int i = 0; i < colours; ++i) {
+      std::snprintf(piece, sizeof piece, "<font color=#%06x>w</font><br>", i * 239);
+      html += piece;
+    }
+    auto laid = testing::Lay(html, 600);
+    EXPECT_EQ(ComputeStyles(laid->doc, testing::NoMargin()).styles.size(), colours);
+    int seen = 0;
+    for (const DisplayItem& item : laid->page.Items()) {
+      if (item.kind != ItemKind::kText) continue;
+      const int i = seen++ * 239;
+      const Color expected{static_cast<uint8_t>(i >> 16), static_cast<uint8_t>(i >> 8),
+                           static_cast<uint8_t>(i)};
+      ASSERT_EQ(laid->page.ColorOf(item), expected) << colours << " styles, word " << seen;
+    }
+    EXPECT_EQ(seen, colours);
+  }
+}
+
 TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
   std::string title(128 * 1024, 't');
   std::string page =
@@ -97,13 +165,40 @@ TEST(ScalingTest, ReopenedFormattingSharesItsAttributes) {
   EXPECT_GT(italics, 100);
 }
 
-// The most the engine holds at once while it parses and lays out a page, per page byte, counted
-// on shapes that are dense in what it keeps per element, per item or per rule. Pages of words,
-// lists, floats, rows, col tables, styled pieces and misnested formatting stay within 12 bytes a
-// byte; justified short words (two items every six bytes) within 13; a table of a cell every ten
-// bytes within what lets a page at the cap, with its bytes kept, lay out in 512 MB.
+// The most the engine holds at once while it parses and lays out a page, per page byte.
+double PeakPerByte(const std::string& page, const char* name) {
+  size_t peak = PeakOf([&] {
+    Document doc = Document::Parse(page);
+    testing::FakePictures pictures;
+    FakeFontMetrics metrics;
+    Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
+    EXPECT_GT(laid.Height(), 0) << name;
+  });
+  return static_cast<double>(peak) / page.size();
+}
+
+std::string Filled(const std::string& head, const std::string& piece, size_t bytes) {
+  std::string page = head;
+  page.reserve(bytes + piece.size());
+  while (page.size() < bytes) page += piece;
+  return page;
+}
+
+// A new face every 28 bytes.
+std::string ManyFaces(size_t bytes) {
+  std::string page;
+  page.reserve(bytes + 32);
+  char piece[48];
+  for (int i = 0; page.size() < bytes; ++i) {
+    std::snprintf(piece, sizeof piece, "<font face=f%07d>x</font>", i);
+    page += piece;
+  }
+  return page;
+}
+
+// Counted on shapes that are dense in what the engine keeps per element, per item or per rule:
+// all stay within 12 bytes a byte.
 TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
-  constexpr double kDense = 512.0 * 1024 * 1024 / kMaxPageBytes - 1;
   struct Case {
     const char* name;
     std::string head, piece;
@@ -119,24 +214,37 @@ TEST(ScalingTest, MemoryHeldPerPageByteIsBounded) {
       {"misnested", "", "<b><i>ab</b>c</i><font color=red><u>d</font>e</u> ", 12},
       {"deep nesting", "", "<div><b><table><tr><td><ul><li><font size=+1>", 12},
       {"selector list", "<style>", "p,", 12},
-      {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", kDense},
+      {"many cells", "<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", 12},
       {"many rows", "<table border=1 cellpadding=2>", "<tr><td>a</td><td>b</td></tr>\n", 12},
-      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 13},
+      {"justified", "<p align=justify>", "lorem ipsum dolor sit amet, consectetur elit ", 12},
       {"styled pieces", "", "<b>a</b><i>a</i>", 12},
   };
   for (const Case& c : cases) {
-    std::string page = c.head;
-    while (page.size() < 512 * 1024) page += c.piece;
-    size_t peak = PeakOf([&] {
-      Document doc = Document::Parse(page);
-      testing::FakePictures pictures;
-      FakeFontMetrics metrics;
-      Page laid = LayoutPage(doc, PageSettings{}, metrics, pictures, 600);
-      EXPECT_GT(laid.Height(), 0) << c.name;
-    });
-    double perByte = static_cast<double>(peak) / page.size();
+    double perByte = PeakPerByte(Filled(c.head, c.piece, 512 * 1024), c.name);
     EXPECT_LE(perByte, c.bound) << c.name;
     RecordProperty(c.name, std::to_string(perByte));
+  }
+  double faces = PeakPerByte(ManyFaces(512 * 1024), "many faces");
+  EXPECT_LE(faces, 12) << "many faces";
+  RecordProperty("many faces", std::to_string(faces));
+}
+
+// The two shapes that once needed most, at 4 MB and at the largest page the engine reads: a
+// row of three framed cells every 30 bytes (the cells were all kept while the table was laid
+// out) and a new face every 28 bytes (each made a font).
+TEST(ScalingTest, MemoryPerPageByteHoldsUpToTheLargestPage) {
+  for (size_t bytes : {size_t{4} << 20, kMaxPageBytes}) {
+    const std::string size = std::to_string(bytes >> 20) + " MB";
+    std::string cells = Filled("<table border=1>", "<tr><td>a<td>bb<td colspan=2>c", bytes);
+    cells.resize(bytes);  // the parser reads no more than the largest page
+    double perByte = PeakPerByte(cells, "many cells");
+    EXPECT_LE(perByte, 12) << "many cells, " << size;
+    RecordProperty("many cells " + size, std::to_string(perByte));
+    std::string faces = ManyFaces(bytes);
+    faces.resize(bytes);
+    perByte = PeakPerByte(faces, "many faces");
+    EXPECT_LE(perByte, 12) << "many faces, " << size;
+    RecordProperty("many faces " + size, std::to_string(perByte));
   }
 }
 

@@ -190,7 +190,9 @@ class Layouter {
   Paint lastPaint_{-1, Color{}, -1};  // font ids count from 0: matches no paint
   uint32_t lastPaintIndex_ = 0;
   std::vector<FontId> fontIds_;  // per StyleSet font, -1 until made
+  // Per node, once a table inside a measured cell is met; and the measurements under way.
   std::vector<MinMax> measured_;
+  int measuring_ = 0;
   std::vector<int> counters_;  // list item numbers of the open lists
   std::optional<Marker> marker_;
   int dpi_;

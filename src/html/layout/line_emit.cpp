@@ -204,7 +204,7 @@ void LineBuilder::EmitLine(bool wrapped) {
                         baseline - f.ascent);
     } else {
       if (lay_.Styles().anyInlineBackground) InlineFill(f, x, width, baseline);
-      PlaceText(f, x, width, baseline, spaces == 0);
+      PlaceText(f, x, width, baseline, spaces == 0 || f.space);
     }
     x += width;
   }
@@ -241,8 +241,9 @@ void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) 
   }
 }
 
-// Text goes into the previous item when it continues it; on a justified line every piece keeps
-// an item of its own, placed where the spreading put it.
+// Text goes into the previous item when it continues it; on a justified line every word starts
+// an item of its own, placed where the spreading put it, and the widened blank after it joins it
+// (a trailing blank draws nothing).
 void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, bool join) {
   const Style& style = lay_.StyleOf(f.style);
   auto& items = page_.items_;

@@ -92,11 +92,17 @@ class WidthWalk {
 }  // namespace
 
 MinMax Layouter::Measure(int node) {
-  // Only pages with tables measure: room for them alone. A min of -1 marks "not yet".
-  if (measured_.empty()) measured_.assign(doc_.Nodes().size(), MinMax{-1, 0});
-  if (measured_[node].min >= 0) return measured_[node];
+  // Only the cells of a table measured inside another's cell are asked for again, when that
+  // table is laid out: only theirs are kept. A min of -1 marks "not yet".
+  if (!measured_.empty() && measured_[node].min >= 0) return measured_[node];
+  ++measuring_;
   MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
-  measured_[node] = result;
+  --measuring_;
+  const Tag tag = doc_.At(node).tag;
+  if (measuring_ > 0 && (tag == Tag::kTd || tag == Tag::kTh)) {
+    if (measured_.empty()) measured_.assign(doc_.Nodes().size(), MinMax{-1, 0});
+    measured_[node] = result;
+  }
   return result;
 }
 

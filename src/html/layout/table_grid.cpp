@@ -9,29 +9,18 @@ namespace {
 constexpr int kMaxSpan = 1000;
 constexpr int kMaxColumns = 1000;
 
-int SpanAttribute(const Document& doc, int node, std::string_view name) {
-  std::optional<Attribute> a = doc.Find(node, name);
-  auto value = a ? ParseInt(a->value) : std::nullopt;
-  return std::clamp(value.value_or(1), 1, kMaxSpan);
-}
-
-void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
-  int col = 0;
-  for (int cell = doc.FirstChild(tr); cell != kNoNode; cell = doc.At(cell).next) {
-    Tag tag = doc.At(cell).tag;
-    if (tag != Tag::kTd && tag != Tag::kTh) continue;
-    while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
-    if (col >= kMaxColumns) return;
-    GridCell placed{
-        cell, row, static_cast<uint16_t>(col),
-        static_cast<uint16_t>(SpanAttribute(doc, cell, "rowspan")),
-        static_cast<uint16_t>(std::min(SpanAttribute(doc, cell, "colspan"), kMaxColumns - col))};
-    if (busyUntil.size() < static_cast<size_t>(col + placed.colSpan))
-      busyUntil.resize(col + placed.colSpan, 0);
-    for (int c = col; c < col + placed.colSpan; ++c) busyUntil[c] = row + placed.rowSpan;
-    grid.cells.push_back(placed);
-    col += placed.colSpan;
-  }
+// A cell's rowspan and colspan in one look at its attributes (the first of a name counts):
+// cells are walked more than once.
+std::pair<int, int> Spans(const Document& doc, int node) {
+  std::optional<int> spans[2];
+  doc.ForEachAttribute(node, [&](const Attribute& a) {
+    for (int i = 0; i < 2; ++i) {
+      if (!spans[i] && a.name == (i == 0 ? u"rowspan" : u"colspan"))
+        spans[i] = ParseInt(a.value).value_or(1);
+    }
+  });
+  return {std::clamp(spans[0].value_or(1), 1, kMaxSpan),
+          std::clamp(spans[1].value_or(1), 1, kMaxSpan)};
 }
 
 // Spreads `extra` over columns [first, first + count) in proportion to weights (evenly if all 0).
@@ -50,6 +39,36 @@ void Spread(std::vector<int>& target, int first, int count, int extra,
 }
 
 }  // namespace
+
+bool GridWalk::Next(GridCell& cell) {
+  for (;;) {
+    while (cell_ == kNoNode) {
+      if (child_ == kNoNode) return false;
+      int child = child_;
+      child_ = doc_.At(child).next;
+      if (doc_.At(child).tag != Tag::kTr) continue;
+      ++row_;
+      col_ = 0;
+      cell_ = doc_.FirstChild(child);
+    }
+    const int node = cell_;
+    cell_ = doc_.At(node).next;
+    if (doc_.At(node).tag != Tag::kTd && doc_.At(node).tag != Tag::kTh) continue;
+    while (col_ < Columns() && busyUntil_[col_] > row_) ++col_;
+    if (col_ >= kMaxColumns) {  // the rest of the row is dropped
+      cell_ = kNoNode;
+      continue;
+    }
+    const auto [rowSpan, spanned] = Spans(doc_, node);
+    const int colSpan = std::min(spanned, kMaxColumns - col_);
+    if (Columns() < col_ + colSpan) busyUntil_.resize(col_ + colSpan, 0);
+    for (int c = col_; c < col_ + colSpan; ++c) busyUntil_[c] = row_ + rowSpan;
+    cell = {node, row_, static_cast<uint16_t>(col_),
+            static_cast<uint16_t>(std::min(rowSpan, rows_ - row_)), static_cast<uint16_t>(colSpan)};
+    col_ += colSpan;
+    return true;
+  }
+}
 
 TableGrid BuildGrid(const Layouter& layouter, int table) {
   const Document& doc = layouter.Doc();
@@ -82,25 +101,14 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
       grid.frame.fill(grid.border);
     }
   }
-  // Room for every cell at once: a table of a whole page has millions.
-  size_t cells = 0;
-  for (int row = doc.FirstChild(table); row != kNoNode; row = doc.At(row).next) {
-    if (doc.At(row).tag != Tag::kTr) continue;
-    for (int cell = doc.FirstChild(row); cell != kNoNode; cell = doc.At(cell).next)
-      cells += doc.At(cell).tag == Tag::kTd || doc.At(cell).tag == Tag::kTh;
-  }
-  grid.cells.reserve(cells);
-  std::vector<int> busyUntil;
+  grid.table = table;
   for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
-    if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+    if (doc.At(child).tag == Tag::kTr) ++grid.rows;
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
       ReadColumns(doc, child, grid);
   }
   for (std::optional<Length>& width : grid.colWidths) width = layouter.Px(width);
-  grid.cols = static_cast<int>(busyUntil.size());
-  for (GridCell& cell : grid.cells)
-    cell.rowSpan = static_cast<uint16_t>(std::min<int>(cell.rowSpan, grid.rows - cell.row));
   return grid;
 }
 
@@ -137,47 +145,72 @@ std::array<int, 4> TableGrid::Insets(const Layouter& layouter, const GridCell& c
   return insets;
 }
 
-ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid) {
+namespace {
+
+void Resize(ColumnLimits& limits, size_t columns) {
+  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent}) v->resize(columns, 0);
+}
+
+// A cell's smallest and widest content widen the columns it stands in where they need more.
+void Widen(Layouter& layouter, const TableGrid& grid, const GridCell& cell, ColumnLimits& limits) {
+  MinMax content = layouter.Measure(cell.node);
+  std::array<int, 4> insets = grid.Insets(layouter, cell);
+  int extra = insets[1] + insets[3];
+  int min = content.min + extra;
+  int max = std::max(content.max + extra, min);
+  std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
+  auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
+  // A cell's width is its content's: its frame and padding come on top. A nowrap cell keeps it
+  // when the room is short.
+  if (width && !width->percent && width->value > 0) {
+    width->value += extra;
+    if (layouter.Doc().Find(cell.node, "nowrap")) min = std::max(min, width->value);
+    max = std::max(min, width->value);
+  }
+  if (cell.colSpan == 1) {
+    limits.min[cell.col] = std::max(limits.min[cell.col], min);
+    limits.max[cell.col] = std::max(limits.max[cell.col], max);
+    if (width && width->percent)
+      limits.percent[cell.col] = std::max(limits.percent[cell.col], width->value);
+    if (width && !width->percent)
+      limits.fixed[cell.col] = std::max(limits.fixed[cell.col], width->value);
+    return;
+  }
+  int gaps = (cell.colSpan - 1) * grid.spacing;
+  int haveMin = gaps, haveMax = gaps;
+  for (int c = cell.col; c < cell.col + cell.colSpan; ++c) {
+    haveMin += limits.min[c];
+    haveMax += limits.max[c];
+  }
+  if (min > haveMin) Spread(limits.min, cell.col, cell.colSpan, min - haveMin, limits.max);
+  if (max > haveMax) Spread(limits.max, cell.col, cell.colSpan, max - haveMax, limits.max);
+  for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
+    limits.max[c] = std::max(limits.max[c], limits.min[c]);
+}
+
+}  // namespace
+
+ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
   ColumnLimits limits;
-  for (auto* v : {&limits.min, &limits.max, &limits.fixed, &limits.percent})
-    v->assign(grid.cols, 0);
-  // Single cells first, then spanning cells widen the columns they cover where they need more.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const GridCell& cell : grid.cells) {
-      if ((cell.colSpan > 1) != (pass == 1)) continue;
-      MinMax content = layouter.Measure(cell.node);
-      std::array<int, 4> insets = grid.Insets(layouter, cell);
-      int extra = insets[1] + insets[3];
-      int min = content.min + extra;
-      int max = std::max(content.max + extra, min);
-      std::optional<Attribute> w = layouter.Doc().Find(cell.node, "width");
-      auto width = layouter.Px(w ? ParseLength(w->value) : std::nullopt);
-      // A cell's width is its content's: its frame and padding come on top. A nowrap cell
-      // keeps it when the room is short.
-      if (width && !width->percent && width->value > 0) {
-        width->value += extra;
-        if (layouter.Doc().Find(cell.node, "nowrap")) min = std::max(min, width->value);
-        max = std::max(min, width->value);
-      }
-      if (cell.colSpan == 1) {
-        limits.min[cell.col] = std::max(limits.min[cell.col], min);
-        limits.max[cell.col] = std::max(limits.max[cell.col], max);
-        if (width && width->percent)
-          limits.percent[cell.col] = std::max(limits.percent[cell.col], width->value);
-        if (width && !width->percent)
-          limits.fixed[cell.col] = std::max(limits.fixed[cell.col], width->value);
-        continue;
-      }
-      int gaps = (cell.colSpan - 1) * grid.spacing;
-      int haveMin = gaps, haveMax = gaps;
-      for (int c = cell.col; c < cell.col + cell.colSpan; ++c) {
-        haveMin += limits.min[c];
-        haveMax += limits.max[c];
-      }
-      if (min > haveMin) Spread(limits.min, cell.col, cell.colSpan, min - haveMin, limits.max);
-      if (max > haveMax) Spread(limits.max, cell.col, cell.colSpan, max - haveMax, limits.max);
-      for (int c = cell.col; c < cell.col + cell.colSpan; ++c)
-        limits.max[c] = std::max(limits.max[c], limits.min[c]);
+  // Single cells first, then spanning cells (kept aside: few tables have many) widen the
+  // columns they cover where they need more. The columns are counted on the way.
+  std::vector<GridCell> later;  // spanning cells, and all cells of a collapsed table
+  GridWalk walk(layouter.Doc(), grid);
+  for (GridCell cell; walk.Next(cell);) {
+    if (walk.Columns() > static_cast<int>(limits.min.size()))  // room for more at once
+      Resize(limits, std::max<size_t>(walk.Columns(), 2 * limits.min.size() + 4));
+    // Collapsed borders depend on the last column, known at the end: those cells wait too.
+    if (cell.colSpan > 1 || grid.collapse) {
+      later.push_back(cell);
+    } else {
+      Widen(layouter, grid, cell, limits);
+    }
+  }
+  grid.cols = walk.Columns();
+  Resize(limits, grid.cols);
+  for (int pass = 0; pass < 2; ++pass) {  // single cells before spanning ones
+    for (const GridCell& cell : later) {
+      if ((cell.colSpan > 1) == (pass == 1)) Widen(layouter, grid, cell, limits);
     }
   }
   ApplyColumnWidths(grid, limits);

@@ -22,9 +22,9 @@ struct GridCell {
 };
 
 struct TableGrid {
+  int table = kNoNode;
   int rows = 0;
-  int cols = 0;
-  std::vector<GridCell> cells;  // in row order
+  int cols = 0;  // counted by MeasureColumns
   int caption = kNoNode;
   // Lengths at the screen's resolution, like the layout's.
   int border = 0;     // the table's frame; cells get a one-pixel frame when it is not 0
@@ -53,6 +53,28 @@ struct TableGrid {
 };
 
 TableGrid BuildGrid(const Layouter& layouter, int table);
+
+// The cells of a table in row order, placed on the grid as they come. A table of a whole page has
+// millions of cells: they are walked again where needed rather than kept.
+class GridWalk {
+ public:
+  GridWalk(const Document& doc, const TableGrid& grid)
+      : doc_(doc), rows_(grid.rows), child_(doc.FirstChild(grid.table)) {
+    busyUntil_.reserve(16);  // most tables have fewer columns: one allocation per walk
+  }
+  // The next cell, false after the last. Row spans end at the table's last row.
+  bool Next(GridCell& cell);
+  int Columns() const { return static_cast<int>(busyUntil_.size()); }
+
+ private:
+  const Document& doc_;
+  int rows_;
+  int child_;  // the table's next child to look at for a row
+  int cell_ = kNoNode;
+  int row_ = -1;
+  int col_ = 0;
+  std::vector<int> busyUntil_;  // per column: the row below the cells that cover it
+};
 // The widths a col or colgroup element gives its columns (table_columns.cpp); they draw nothing.
 void ReadColumns(const Document& doc, int element, TableGrid& grid);
 
@@ -65,7 +87,8 @@ struct ColumnLimits {
   int SumMax() const;
 };
 
-ColumnLimits MeasureColumns(Layouter& layouter, const TableGrid& grid);
+// Also counts the grid's columns.
+ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid);
 // Column widths from col elements, after the cells: they count as widths given to the cells.
 void ApplyColumnWidths(const TableGrid& grid, ColumnLimits& limits);
 // Widths of the columns filling `inner` pixels (the table's width less spacing and frame).

@@ -68,7 +68,6 @@ class TableLayout {
     size_t fill = style.hasBackground ? lay_.Reserve() : 0;
     size_t frame = grid_.border > 0 || grid_.styleFrame ? lay_.Reserve() : 0;
     int bottom = Rows() + grid_.FrameSide(2);
-    for (size_t i = 0; i < grid_.cells.size(); ++i) FinishCell(i);
     Rect table{x_, top_, x_ + width_, bottom};
     if (style.hasBackground)
       page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
@@ -86,11 +85,17 @@ class TableLayout {
   }
 
  private:
-  // A large table has many cells: where one stands comes from its columns.
+  // A cell laid out and waiting for the end of its last row. Only these are kept: a large table
+  // has many cells, and where one stands comes from its columns.
   struct CellPlace {
+    GridCell cell;
+    int top = 0;             // of its first row
     uint32_t slotBegin = 0;  // its fill's and frame's slots, when it has them, then its items
+    uint32_t itemEnd = 0;
     uint32_t anchorBegin = 0;
+    uint32_t anchorEnd = 0;
     int height = 0;  // what its content needs, frame and padding included
+    int LastRow() const { return cell.row + cell.rowSpan - 1; }
   };
   int CellLeft(const GridCell& cell) const { return colX_[cell.col]; }
   int CellRight(const GridCell& cell) const {
@@ -142,38 +147,37 @@ class TableLayout {
     if (id) lay_.AddAnchor(id->value, top_);
   }
 
-  // Lays out every row; returns the y below the last one (and its spacing).
+  // Lays out every row; returns the y below the last one (and its spacing). Cells are finished
+  // at the end of their last row.
   int Rows() {
-    rowTop_.assign(grid_.rows + 1, 0);
-    std::vector<int> rowHeight(grid_.rows, 0);
-    places_.resize(grid_.cells.size());
-    std::vector<size_t> spanning;  // cells reaching below the current row
+    std::vector<CellPlace> open;  // in row order
+    GridWalk walk(doc_, grid_);
+    GridCell cell;
+    bool more = walk.Next(cell);
     int y = top_ + grid_.FrameSide(0) + grid_.spacing;
-    size_t next = 0;
     for (int r = 0; r < grid_.rows; ++r) {
-      rowTop_[r] = y;
-      for (; next < grid_.cells.size() && grid_.cells[next].row == r; ++next) {
-        LayoutCell(next, y);
-        if (grid_.cells[next].rowSpan == 1)
-          rowHeight[r] = std::max(rowHeight[r], places_[next].height);
-        if (grid_.cells[next].rowSpan > 1) spanning.push_back(next);
+      int rowHeight = 0;
+      for (; more && cell.row == r; more = walk.Next(cell)) {
+        open.push_back(LayoutCell(cell, y));
+        if (cell.rowSpan == 1) rowHeight = std::max(rowHeight, open.back().height);
       }
       // Cells spanning down to this row make it tall enough for what they hold.
-      std::erase_if(spanning, [&](size_t i) {
-        const GridCell& cell = grid_.cells[i];
-        if (cell.row + cell.rowSpan - 1 != r) return false;
-        rowHeight[r] += std::max(0, places_[i].height - (y + rowHeight[r] - rowTop_[cell.row]));
+      for (const CellPlace& place : open) {
+        if (place.cell.rowSpan > 1 && place.LastRow() == r)
+          rowHeight += std::max(0, place.height - (y + rowHeight - place.top));
+      }
+      y = std::min(y + rowHeight + grid_.spacing, kMaxPageY);
+      std::erase_if(open, [&](const CellPlace& place) {
+        if (place.LastRow() != r) return false;
+        FinishCell(place, y - grid_.spacing);
         return true;
       });
-      y = std::min(y + rowHeight[r] + grid_.spacing, kMaxPageY);
     }
-    rowTop_[grid_.rows] = y;
     return y;
   }
 
-  void LayoutCell(size_t index, int y) {
-    const GridCell& cell = grid_.cells[index];
-    CellPlace& place = places_[index];
+  CellPlace LayoutCell(const GridCell& cell, int y) {
+    CellPlace place{cell, y};
     const std::array<int, 4> inset = grid_.Insets(lay_, cell);
     place.slotBegin = static_cast<uint32_t>(page_.items_.size());
     for (size_t slots = SlotsOf(cell); slots > 0; --slots) lay_.Reserve();
@@ -189,10 +193,12 @@ class TableLayout {
       content.ResolveMargin();
       lay_.PlaceWaitingFloats(content);
     }
+    place.itemEnd = static_cast<uint32_t>(page_.items_.size());
+    place.anchorEnd = static_cast<uint32_t>(page_.anchors_.size());
     // The last block's default bottom margin is dropped; one a style gives is kept. A name that
     // stood after the content is at its end, not below the cell.
     const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
-    for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
+    for (size_t k = place.anchorBegin; k < place.anchorEnd; ++k)
       page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
     place.height = contentBottom - y + inset[2];
     std::optional<Attribute> h = doc_.Find(cell.node, "height");
@@ -203,26 +209,23 @@ class TableLayout {
     for (int16_t given : {box.height, box.minHeight}) {
       if (given > 0) place.height = std::max(place.height, lay_.Px(given) + inset[0] + inset[2]);
     }
+    return place;
   }
 
   // Moves the cell's content for its vertical alignment and paints its background and frame.
-  void FinishCell(size_t index) {
-    const GridCell& cell = grid_.cells[index];
-    const CellPlace& place = places_[index];
-    int top = rowTop_[cell.row];
-    int height = rowTop_[cell.row + cell.rowSpan] - grid_.spacing - top;
+  void FinishCell(const CellPlace& place, int bottom) {
+    const GridCell& cell = place.cell;
+    int height = bottom - place.top;
     int room = std::max(0, height - place.height);
     VAlign valign = VAlignOf(doc_, cell.node);
     int dy = valign == VAlign::kMiddle ? room / 2 : valign == VAlign::kBottom ? room : 0;
-    bool last = index + 1 == grid_.cells.size();
-    size_t itemEnd = last ? page_.items_.size() : places_[index + 1].slotBegin;
-    size_t anchorEnd = last ? page_.anchors_.size() : places_[index + 1].anchorBegin;
-    for (size_t k = place.slotBegin + SlotsOf(cell); k < itemEnd && dy > 0; ++k) {
+    for (size_t k = place.slotBegin + SlotsOf(cell); k < place.itemEnd && dy > 0; ++k) {
       page_.items_[k].box.top += dy;
       page_.items_[k].box.bottom += dy;
     }
-    for (size_t k = place.anchorBegin; k < anchorEnd && dy > 0; ++k) page_.anchors_[k].y += dy;
-    Rect box{CellLeft(cell), top, CellRight(cell), top + height};
+    for (size_t k = place.anchorBegin; k < place.anchorEnd && dy > 0; ++k)
+      page_.anchors_[k].y += dy;
+    Rect box{CellLeft(cell), place.top, CellRight(cell), place.top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
     if (style.hasBackground)
@@ -245,8 +248,6 @@ class TableLayout {
   int width_ = 0;
   int top_ = 0;
   std::vector<int> colX_;
-  std::vector<int> rowTop_;
-  std::vector<CellPlace> places_;
 };
 
 void Layouter::LayoutTable(int node, BlockBox& box) {

@@ -80,7 +80,6 @@ void Page::Finish() {
   }
   for (; line < lineStarts_.size(); ++line) lineStarts_[line] = static_cast<uint32_t>(kept);
   items_.Truncate(kept);
-  GiveBackSpareRoom(lineStarts_);
   GiveBackSpareRoom(text_);
   for (const DisplayItem& item : items_) {
     width_ = std::max(width_, item.box.right);
@@ -190,9 +189,12 @@ Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& 
   Page page;
   // About what most pages need; Finish gives back what stays largely unused.
   page.text_.reserve(doc.TextLength() + 64);
-  StyleSet styles = ComputeStyles(doc, settings);
-  Layouter(doc, styles, settings, metrics, pictures, page)
-      .Run(std::clamp(width, 1, kMaxLayoutWidth));
+  {
+    // The styles go before the page is finished: its index is made while they would be held.
+    StyleSet styles = ComputeStyles(doc, settings);
+    Layouter(doc, styles, settings, metrics, pictures, page)
+        .Run(std::clamp(width, 1, kMaxLayoutWidth));
+  }
   page.Finish();
   return page;
 }

@@ -134,7 +134,7 @@ class Page {
   static constexpr size_t kPaintWords = 3;
   std::vector<uint32_t> paints_;
   // Line n's items are items_[lineStarts_[n] .. lineStarts_[n + 1]).
-  std::vector<uint32_t> lineStarts_;
+  ChunkedList<uint32_t> lineStarts_;
   std::vector<Anchor> anchors_;
   std::vector<int> ascents_;  // per FontId the items use: from a text item's top to its baseline
   Color background_;

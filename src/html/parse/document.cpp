@@ -20,32 +20,47 @@ Document Document::Parse(std::string_view bytes) {
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
-  // A page of many tags used little of that room; the layout that follows needs the memory.
+  // A page of many tags used little of that room, and the attributes' list may have grown to
+  // twice what it holds; the layout that follows needs the memory.
   if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();
+  if (doc.attributes_.capacity() - doc.attributes_.size() > doc.attributes_.capacity() / 8)
+    doc.attributes_ = std::vector<StoredAttribute>(doc.attributes_.begin(), doc.attributes_.end());
   return doc;
 }
 
-Document::StoredAttribute Document::Keep(const TokenAttribute& attribute) {
+Document::StoredAttribute Document::Keep(const TokenAttribute& attribute, KeptNames& names) {
   StoredAttribute stored;
-  stored.start = static_cast<uint32_t>(text_.size());
   // No attribute the engine reads has a longer name; a longer one never matches.
-  stored.nameLength = static_cast<uint8_t>(std::min<size_t>(attribute.name.size(), 255));
-  for (size_t i = 0; i < stored.nameLength; ++i)
-    text_.push_back(static_cast<unsigned char>(attribute.name[i]));
-  stored.valueLength = static_cast<uint32_t>(attribute.value.size());
-  text_ += attribute.value;
+  const size_t nameLength = std::min<size_t>(attribute.name.size(), 255);
+  const std::string_view name(attribute.name.data(), nameLength);
+  const size_t hash = nameLength == 0 ? 0
+                                      : nameLength * 7 + static_cast<unsigned char>(name[0]) * 3 +
+                                            static_cast<unsigned char>(name.back());
+  KeptName& kept = names[hash % names.size()];
+  auto same = [&](char c, char16_t d) { return static_cast<unsigned char>(c) == d; };
+  if (kept.length != nameLength || nameLength == 0 ||
+      !std::equal(name.begin(), name.end(), text_.begin() + kept.start, same)) {
+    kept = {static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(nameLength)};
+    for (char c : name) text_.push_back(static_cast<unsigned char>(c));
+  }
+  stored.nameStart = kept.start;
+  stored.nameLength = static_cast<uint32_t>(nameLength);
+  constexpr size_t kMostLength = (1u << 24) - 1;
+  stored.start = static_cast<uint32_t>(text_.size());
+  stored.valueLength = static_cast<uint32_t>(std::min(attribute.value.size(), kMostLength));
+  text_.append(attribute.value, 0, stored.valueLength);
   stored.ownRaw = attribute.raw != attribute.value;
-  stored.rawLength = static_cast<uint32_t>(attribute.raw.size());
-  if (stored.ownRaw) text_ += attribute.raw;
+  stored.rawLength = static_cast<uint32_t>(std::min(attribute.raw.size(), kMostLength));
+  if (stored.ownRaw) text_.append(attribute.raw, 0, stored.rawLength);
   stored.quoted = attribute.quoted;
   return stored;
 }
 
 Attribute Document::View(const StoredAttribute& a) const {
   std::u16string_view text(text_);
-  size_t value = a.start + a.nameLength;
-  return Attribute{text.substr(a.start, a.nameLength), text.substr(value, a.valueLength),
-                   text.substr(a.ownRaw ? value + a.valueLength : value, a.rawLength), a.quoted};
+  return Attribute{text.substr(a.nameStart, a.nameLength), text.substr(a.start, a.valueLength),
+                   text.substr(a.ownRaw ? a.start + a.valueLength : a.start, a.rawLength),
+                   static_cast<bool>(a.quoted)};
 }
 
 std::span<const Document::StoredAttribute> Document::AttributesOf(int node) const {
@@ -58,8 +73,8 @@ std::span<const Document::StoredAttribute> Document::AttributesOf(int node) cons
 std::optional<Attribute> Document::Find(int node, std::string_view name) const {
   for (const StoredAttribute& a : AttributesOf(node)) {
     if (a.nameLength != name.size()) continue;
-    if (!name.empty() && text_[a.start] != static_cast<unsigned char>(name[0])) continue;
-    if (std::equal(name.begin(), name.end(), text_.begin() + a.start,
+    if (!name.empty() && text_[a.nameStart] != static_cast<unsigned char>(name[0])) continue;
+    if (std::equal(name.begin(), name.end(), text_.begin() + a.nameStart,
                    [](char c, char16_t d) { return static_cast<unsigned char>(c) == d; }))
       return View(a);
   }

@@ -5,6 +5,7 @@
 // page of many megabytes costs few allocations and little memory per node.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -105,17 +106,27 @@ class Document {
 
  private:
   friend class TreeBuilder;
-  // An attribute's characters stand in text_: its name, its value, then what was written when
-  // that differs from the value. A sixth of what owning strings would cost.
+  // An attribute's characters stand in text_: its value, then what was written when that
+  // differs from the value; its name where the name was first kept. A sixth of what owning
+  // strings would cost. A value is shorter than the page, which has at most 1 << 24 characters.
   struct StoredAttribute {
+    uint32_t nameStart = 0;
     uint32_t start = 0;
-    uint32_t valueLength = 0;
-    uint32_t rawLength = 0;
-    uint8_t nameLength = 0;
-    bool quoted = false;
-    bool ownRaw = false;
+    uint32_t valueLength : 24 = 0;
+    uint32_t nameLength : 8 = 0;
+    uint32_t rawLength : 24 = 0;
+    uint32_t quoted : 1 = 0;
+    uint32_t ownRaw : 1 = 0;
   };
-  StoredAttribute Keep(const TokenAttribute& attribute);
+  static_assert(sizeof(StoredAttribute) <= 16);
+  // Pages repeat a few names thousands of times: names met lately, by their length and their
+  // first and last letters, are kept once (one that lost its place is kept again).
+  struct KeptName {
+    uint32_t start = 0;
+    uint32_t length = 0;  // 0: none yet
+  };
+  using KeptNames = std::array<KeptName, 64>;
+  StoredAttribute Keep(const TokenAttribute& attribute, KeptNames& names);
   Attribute View(const StoredAttribute& stored) const;
   std::span<const StoredAttribute> AttributesOf(int node) const;
 

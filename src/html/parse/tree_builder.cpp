@@ -49,7 +49,7 @@ int TreeBuilder::Append(Tag tag, const std::vector<TokenAttribute>& attributes) 
   node.parent = parent;
   node.start = static_cast<uint32_t>(doc_.attributes_.size());
   node.SetCount(static_cast<uint32_t>(attributes.size()));
-  for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a));
+  for (const TokenAttribute& a : attributes) doc_.attributes_.push_back(doc_.Keep(a, names_));
   doc_.nodes_.push_back(node);
   int& last = lastChild_.back();
   if (last != kNoNode) doc_.nodes_[last].next = index;
@@ -118,7 +118,7 @@ bool TreeBuilder::HeadElement(Token& token) {
   if (tag == Tag::kBody) {
     auto& own = doc_.bodyAttributes_;
     for (const TokenAttribute& a : token.attributes) {
-      if (!doc_.Find(Document::kBody, a.name)) own.push_back(doc_.Keep(a));
+      if (!doc_.Find(Document::kBody, a.name)) own.push_back(doc_.Keep(a, names_));
     }
     return true;
   }

@@ -39,6 +39,7 @@ class TreeBuilder {
   bool FormEndTag(Tag tag);
 
   Document& doc_;
+  Document::KeptNames names_;
   std::vector<int> stack_;  // open elements; stack_[0] is the body
   // Per open element, its last child: only open elements get children.
   std::vector<int> lastChild_;

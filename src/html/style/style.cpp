@@ -66,21 +66,44 @@ class StyleComputer {
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
-    set_.styleOf.resize(nodes.size());
+    set_.styleOf.resize(nodes.size() * 4 + 3);
     Body();
     for (size_t i = 1; i < nodes.size(); ++i) {
       if (nodes[i].tag == Tag::kText) {
-        set_.styleOf[i] = set_.styleOf[nodes[i].parent];
+        SetStyle(static_cast<int>(i), set_.IndexOf(nodes[i].parent));
       } else {
         Element(static_cast<int>(i));
       }
     }
     set_.styles.shrink_to_fit();
+    NarrowStyleNumbers(nodes.size());
     for (const Style& style : set_.styles) set_.anyLineHeight |= style.lineHeight != 0;
     return std::move(set_);
   }
 
  private:
+  // While styles are computed, each node's number takes four bytes.
+  void SetStyle(int node, uint32_t index) {
+    std::memcpy(set_.styleOf.data() + static_cast<size_t>(node) * 4, &index, 4);
+  }
+  // Most pages have a few hundred styles at most: their numbers then take one or two bytes.
+  void NarrowStyleNumbers(size_t nodes) {
+    const int shift = set_.styles.size() <= 256 ? 0 : set_.styles.size() <= 65536 ? 1 : 2;
+    if (shift == 2) return;
+    uint8_t* bytes = set_.styleOf.data();
+    for (size_t i = 0; i < nodes; ++i) {  // the low bytes come first
+      if (shift == 0) {
+        bytes[i] = bytes[i * 4];
+      } else {
+        std::memcpy(bytes + i * 2, bytes + i * 4, 2);
+      }
+    }
+    set_.styleOf.resize((nodes << shift) + 3);
+    set_.styleOf.shrink_to_fit();
+    set_.indexShift = shift;
+    set_.indexMask = shift == 0 ? 0xFF : 0xFFFF;
+  }
+
   int StepPx(int step) const {
     return kStepPx[std::clamp(step, 1, 7)] * settings_.defFontSizePx / 16;
   }
@@ -104,12 +127,26 @@ class StyleComputer {
     return faces_.try_emplace(face, static_cast<int>(faces_.size())).first->second;
   }
 
-  // font.face is set only when the element names a face; otherwise it has inheritedFace.
-  int Intern(FontDescription& font, int inheritedFace) {
+  // font.face is set only when the element names a face; otherwise it has inheritedFace. Once
+  // the page has kMaxFonts, a face not seen yet is the inherited one, and a font not made yet
+  // is the parent's.
+  int Intern(FontDescription& font, int inheritedFace, int parentFont) {
     if (font.face.size() > kFaceLength) font.face.resize(kFaceLength);
-    int face = font.face.empty() && inheritedFace >= 0 ? inheritedFace : InternFace(font.face);
+    const bool full = set_.fonts.size() >= kMaxFonts;
+    int face = inheritedFace;
+    if (!font.face.empty() || inheritedFace < 0) {
+      auto known = faces_.find(font.face);
+      if (known != faces_.end())
+        face = known->second;
+      else if (!full)
+        face = InternFace(font.face);
+    }
     FontKey key{face, font.sizePx,
                 font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3};
+    if (full) {
+      auto made = fontIndex_.find(key);
+      return made != fontIndex_.end() ? made->second : parentFont;
+    }
     auto [it, added] = fontIndex_.try_emplace(key, static_cast<int>(set_.fonts.size()));
     if (added) {
       if (font.face.empty() && face < static_cast<int>(faceHolder_.size()))
@@ -145,8 +182,8 @@ class StyleComputer {
       set_.hasBackground = true;
       style.hasBackground = false;
     }
-    style.font = Intern(font, -1);
-    set_.styleOf[Document::kBody] = Share(style);
+    style.font = Intern(font, -1, 0);
+    SetStyle(Document::kBody, Share(style));
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
@@ -191,12 +228,13 @@ class StyleComputer {
     if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
       box_.flags &= ~BoxStyle::kBorderBox;
     if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
-    style.font = Intern(font, faceOf_[set_.Of(n.parent).font]);
+    const int parentFont = set_.Of(n.parent).font;
+    style.font = Intern(font, faceOf_[parentFont], parentFont);
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
-    uint32_t parentStyle = set_.styleOf[n.parent];
-    set_.styleOf[node] = Same(set_.styles[parentStyle], style) ? parentStyle : Share(style);
+    uint32_t parentStyle = set_.IndexOf(n.parent);
+    SetStyle(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
   }
 
   // The number of the style, added when no node had it yet. An open-addressed table of numbers

@@ -3,7 +3,9 @@
 // One forward pass over the nodes (a parent always precedes its children), so no recursion.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -120,13 +122,27 @@ struct BoxStyle {
   }
   bool operator==(const BoxStyle&) const = default;
 };
+// The most fonts (face, size and style together) one page makes: far more than pages use, and
+// each costs memory here, in the metrics and in the view. Past it, elements keep the font
+// around them (style.cpp).
+constexpr size_t kMaxFonts = 1024;
 
 struct StyleSet {
   // Nodes share their computed style with every node that has the same: most nodes of a page
   // look like their neighbours, and a style is several times the size of its number.
-  std::vector<Style> styles;      // each different style once
-  std::vector<uint32_t> styleOf;  // per node: its style in styles
-  const Style& Of(int node) const { return styles[styleOf[node]]; }
+  std::vector<Style> styles;  // each different style once
+  // Per node: its style in styles, in as few bytes as the page's number of styles needs (one on
+  // most pages, two on nearly all the others). Read as four bytes and masked: no branch where
+  // the layout asks most, and three spare bytes end the list.
+  std::vector<uint8_t> styleOf;
+  int indexShift = 2;  // the bytes per node: 1 << indexShift
+  uint32_t indexMask = UINT32_MAX;
+  uint32_t IndexOf(int node) const {
+    uint32_t index;
+    std::memcpy(&index, styleOf.data() + (static_cast<size_t>(node) << indexShift), 4);
+    return index & indexMask;
+  }
+  const Style& Of(int node) const { return styles[IndexOf(node)]; }
   std::vector<FontDescription> fonts;
   std::vector<std::string> links;  // link targets, Windows-1250
   Color background;
@@ -136,6 +152,8 @@ struct StyleSet {
   std::vector<std::pair<int, BoxStyle>> boxes;  // by node, only those a style gave one
   const BoxStyle& BoxOf(int node) const;
 };
+
+static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf
 
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
 
