@@ -19,6 +19,7 @@ struct FontDescription {
   bool italic = false;
   bool underline = false;
   bool strike = false;
+  int letterSpacing = 0;  // pixels added after each character
   bool operator==(const FontDescription&) const = default;
 };
 

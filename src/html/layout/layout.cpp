@@ -82,7 +82,7 @@ void Layouter::Run(int width) {
                marginY,
                &flow,
                Document::kBody,
-               true,
+               doc_.Quirks(),
                marginY,
                Px(StyleOf(Document::kBody).textIndent)};
   if (bodyPad[0] > 0) {  // padding keeps the first block's margin from meeting the body's
@@ -110,10 +110,16 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
   LineBuilder lines(*this, box);
   for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
-    Display display = InfoOf(n.tag).display;
+    Display display = DisplayOf(node);
     bool descend = false;
     if (n.tag == Tag::kText) {
       lines.AddText(node);
+    } else if (n.tag == Tag::kImg && display == Display::kBlock && !StyleOf(node).hidden) {
+      lines.Finish();  // a picture as a block: its own box, no line around it
+      box.ResolveMargin();
+      ImageBox image = ImageBoxOf(node, box.right - box.left);
+      PlacePicture(node, image, box.left, box.y);
+      box.y = std::min(box.y + image.OuterHeight(), kMaxPageY);
     } else if (StyleOf(node).hidden) {
       // display: none, with everything inside
     } else if (display == Display::kInline) {
@@ -151,7 +157,8 @@ Layouter::Margins Layouter::BlockMargins(int node) {
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
     m.top = m.bottom = Px(em);
   }
-  bool padded = IsList(tag) && tag != Tag::kDl;
+  // A list's indent is its padding: padding a style gives replaces it.
+  bool padded = IsList(tag) && tag != Tag::kDl && !StyleOf(node).paddingSet;
   const int indent = Px(kIndent);
   if (tag == Tag::kBlockquote) m.left = m.right = indent;
   if (padded || tag == Tag::kDd) m.left = indent;
@@ -177,7 +184,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     PlaceWaitingFloats(box);
   }
   if (tag == Tag::kHr) return LayoutRule(node, box);
-  if (tag == Tag::kTable) return LayoutTable(node, box);
+  if (tag == Tag::kTable && DisplayOf(node) == Display::kTable) return LayoutTable(node, box);
   Margins margins = BlockMargins(node);
   const Style& style = StyleOf(node);
   const int padTop = Px(style.padding[0]), padRight = Px(style.padding[1]);
@@ -211,9 +218,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     std::optional<Attribute> start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
   }
-  if (tag == Tag::kLi) StartListItem(node, inner);
+  const bool item = DisplayOf(node) == Display::kListItem;
+  if (item) StartListItem(node, inner);
   LayoutFlow(node, inner);
-  if (tag == Tag::kLi && marker_ && marker_->node == node) {
+  if (item && marker_ && marker_->node == node) {
     EmitMarker(inner.y + inner.pendingMargin + Info(Font(style.font)).ascent);
   }
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir)

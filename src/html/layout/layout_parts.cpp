@@ -156,6 +156,7 @@ void Layouter::EmitMarker(int baseline) {
   Marker marker = *marker_;
   marker_.reset();
   const Style& style = StyleOf(marker.node);
+  if (style.listType == ListType::kNone) return;
   FontId font = Font(style.font);
   FontInfo info = Info(font);
   DisplayItem item;
@@ -213,6 +214,33 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   page_.items_.push_back(item);
   box.y = std::min(box.y + size, kMaxPageY);
   box.AddMargin(margin);
+}
+
+int Layouter::BaselineShift(int node) {
+  // The element that set the value (inline elements inside it keep it) and the one around it.
+  int element = doc_.At(node).tag == Tag::kText ? doc_.At(node).parent : node;
+  const int16_t align = StyleOf(element).verticalAlign;
+  int around = element;
+  while (around != Document::kBody && StyleOf(around).verticalAlign == align &&
+         DisplayOf(around) == Display::kInline)
+    around = doc_.At(around).parent;
+  const Style& outer = StyleOf(around);
+  FontInfo parent = Info(Font(outer.font)), own = Info(Font(StyleOf(node).font));
+  const int parentPx = Px(Fonts()[outer.font].sizePx);
+  switch (align) {
+    case kAlignSub:
+      return -(parentPx / 5 + 1);
+    case kAlignSuper:
+      return parentPx / 3 + 1;
+    case kAlignTextTop:
+      return parent.ascent - own.ascent;
+    case kAlignTextBottom:
+      return own.descent - parent.descent;
+    case kAlignMiddle:  // its middle on the middle of the parent's small letters
+      return parentPx / 4 - (own.ascent - own.descent) / 2;
+    default:
+      return Px(align);
+  }
 }
 
 }  // namespace kolomir::html

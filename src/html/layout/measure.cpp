@@ -6,6 +6,7 @@
 #include "html/layout/invisible_chars.h"
 #include "html/layout/layout.h"
 #include "html/layout/table_grid.h"
+#include "html/layout/text_case.h"
 
 namespace kolomir::html {
 namespace {
@@ -23,16 +24,28 @@ class WidthWalk {
     FontId font = lay_.Font(style.font);
     if (font != pieceFont_) FlushPiece();
     pieceFont_ = font;
+    const WhiteSpace mode = style.whiteSpace;
+    const bool collapse = mode == WhiteSpace::kNormal || mode == WhiteSpace::kPreLine;
+    const bool wraps = collapse || mode == WhiteSpace::kPreWrap;
     for (char16_t c : lay_.Doc().TextOf(node)) {
+      if (style.textTransform != TextTransform::kNone) {
+        c = TransformCase(c, style.textTransform, afterLetter_);
+        if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
+          piece_.push_back('S');
+          c = 'S';
+        }
+      }
       if (c >= 0xAD && IsInvisible(c)) {
-        if (style.whiteSpace == WhiteSpace::kNormal && IsSoftBreak(c)) EndWord();
-      } else if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {
+        if (wraps && IsSoftBreak(c)) EndWord();
+      } else if (mode != WhiteSpace::kNormal && mode != WhiteSpace::kNowrap &&
+                 (c == '\n' || c == '\r')) {
         if (c == '\n') EndLine();
-      } else if (style.whiteSpace == WhiteSpace::kNormal && IsBlank(c)) {
+      } else if (collapse && IsBlank(c)) {
         EndWord();
         spaceWidth_ = lay_.Metrics().TextWidth(font, u" ");
       } else {
         piece_.push_back(IsBlank(c) ? u' ' : c);
+        if (mode == WhiteSpace::kPreWrap && IsBlank(c)) EndWord();
       }
     }
   }
@@ -85,6 +98,7 @@ class WidthWalk {
   int word_ = 0;
   int line_ = 0;
   int spaceWidth_ = 0;
+  bool afterLetter_ = false;
 };
 
 }  // namespace
@@ -93,7 +107,9 @@ MinMax Layouter::Measure(int node) {
   // Only pages with tables measure: room for them alone. A min of -1 marks "not yet".
   if (measured_.empty()) measured_.assign(doc_.Nodes().size(), MinMax{-1, 0});
   if (measured_[node].min >= 0) return measured_[node];
-  MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
+  MinMax result = doc_.At(node).tag == Tag::kTable && DisplayOf(node) == Display::kTable
+                      ? MeasureTable(node)
+                      : MeasureFlow(node);
   measured_[node] = result;
   return result;
 }
@@ -102,10 +118,12 @@ MinMax Layouter::MeasureFlow(int container) {
   WidthWalk walk(*this);
   for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
-    Display display = InfoOf(n.tag).display;
+    Display display = DisplayOf(node);
     bool descend = false;
     if (n.tag == Tag::kText) {
       walk.Text(node);
+    } else if (n.tag == Tag::kImg && display == Display::kBlock && !StyleOf(node).hidden) {
+      walk.Block({ImageBoxOf(node, 0).OuterWidth(), ImageBoxOf(node, 0).OuterWidth()});
     } else if (StyleOf(node).hidden) {
       // display: none
     } else if (display == Display::kInline) {

@@ -15,11 +15,13 @@ int SpanAttribute(const Document& doc, int node, std::string_view name) {
   return std::clamp(value.value_or(1), 1, kMaxSpan);
 }
 
-void PlaceRow(const Document& doc, int tr, int row, std::vector<int>& busyUntil, TableGrid& grid) {
+void PlaceRow(const Layouter& layouter, int tr, int row, std::vector<int>& busyUntil,
+              TableGrid& grid) {
+  const Document& doc = layouter.Doc();
   int col = 0;
   for (int cell = doc.FirstChild(tr); cell != kNoNode; cell = doc.At(cell).next) {
     Tag tag = doc.At(cell).tag;
-    if (tag != Tag::kTd && tag != Tag::kTh) continue;
+    if ((tag != Tag::kTd && tag != Tag::kTh) || layouter.StyleOf(cell).hidden) continue;
     while (col < static_cast<int>(busyUntil.size()) && busyUntil[col] > row) ++col;
     if (col >= kMaxColumns) return;
     GridCell placed{
@@ -77,7 +79,8 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   std::vector<int> busyUntil;
   for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
-    if (doc.At(child).tag == Tag::kTr) PlaceRow(doc, child, grid.rows++, busyUntil, grid);
+    if (doc.At(child).tag == Tag::kTr && !layouter.StyleOf(child).hidden)
+      PlaceRow(layouter, child, grid.rows++, busyUntil, grid);
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
       ReadColumns(doc, child, grid);
   }

@@ -172,7 +172,7 @@ class TableLayout {
     int left = CellLeft(cell) + inset[3];
     BlockBox content{
         left, std::max(left, CellRight(cell) - inset[1]), y + inset[0], 0, &flow, cell.node};
-    content.atQuirkTop = true;
+    content.atQuirkTop = lay_.Doc().Quirks();
     content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
     if (!flow.waiting.empty()) {

@@ -190,7 +190,7 @@ Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& 
   Page page;
   // About what most pages need; Finish gives back what stays largely unused.
   page.text_.reserve(doc.TextLength() + 64);
-  StyleSet styles = ComputeStyles(doc, settings);
+  StyleSet styles = ComputeStyles(doc, settings, std::clamp(width, 1, kMaxLayoutWidth));
   Layouter(doc, styles, settings, metrics, pictures, page)
       .Run(std::clamp(width, 1, kMaxLayoutWidth));
   page.Finish();

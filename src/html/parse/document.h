@@ -59,6 +59,8 @@ struct StyleSource {
   std::u16string text;
   std::string href;  // linked sheets: the name as written, Windows-1250
   bool linked = false;
+  std::u16string media;  // the element's media list when it has conditions
+  bool read = false;     // the text was read through the view (a linked or imported sheet)
 };
 
 class Document {
@@ -95,9 +97,14 @@ class Document {
   std::string BackgroundPicture() const;
 
   const std::vector<StyleSource>& StyleSources() const { return styleSources_; }
+  // Drawn as the browsers of the time drew pages (doctype.cpp): no doctype, or an old one.
+  bool Quirks() const { return quirks_; }
+  // What the page's doctype says after the keyword; empty when it has none.
+  const std::u16string& Doctype() const { return doctype_; }
   // The text of a linked sheet, once read.
   void SetLinkedSheet(size_t index, std::u16string text) {
     styleSources_[index].text = std::move(text);
+    styleSources_[index].read = true;
   }
 
   // The tree as indented text, one node a line; tests compare it.
@@ -128,7 +135,11 @@ class Document {
   std::u16string title_;
   std::string baseHref_;
   std::vector<StyleSource> styleSources_;
+  std::u16string doctype_;
+  bool quirks_ = true;
 };
+
+bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype);
 
 // A link's target as the view hands it out: quoted values keep what stands between the quotes
 // (references decoded, line breaks dropped, blanks trimmed); unquoted ones what stands up to the

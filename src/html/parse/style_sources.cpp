@@ -39,7 +39,14 @@ bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
   const std::u16string* type = Value(attributes, "type");
   if (!blank(type) && !HasWord(*type, u"text/css")) return false;
   const std::u16string* media = Value(attributes, "media");
-  return blank(media) || HasWord(*media, u"screen") || HasWord(*media, u"all");
+  // A list with conditions is answered when the view's width is known (media.h).
+  return blank(media) || HasWord(*media, u"screen") || HasWord(*media, u"all") ||
+         media->find('(') != std::u16string::npos;
+}
+
+std::u16string MediaConditions(const std::vector<TokenAttribute>& attributes) {
+  const std::u16string* media = Value(attributes, "media");
+  return media && media->find('(') != std::u16string::npos ? *media : std::u16string();
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
   if (tag == Tag::kStyle) {
     inStyle_ = true;
     keepingStyle_ = wanted;
-    if (wanted) doc_.styleSources_.emplace_back();
+    if (wanted) doc_.styleSources_.emplace_back().media = MediaConditions(attributes);
     return;
   }
   const std::u16string* rel = Value(attributes, "rel");
@@ -59,6 +66,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
     StyleSource linked;
     linked.href = LinkTarget(Attribute{{}, a.value, a.value, true});
     linked.linked = true;
+    linked.media = MediaConditions(attributes);
     if (!linked.href.empty()) doc_.styleSources_.push_back(std::move(linked));
     return;
   }

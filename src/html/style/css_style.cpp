@@ -51,6 +51,12 @@ constexpr PropertyName kProperties[] = {
     {"max-width", Property::kMaxWidth},
     {"float", Property::kFloat},
     {"clear", Property::kClear},
+    {"letter-spacing", Property::kLetterSpacing},
+    {"white-space", Property::kWhiteSpace},
+    {"text-transform", Property::kTextTransform},
+    {"vertical-align", Property::kVerticalAlign},
+    {"list-style-type", Property::kListStyleType},
+    {"list-style", Property::kListStyle},
 };
 
 struct Generic {
@@ -268,8 +274,6 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
   } else if (d.property == Property::kTextIndent) {
     if (auto px = CssLengthPx(value, font.sizePx, 0))
       style.textIndent = static_cast<int16_t>(std::clamp(*px, -kMaxMargin, kMaxMargin));
-  } else if (d.property == Property::kDisplay) {
-    style.hidden = EqualsIgnoreCase(value, "none");
   }
 }
 
@@ -412,8 +416,16 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
     case Property::kTextAlign:
     case Property::kTextDecoration:
     case Property::kTextIndent:
-    case Property::kDisplay:
       ApplyText(d, style, font);
+      break;
+    case Property::kDisplay:
+    case Property::kLetterSpacing:
+    case Property::kWhiteSpace:
+    case Property::kTextTransform:
+    case Property::kVerticalAlign:
+    case Property::kListStyleType:
+    case Property::kListStyle:
+      ApplyTextProperty(d, style, font);
       break;
     default:
       ApplyBox(d, style, font.sizePx);

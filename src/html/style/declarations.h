@@ -40,6 +40,12 @@ enum class Property : uint8_t {
   kFloat,
   kClear,
   kCustom,  // "--name: value", read by var()
+  kLetterSpacing,
+  kWhiteSpace,
+  kTextTransform,
+  kVerticalAlign,
+  kListStyleType,
+  kListStyle,
 };
 
 struct Declaration {
@@ -53,6 +59,10 @@ struct Declaration {
 std::vector<Declaration> ParseDeclarations(std::u16string_view text);
 void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& style,
                       FontDescription& font);
+
+// display, white-space, letter-spacing, text-transform, vertical-align and list-style
+// (text_properties.cpp).
+void ApplyTextProperty(const Declaration& declaration, Style& style, FontDescription& font);
 
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.

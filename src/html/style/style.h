@@ -30,7 +30,7 @@ struct PageSettings {
 };
 
 enum class Align : uint8_t { kLeft, kCenter, kRight, kJustify };
-enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap };
+enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap, kPreWrap, kPreLine };
 enum class ListType : uint8_t {
   kDisc,
   kCircle,
@@ -39,7 +39,17 @@ enum class ListType : uint8_t {
   kLowerAlpha,
   kUpperAlpha,
   kLowerRoman,
-  kUpperRoman
+  kUpperRoman,
+  kNone
+};
+enum class TextTransform : uint8_t { kNone, kUppercase, kLowercase, kCapitalize };
+// vertical-align: a shift in pixels (up is positive), or one of these keywords.
+enum VerticalAlign : int16_t {
+  kAlignSub = 30001,
+  kAlignSuper,
+  kAlignMiddle,
+  kAlignTextTop,
+  kAlignTextBottom,
 };
 
 // A numbered list item's marker: "3.", "c.", "iii." by the list's type.
@@ -75,6 +85,11 @@ struct Style {
   int16_t padding[4] = {};  // top, right, bottom, left
   uint8_t floatSide = 0;    // 1 left, 2 right
   uint8_t clear = 0;        // 1 left, 2 right, 3 both
+  // display from a style, as Display + 1; 0 keeps the element's own. Not inherited.
+  uint8_t display = 0;
+  TextTransform textTransform = TextTransform::kNone;  // inherited
+  // A shift in pixels or a VerticalAlign keyword; inline elements inside keep it.
+  int16_t verticalAlign = 0;
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 
@@ -92,6 +107,10 @@ struct StyleSet {
   bool anyInlineBackground = false;  // some inline element has a background
 };
 
-StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
+// viewWidth, the width the page is laid out at in the screen's pixels, answers a style sheet's
+// media conditions; 0 when it is not known.
+StyleSet ComputeStyles(const Document& doc, const PageSettings& settings, int viewWidth = 0);
+// The element's display: a style's, else its tag's.
+Display DisplayOf(const Document& doc, const StyleSet& styles, int node);
 
 }  // namespace kolomir::html
