@@ -210,5 +210,154 @@ TEST(StyleTextTest, DisplayChangesHowElementsFlow) {
   ExpectDumps(cases);
 }
 
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlack{0, 0, 0};
+
+struct MediaCase {
+  const char* sheet;
+  Color at302, at600;
+};
+
+TEST(StyleTextTest, MediaConditionsAreAnsweredForTheViewsWidth) {
+  const MediaCase cases[] = {
+      {"@media screen and (max-width: 400px) {p {color:red}}", kRed, kBlack},
+      {"@media (min-width: 500px) {p {color:red}}", kBlack, kRed},
+      {"@media only screen and (min-width: 20em) {p {color:red}}", kBlack, kRed},
+      {"@media (width >= 500px) {p {color:red}}", kBlack, kRed},
+      {"@media (width < 302px) {p {color:red}}", kBlack, kBlack},
+      {"@media (width <= 302px) {p {color:red}}", kRed, kBlack},
+      {"@media print, (max-width: 400px) {p {color:red}}", kRed, kBlack},
+      {"@media not print {p {color:red}}", kRed, kRed},
+      {"@media not screen and (max-width: 400px) {p {color:red}}", kBlack, kRed},
+      {"@media print and (min-width: 1px) {p {color:red}}", kBlack, kBlack},
+      {"@media screen { @media (max-width: 400px) {p {color:red}} }", kRed, kBlack},
+      // What the view cannot answer does not hold, even under not.
+      {"@media (hover: hover) {p {color:red}}", kBlack, kBlack},
+      {"@media not all and (max-device-width: 480px) {p {color:red}}", kBlack, kBlack},
+      {"@media (min-width: 50%) {p {color:red}}", kBlack, kBlack},
+      {"@media (prefers-color-scheme: dark) {p {color:red}}", kBlack, kBlack},
+      {"@media (prefers-color-scheme: light) {p {color:red}}", kRed, kRed},
+  };
+  for (const MediaCase& c : cases) {
+    std::string page = std::string("<style>") + c.sheet + "</style><p>a";
+    EXPECT_EQ(testing::TextPaint(Lay(page, 302)->page, "a").color, c.at302) << c.sheet;
+    EXPECT_EQ(testing::TextPaint(Lay(page, 600)->page, "a").color, c.at600) << c.sheet;
+  }
+  const char* attribute = "<style media='screen and (max-width: 400px)'>p {color:red}</style><p>a";
+  EXPECT_EQ(testing::TextPaint(Lay(attribute, 302)->page, "a").color, kRed);
+  EXPECT_EQ(testing::TextPaint(Lay(attribute, 600)->page, "a").color, kBlack);
+  // Widths are the page's pixels: a 604-pixel view at 192 dots per inch is 302 of them.
+  PageSettings sharp = testing::NoMargin();
+  sharp.dpi = 192;
+  const char* narrow = "<style>@media (max-width: 400px) {p {color:red}}</style><p>a";
+  EXPECT_EQ(testing::TextPaint(Lay(narrow, 604, sharp)->page, "a").color, kRed);
+}
+
+TEST(StyleTextTest, ImportedSheetsComeBeforeTheSheetThatImportsThem) {
+  const std::map<std::string, std::string> files = {
+      {"css/main.css",
+       "@charset \"utf-8\";\n/* parts */\n@import url(\"parts/a.css\");\n@import 'narrow.css' "
+       "screen and (max-width: 400px);\n@import url(print.css) print;\n"
+       ".a {color: green}\n@import url(late.css);"},
+      {"css/parts/a.css", "@import url(deep.css); .a {color: red} .b {color: red}"},
+      {"css/parts/deep.css", ".d {color: red}"},
+      {"css/narrow.css", ".n {color: red}"},
+      {"css/print.css", ".p {color: red}"},
+      {"css/late.css", ".l {color: red}"},
+      {"self.css", "@import 'self.css'; .s {color: red}"},
+      {"top.css", ".t {color: red}"},
+  };
+  const char* page =
+      "<link rel=stylesheet href='css/main.css'><link rel=stylesheet href=self.css>"
+      "<style>@import url(top.css);</style>"
+      "<p class=a>a<p class=b>b<p class=d>d<p class=n>n<p class=p>p<p class=l>l<p class=s>s"
+      "<p class=t>t";
+  const Color kGreen{0, 128, 0};
+  struct Expected {
+    const char* text;
+    Color at302, at600;
+  };
+  for (const Expected& e :
+       {Expected{"a", kGreen, kGreen}, Expected{"b", kRed, kRed}, Expected{"d", kRed, kRed},
+        Expected{"n", kRed, kBlack}, Expected{"p", kBlack, kBlack}, Expected{"l", kBlack, kBlack},
+        Expected{"s", kRed, kRed}, Expected{"t", kRed, kRed}}) {
+    EXPECT_EQ(testing::TextPaint(LayWithSheets(page, 302, files)->page, e.text).color, e.at302)
+        << e.text;
+    EXPECT_EQ(testing::TextPaint(LayWithSheets(page, 600, files)->page, e.text).color, e.at600)
+        << e.text;
+  }
+}
+
+TEST(StyleTextTest, ImportsStopAtThePagesSheetCount) {
+  std::string imports;
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < 40; ++i) {
+    imports += "@import 's" + std::to_string(i) + ".css';";
+    files["s" + std::to_string(i) + ".css"] = ".c" + std::to_string(i) + " {color:red}";
+  }
+  std::string page =
+      "<style>" + imports + "</style><p class=c0>first<p class=c30>last<p class=c31>over";
+  auto laid = LayWithSheets(page, 302, files);
+  EXPECT_EQ(testing::TextPaint(laid->page, "first").color, kRed);
+  EXPECT_EQ(testing::TextPaint(laid->page, "last").color, kRed) << "31 beside the page's own";
+  EXPECT_EQ(testing::TextPaint(laid->page, "over").color, kBlack);
+}
+
+TEST(StyleTextTest, TheDoctypeChoosesQuirksOrStandards) {
+  struct Case {
+    const char* doctype;
+    bool quirks;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"<!DOCTYPE html>", false},
+      {"<!doctype HTML>", false},
+      {"<!DOCTYPE html5>", true},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">", true},
+      {"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">", true},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\" "
+       "\"http://www.w3.org/TR/REC-html40/loose.dtd\">",
+       true},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", true},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+       "\"http://www.w3.org/TR/html4/loose.dtd\">",
+       false},
+      {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">", false},
+      {"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">",
+       false},
+      {"<!DOCTYPE html SYSTEM \"about:legacy-compat\">", false},
+  };
+  for (const Case& c : cases) {
+    Document doc = Document::Parse(std::string(c.doctype) + "<p>a");
+    EXPECT_EQ(doc.Quirks(), c.quirks) << c.doctype;
+  }
+  EXPECT_EQ(Document::Parse("<!DOCTYPE html>").Doctype(), u" html");
+}
+
+// Quirks keep the table from the font tag around it and drop the first block's margin at the top
+// of the body and of a cell; standards do neither.
+TEST(StyleTextTest, StandardsModeDrawsTablesAndMarginsAsTheStandardSays) {
+  const char* page =
+      "<font color=red size=5><table cellpadding=0 cellspacing=0><tr><td>cell<p>p</table></font>"
+      "<p>after";
+  auto quirks = Lay(page, 302, PageSettings{});
+  auto standards = Lay(std::string("<!DOCTYPE html>") + page, 302, PageSettings{});
+  EXPECT_EQ(quirks->page.Dump(),
+            "page 302x112\n"
+            "text 8,8 32x16 line=0 \"cell\"\n"
+            "text 8,40 8x16 line=1 \"p\"\n"
+            "text 8,72 40x16 line=2 \"after\"\n");
+  EXPECT_EQ(standards->page.Dump(),
+            "page 302x160\n"
+            "text 8,8 48x24 line=0 \"cell\"\n"
+            "text 8,56 12x24 line=1 \"p\"\n"
+            "text 8,120 40x16 line=2 \"after\"\n");
+  EXPECT_EQ(testing::TextPaint(quirks->page, "cell").color, kBlack);
+  EXPECT_EQ(testing::TextPaint(standards->page, "cell").color, kRed);
+  auto top = Lay("<!DOCTYPE html><h1 style='font-size:16px'>h</h1>", 302, PageSettings{});
+  EXPECT_EQ(testing::Text(top->page, "h").box.top, 10) << "the heading's margin collapses with 8";
+}
+
 }  // namespace
 }  // namespace kolomir::html

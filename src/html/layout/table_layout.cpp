@@ -179,9 +179,10 @@ class TableLayout {
       content.ResolveMargin();
       lay_.PlaceWaitingFloats(content);
     }
-    // The last block's default bottom margin is dropped; one a style gives is kept. A name that
-    // stood after the content is at its end, not below the cell.
-    const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
+    // In quirks the last block's default bottom margin is dropped; one a style gives is kept. A
+    // name that stood after the content is at its end, not below the cell.
+    const int kept = lay_.Doc().Quirks() ? content.pendingAuthorMargin : content.pendingMargin;
+    const int contentBottom = std::max(content.y + kept, flow.bottom);
     for (size_t k = place.anchorBegin; k < page_.anchors_.size(); ++k)
       page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
     place.height = contentBottom - y + inset[2];

@@ -55,7 +55,9 @@ bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype) {
   std::u16string_view rest = lower;
   while (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\n' || rest[0] == '\r'))
     rest.remove_prefix(1);
-  if (!rest.starts_with(u"html")) return true;
+  if (!rest.starts_with(u"html") ||
+      (rest.size() > 4 && rest[4] != ' ' && rest[4] != '\t' && rest[4] != '\n' && rest[4] != '\r'))
+    return true;
   size_t publicAt = rest.find(u"public");
   if (publicAt == std::u16string_view::npos) return false;  // <!DOCTYPE html> and SYSTEM ones
   std::u16string_view ids[2];
