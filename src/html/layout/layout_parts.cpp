@@ -219,7 +219,7 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
 int Layouter::BaselineShift(int node) {
   // The element that set the value (inline elements inside it keep it) and the one around it.
   int element = doc_.At(node).tag == Tag::kText ? doc_.At(node).parent : node;
-  const int16_t align = StyleOf(element).verticalAlign;
+  const int8_t align = StyleOf(element).verticalAlign;
   int around = element;
   while (around != Document::kBody && StyleOf(around).verticalAlign == align &&
          DisplayOf(around) == Display::kInline)

@@ -54,13 +54,15 @@ struct Attribute {
 };
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
-// a link element, whose text the style stage reads through the view (empty until read).
+// a link element, whose text the style stage reads through the view (empty until read). A text
+// that begins with kSheetMark is pieces of the mark, a media list, the mark, a sheet: a media
+// list with conditions, answered at layout, and the sheets a sheet imports (style_sheets.h).
+// No sheet holds the mark: it is no character.
+constexpr char16_t kSheetMark = 0xFFFF;
 struct StyleSource {
   std::u16string text;
   std::string href;  // linked sheets: the name as written, Windows-1250
   bool linked = false;
-  std::u16string media;  // the element's media list when it has conditions
-  bool read = false;     // the text was read through the view (a linked or imported sheet)
 };
 
 class Document {
@@ -104,7 +106,6 @@ class Document {
   // The text of a linked sheet, once read.
   void SetLinkedSheet(size_t index, std::u16string text) {
     styleSources_[index].text = std::move(text);
-    styleSources_[index].read = true;
   }
 
   // The tree as indented text, one node a line; tests compare it.

@@ -44,9 +44,13 @@ bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
          media->find('(') != std::u16string::npos;
 }
 
+// A media list with conditions goes before the sheet's text, for the style stage to answer.
 std::u16string MediaConditions(const std::vector<TokenAttribute>& attributes) {
   const std::u16string* media = Value(attributes, "media");
-  return media && media->find('(') != std::u16string::npos ? *media : std::u16string();
+  if (!media || media->find('(') == std::u16string::npos) return {};
+  std::u16string list = *media;
+  std::replace(list.begin(), list.end(), kSheetMark, u' ');
+  return kSheetMark + list + kSheetMark;
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
   if (tag == Tag::kStyle) {
     inStyle_ = true;
     keepingStyle_ = wanted;
-    if (wanted) doc_.styleSources_.emplace_back().media = MediaConditions(attributes);
+    if (wanted) doc_.styleSources_.emplace_back().text = MediaConditions(attributes);
     return;
   }
   const std::u16string* rel = Value(attributes, "rel");
@@ -66,7 +70,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
     StyleSource linked;
     linked.href = LinkTarget(Attribute{{}, a.value, a.value, true});
     linked.linked = true;
-    linked.media = MediaConditions(attributes);
+    linked.text = MediaConditions(attributes);
     if (!linked.href.empty()) doc_.styleSources_.push_back(std::move(linked));
     return;
   }

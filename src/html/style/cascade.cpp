@@ -32,7 +32,6 @@ void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& ou
 Cascade::Cascade(const Document& doc, const MediaView& media) : doc_(doc), budget_(kMatchBudget) {
   for (const StyleSource& source : doc.StyleSources()) {
     if (sheets_.rules.size() >= kMaxStyleRules) break;
-    if (!MediaMatches(source.media, media)) continue;
     ParseStyleSheet(source.text, sheets_, media);
   }
   if (Empty()) return;

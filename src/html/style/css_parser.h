@@ -26,11 +26,8 @@ struct ParsedSheets {
   Atoms atoms;
 };
 
-// A sheet's text with the sheets it imports: pieces of kSheetMark, media list, kSheetMark, text
-// (style_sheets.h); a character no sheet holds, as the imported texts are made sure of.
-constexpr char16_t kSheetMark = 0xFFFF;
-
-// Appends the rules of one sheet, its @media blocks answered for the view.
+// Appends the rules of one sheet (or of the pieces of a StyleSource's text), its @media blocks
+// answered for the view.
 void ParseStyleSheet(std::u16string_view text, ParsedSheets& into, const MediaView& media = {});
 
 }  // namespace kolomir::html

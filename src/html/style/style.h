@@ -43,9 +43,9 @@ enum class ListType : uint8_t {
   kNone
 };
 enum class TextTransform : uint8_t { kNone, kUppercase, kLowercase, kCapitalize };
-// vertical-align: a shift in pixels (up is positive), or one of these keywords.
-enum VerticalAlign : int16_t {
-  kAlignSub = 30001,
+// vertical-align keywords; other values are shifts in pixels, at most 100 either way.
+enum VerticalAlign : int8_t {
+  kAlignSub = 101,
   kAlignSuper,
   kAlignMiddle,
   kAlignTextTop,
@@ -59,12 +59,19 @@ struct Style {
   int font = 0;  // index into StyleSet::fonts
   Color color;
   Color background;
-  bool hasBackground = false;  // not inherited
-  Align align = Align::kLeft;
-  WhiteSpace whiteSpace = WhiteSpace::kNormal;
+  // Small fields share bytes: a style is held once per different style of a page.
+  bool hasBackground : 1 = false;                          // not inherited
+  TextTransform textTransform : 3 = TextTransform::kNone;  // inherited
+  // display from a style, as Display + 1; 0 keeps the element's own. Not inherited.
+  uint8_t display : 4 = 0;
+  Align align : 4 = Align::kLeft;
+  WhiteSpace whiteSpace : 4 = WhiteSpace::kNormal;
   ListType listType = ListType::kDisc;
   uint8_t sizeStep = 3;   // the font size on the 1..7 scale of font tags
   uint8_t listDepth = 0;  // unordered lists around the node
+  // vertical-align: a shift in pixels (up is positive), or a VerticalAlign keyword; inline
+  // elements inside keep it.
+  int8_t verticalAlign = 0;
   int link = -1;          // index into StyleSet::links of the link the node is in
   // From style sheets and style attributes. Margins are not inherited; kNoMargin leaves the
   // element's default.
@@ -85,11 +92,6 @@ struct Style {
   int16_t padding[4] = {};  // top, right, bottom, left
   uint8_t floatSide = 0;    // 1 left, 2 right
   uint8_t clear = 0;        // 1 left, 2 right, 3 both
-  // display from a style, as Display + 1; 0 keeps the element's own. Not inherited.
-  uint8_t display = 0;
-  TextTransform textTransform = TextTransform::kNone;  // inherited
-  // A shift in pixels or a VerticalAlign keyword; inline elements inside keep it.
-  int16_t verticalAlign = 0;
 };
 static_assert(std::has_unique_object_representations_v<Style>);
 

@@ -80,7 +80,7 @@ class SheetReader {
     std::string_view text(*bytes);
     text = text.substr(0, std::min(text.size(), kMaxSheetBytes));
     std::u16string decoded = DecodeBytes(text, SheetCharset(text, page_));
-    std::replace(decoded.begin(), decoded.end(), kSheetMark, u' ');
+    std::replace(decoded.begin(), decoded.end(), kSheetMark, u' ');  // no sheet holds the mark
     return decoded;
   }
 
@@ -116,27 +116,39 @@ class SheetReader {
 
 }  // namespace
 
+bool KeepsReadText(const StyleSource& source) {
+  return source.linked || source.text.starts_with(kSheetMark);
+}
+
 void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files) {
   size_t sources = doc.StyleSources().size();
   SheetReader reader(files, doc.PageCharset(), kMaxSheets - std::min(sources, kMaxSheets));
   for (size_t i = 0; i < sources; ++i) {
     const StyleSource& source = doc.StyleSources()[i];
+    // The element's media list, when it has conditions, stands before its text.
+    std::u16string_view media, own = source.text;
+    if (own.starts_with(kSheetMark)) {
+      size_t end = std::min(own.find(kSheetMark, 1), own.size());
+      media = own.substr(1, end - 1);
+      own.remove_prefix(std::min(end + 1, own.size()));
+    }
     std::optional<std::u16string> text;
     if (source.linked) {
       text = reader.Read(source.href);
       if (!text) continue;
     }
-    std::u16string_view sheet = text ? std::u16string_view(*text) : source.text;
-    std::u16string imported;
-    reader.Imports(sheet, source.linked ? source.href : std::string(), u"", 0, imported);
-    if (!imported.empty()) {
-      imported += kSheetMark;
-      imported += kSheetMark;
-      imported += sheet;
-      doc.SetLinkedSheet(i, std::move(imported));
-    } else if (text) {
-      doc.SetLinkedSheet(i, std::move(*text));
+    std::u16string_view sheet = text ? std::u16string_view(*text) : own;
+    std::u16string pieces;
+    reader.Imports(sheet, source.linked ? source.href : std::string(), media, 0, pieces);
+    if (pieces.empty() && media.empty()) {
+      if (text) doc.SetLinkedSheet(i, std::move(*text));
+      continue;
     }
+    pieces += kSheetMark;
+    pieces += media;
+    pieces += kSheetMark;
+    pieces += sheet;
+    doc.SetLinkedSheet(i, std::move(pieces));
   }
 }
 

@@ -22,5 +22,7 @@ class StyleSheetFiles {
 // sheets that each sheet imports by @import, named as links are (at most 32 sheets a page, each
 // of at most 1 MB).
 void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files);
+// Whether a source's text was read through the view, so that a page parsed again needs it again.
+bool KeepsReadText(const StyleSource& source);
 
 }  // namespace kolomir::html

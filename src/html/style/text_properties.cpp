@@ -76,7 +76,7 @@ constexpr Keyword kListTypes[] = {
 // Keywords a line of text is placed by; top and bottom as the text's own top and bottom.
 constexpr struct {
   std::string_view name;
-  int16_t value;
+  int8_t value;
 } kVerticals[] = {
     {"baseline", 0},
     {"sub", kAlignSub},
@@ -130,7 +130,7 @@ void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font
       if (EqualsIgnoreCase(value, "normal")) {
         font.letterSpacing = 0;
       } else if (auto px = CssLengthPx(value, font.sizePx, 0)) {
-        font.letterSpacing = std::clamp(*px, -20, 100);
+        font.letterSpacing = static_cast<int8_t>(std::clamp(*px, -20, 100));
       }
       return;
     case Property::kVerticalAlign:
@@ -142,7 +142,7 @@ void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font
       }
       // A percentage is of the line, taken as the font's size.
       if (auto px = CssLengthPx(value, font.sizePx, font.sizePx))
-        style.verticalAlign = static_cast<int16_t>(std::clamp(*px, -1000, 1000));
+        style.verticalAlign = static_cast<int8_t>(std::clamp(*px, -100, 100));
       return;
     case Property::kListStyleType:
       if (auto type = Find(kListTypes, value)) style.listType = static_cast<ListType>(*type);

@@ -101,7 +101,7 @@ std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, std::stri
   DiscStyleSheets sheets(root, folder);
   ReadLinkedStyleSheets(doc, sheets);
   for (const StyleSource& source : doc.StyleSources())
-    shown->linkedSheets.push_back(source.read ? source.text : std::u16string());
+    shown->linkedSheets.push_back(KeepsReadText(source) ? source.text : std::u16string());
   shown->title = doc.Title();
   shown->pictures = std::make_unique<PagePictures>(
       [root, folder](const std::string& name) { return ResolvePageName(name, root, folder); },
