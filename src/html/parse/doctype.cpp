@@ -9,66 +9,58 @@
 namespace kolomir::html {
 namespace {
 
-constexpr std::u16string_view kQuirkyPublic[] = {
-    u"-//w3c//dtd html 2",
-    u"-//w3c//dtd html 3",
-    u"-//w3c//dtd html 4.0 transitional//",
-    u"-//w3c//dtd html 4.0 frameset//",
-    u"-//w3c//dtd html experimental",
-    u"-//w3c//dtd w3 html",
-    u"-//w3o//",
-    u"-//ietf//",
-    u"-//netscape",
-    u"-//microsoft",
-    u"-//softquad",
-    u"-//sq//",
-    u"-//spyglass",
-    u"-//webtechs",
-    u"-//metrius",
-    u"-//o'reilly",
-    u"-//as//",
-    u"-//advasoft",
-    u"-//sun microsystems",
+// The public identifiers of old HTML, as they begin, after "-//".
+constexpr std::string_view kQuirkyPublic[] = {
+    "w3c//dtd html 2",
+    "w3c//dtd html 3",
+    "w3c//dtd html 4.0 transitional//",
+    "w3c//dtd html 4.0 frameset//",
+    "w3c//dtd html experimental",
+    "w3c//dtd w3 html",
+    "w3o//",
+    "ietf//",
+    "netscape",
+    "microsoft",
+    "softquad",
+    "sq//",
+    "spyglass",
+    "webtechs",
+    "metrius",
+    "o'reilly",
+    "as//",
+    "advasoft",
+    "sun microsystems",
 };
-
-// The quoted strings after the word, at most two: the public and the system identifier.
-int Quoted(std::u16string_view text, std::u16string_view* out) {
-  int count = 0;
-  for (size_t i = 0; i < text.size() && count < 2; ++i) {
-    if (text[i] != '"' && text[i] != '\'') continue;
-    size_t close = text.find(text[i], i + 1);
-    if (close == std::u16string_view::npos) close = text.size();
-    out[count++] = text.substr(i + 1, close - i - 1);
-    i = close;
-  }
-  return count;
-}
 
 }  // namespace
 
 bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype) {
   if (!hasDoctype) return true;
-  std::u16string lower(doctype);
-  for (char16_t& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char16_t>(c + 32);
+  // Lower case, blanks as spaces, quotes as one kind.
+  std::string text;
+  for (char16_t c : doctype) {
+    char a = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32)
+             : c < 0x80           ? static_cast<char>(c)
+                                  : '?';
+    text += a == '\t' || a == '\n' || a == '\r' ? ' ' : a == '\'' ? '"' : a;
   }
-  std::u16string_view rest = lower;
-  while (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t' || rest[0] == '\n' || rest[0] == '\r'))
-    rest.remove_prefix(1);
-  if (!rest.starts_with(u"html") ||
-      (rest.size() > 4 && rest[4] != ' ' && rest[4] != '\t' && rest[4] != '\n' && rest[4] != '\r'))
+  size_t name = text.find_first_not_of(' ');
+  if (name == std::string::npos || text.compare(name, 4, "html") != 0 ||
+      (text.size() > name + 4 && text[name + 4] != ' '))
     return true;
-  size_t publicAt = rest.find(u"public");
-  if (publicAt == std::u16string_view::npos) return false;  // <!DOCTYPE html> and SYSTEM ones
-  std::u16string_view ids[2];
-  int count = Quoted(rest.substr(publicAt + 6), ids);
-  if (count == 0) return false;
-  for (std::u16string_view prefix : kQuirkyPublic) {
-    if (ids[0].starts_with(prefix)) return true;
+  size_t open = text.find('"', text.find(" public", name));
+  if (text.find(" public", name) == std::string::npos || open == std::string::npos)
+    return false;  // <!DOCTYPE html> and SYSTEM ones
+  size_t close = std::min(text.find('"', open + 1), text.size());
+  std::string_view id = std::string_view(text).substr(open + 1, close - open - 1);
+  bool system = text.find('"', close + 1) != std::string::npos;
+  if (id.starts_with("-//")) {
+    for (std::string_view prefix : kQuirkyPublic) {
+      if (id.substr(3).starts_with(prefix)) return true;
+    }
   }
-  bool transitional401 = ids[0].starts_with(u"-//w3c//dtd html 4.01 transitional//") ||
-                         ids[0].starts_with(u"-//w3c//dtd html 4.01 frameset//");
-  return transitional401 && count < 2;
+  return !system && (id.starts_with("-//w3c//dtd html 4.01 transitional//") ||
+                     id.starts_with("-//w3c//dtd html 4.01 frameset//"));
 }
 
 }  // namespace kolomir::html

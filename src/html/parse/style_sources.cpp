@@ -47,10 +47,13 @@ bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
 // A media list with conditions goes before the sheet's text, for the style stage to answer.
 std::u16string MediaConditions(const std::vector<TokenAttribute>& attributes) {
   const std::u16string* media = Value(attributes, "media");
-  if (!media || media->find('(') == std::u16string::npos) return {};
-  std::u16string list = *media;
-  std::replace(list.begin(), list.end(), kSheetMark, u' ');
-  return kSheetMark + list + kSheetMark;
+  std::u16string text;
+  if (media && media->find('(') != std::u16string::npos && media->find(kSheetMark) == std::u16string::npos) {
+    text = *media;
+    text.insert(text.begin(), kSheetMark);
+    text += kSheetMark;
+  }
+  return text;
 }
 
 }  // namespace
