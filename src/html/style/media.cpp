@@ -16,41 +16,18 @@ Answer Of(bool yes) {
   return yes ? Answer::kYes : Answer::kNo;
 }
 
-// "(min-width: 600px)", "(width <= 40em)", "(prefers-color-scheme: light)".
+// "(min-width: 600px)", "(max-width: 40em)", "(prefers-color-scheme: light)".
 Answer Feature(std::u16string_view feature, const MediaView& view) {
-  feature = Trim(feature);
   size_t colon = feature.find(':');
-  std::u16string_view name, value;
-  char op = '=';
-  bool orEqual = true;
-  if (colon != std::u16string_view::npos) {
-    name = Trim(feature.substr(0, colon));
-    value = Trim(feature.substr(colon + 1));
-    if (name.starts_with(u"min-")) op = '>';
-    if (name.starts_with(u"max-")) op = '<';
-    if (op != '=') name.remove_prefix(4);
-  } else if (size_t at = feature.find_first_of(u"<>="); at != std::u16string_view::npos) {
-    name = Trim(feature.substr(0, at));  // the level 4 form: "width >= 600px"
-    op = static_cast<char>(feature[at]);
-    size_t rest = at + 1;
-    orEqual = op == '=';
-    if (rest < feature.size() && feature[rest] == '=') {
-      orEqual = true;
-      ++rest;
-    }
-    value = Trim(feature.substr(rest));
-  } else {
-    return Answer::kUnknown;  // a bare "(color)" or "(hover)"
-  }
-  if (EqualsIgnoreCase(name, "prefers-color-scheme")) return Of(EqualsIgnoreCase(value, "light"));
-  if (EqualsIgnoreCase(name, "prefers-reduced-motion"))
-    return Of(EqualsIgnoreCase(value, "no-preference"));
-  if (!EqualsIgnoreCase(name, "width") || view.width <= 0) return Answer::kUnknown;
+  if (colon == std::u16string_view::npos) return Answer::kUnknown;  // "(color)", "(width > 1px)"
+  std::u16string_view name = Trim(feature.substr(0, colon));
+  std::u16string_view value = Trim(feature.substr(colon + 1));
+  if (name == u"prefers-color-scheme") return Of(value == u"light");
+  int sign = name.starts_with(u"min-") ? 1 : name.starts_with(u"max-") ? -1 : 0;
+  if (sign != 0) name.remove_prefix(4);
   std::optional<int> px = CssLengthPx(value, 16, 0);
-  if (!px || value.ends_with(u"%")) return Answer::kUnknown;
-  if (op == '>') return Of(orEqual ? view.width >= *px : view.width > *px);
-  if (op == '<') return Of(orEqual ? view.width <= *px : view.width < *px);
-  return Of(view.width == *px);
+  if (name != u"width" || view.width <= 0 || !px || value.ends_with(u"%")) return Answer::kUnknown;
+  return Of(sign > 0 ? view.width >= *px : sign < 0 ? view.width <= *px : view.width == *px);
 }
 
 // One query: [not|only] type [and (feature)]..., or (feature) [and (feature)]...

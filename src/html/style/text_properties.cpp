@@ -10,7 +10,7 @@ namespace kolomir::html {
 namespace {
 
 struct Keyword {
-  std::string_view name;
+  const char* name;
   uint8_t value;
 };
 
@@ -30,7 +30,6 @@ constexpr Keyword kDisplays[] = {
     {"flex", kAs(Display::kBlock)},
     {"grid", kAs(Display::kBlock)},
     {"flow-root", kAs(Display::kBlock)},
-    {"-webkit-box", kAs(Display::kBlock)},
     {"list-item", kAs(Display::kListItem)},
     {"table", kAs(Display::kTable)},
     {"inline-table", kAs(Display::kTable)},
@@ -40,6 +39,7 @@ constexpr Keyword kDisplays[] = {
     {"table-footer-group", kAs(Display::kRow)},
     {"table-cell", kAs(Display::kCell)},
     {"table-caption", kAs(Display::kCaption)},
+    {nullptr, 0},
 };
 
 constexpr Keyword kWhiteSpaces[] = {
@@ -49,6 +49,7 @@ constexpr Keyword kWhiteSpaces[] = {
     {"pre-wrap", static_cast<uint8_t>(WhiteSpace::kPreWrap)},
     {"break-spaces", static_cast<uint8_t>(WhiteSpace::kPreWrap)},
     {"pre-line", static_cast<uint8_t>(WhiteSpace::kPreLine)},
+    {nullptr, 0},
 };
 
 constexpr Keyword kTransforms[] = {
@@ -56,6 +57,7 @@ constexpr Keyword kTransforms[] = {
     {"uppercase", static_cast<uint8_t>(TextTransform::kUppercase)},
     {"lowercase", static_cast<uint8_t>(TextTransform::kLowercase)},
     {"capitalize", static_cast<uint8_t>(TextTransform::kCapitalize)},
+    {nullptr, 0},
 };
 
 constexpr Keyword kListTypes[] = {
@@ -71,13 +73,11 @@ constexpr Keyword kListTypes[] = {
     {"lower-roman", static_cast<uint8_t>(ListType::kLowerRoman)},
     {"upper-roman", static_cast<uint8_t>(ListType::kUpperRoman)},
     {"none", static_cast<uint8_t>(ListType::kNone)},
+    {nullptr, 0},
 };
 
 // Keywords a line of text is placed by; top and bottom as the text's own top and bottom.
-constexpr struct {
-  std::string_view name;
-  int8_t value;
-} kVerticals[] = {
+constexpr Keyword kVerticals[] = {
     {"baseline", 0},
     {"sub", kAlignSub},
     {"super", kAlignSuper},
@@ -86,12 +86,12 @@ constexpr struct {
     {"top", kAlignTextTop},
     {"text-bottom", kAlignTextBottom},
     {"bottom", kAlignTextBottom},
+    {nullptr, 0},
 };
 
-template <size_t N>
-std::optional<uint8_t> Find(const Keyword (&table)[N], std::u16string_view value) {
-  for (const Keyword& k : table) {
-    if (EqualsIgnoreCase(value, k.name)) return k.value;
+std::optional<uint8_t> Find(const Keyword* table, std::u16string_view value) {
+  for (; table->name; ++table) {
+    if (EqualsIgnoreCase(value, table->name)) return table->value;
   }
   return std::nullopt;
 }
@@ -134,11 +134,9 @@ void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font
       }
       return;
     case Property::kVerticalAlign:
-      for (const auto& k : kVerticals) {
-        if (EqualsIgnoreCase(value, k.name)) {
-          style.verticalAlign = k.value;
-          return;
-        }
+      if (auto keyword = Find(kVerticals, value)) {
+        style.verticalAlign = static_cast<int8_t>(*keyword);
+        return;
       }
       // A percentage is of the line, taken as the font's size.
       if (auto px = CssLengthPx(value, font.sizePx, font.sizePx))
