@@ -7,19 +7,10 @@
 namespace kolomir::html {
 namespace {
 
-// The public identifiers of old HTML, as they begin, in lower case.
-constexpr const char* kQuirkyPublic[] = {
-    "-//w3c//dtd html 2",
-    "-//w3c//dtd html 3",
-    "-//w3c//dtd html 4.0 transitional",
-    "-//w3c//dtd html 4.0 frameset",
-    "-//ietf//",
-    "-//netscape",
-    "-//microsoft",
-    "-//softquad",
-    "-//w3o//",
-    nullptr,
-};
+// The public identifiers of the HTML that browsers draw by the standards, as they begin, in
+// lower case: any other (HTML 2 and 3.2, 4.0 transitional, the vendors' own) is drawn in quirks.
+constexpr const char* kStandardPublic[] = {"-//w3c//dtd xhtml", "-//w3c//dtd html 4.01",
+                                           "-//w3c//dtd html 4.0//", nullptr};
 
 bool StartsWith(std::u16string_view text, const char* prefix) {
   size_t i = 0;
@@ -49,11 +40,11 @@ bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype) {
   size_t close = std::min(doctype.find(doctype[open], open + 1), doctype.size());
   std::u16string_view id = doctype.substr(open + 1, close - open - 1);
   bool system = doctype.find_first_of(u"\"'", close + 1) != std::u16string_view::npos;
-  for (const char* const* prefix = kQuirkyPublic; *prefix; ++prefix) {
-    if (StartsWith(id, *prefix)) return true;
-  }
-  return !system && (StartsWith(id, "-//w3c//dtd html 4.01 transitional") ||
-                     StartsWith(id, "-//w3c//dtd html 4.01 frameset"));
+  bool standard = false;
+  for (const char* const* prefix = kStandardPublic; *prefix; ++prefix)
+    standard |= StartsWith(id, *prefix);
+  // 4.01 transitional or frameset without its DTD's address is drawn as old browsers did.
+  return !standard || (!system && StartsWith(id, "-//w3c//dtd html 4.01 "));
 }
 
 }  // namespace kolomir::html
