@@ -123,7 +123,8 @@ MinMax Layouter::MeasureFlow(int container) {
     if (n.tag == Tag::kText) {
       walk.Text(node);
     } else if (n.tag == Tag::kImg && display == Display::kBlock && !StyleOf(node).hidden) {
-      walk.Block({ImageBoxOf(node, 0).OuterWidth(), ImageBoxOf(node, 0).OuterWidth()});
+      int width = ImageBoxOf(node, 0).OuterWidth();
+      walk.Block({width, width});
     } else if (StyleOf(node).hidden) {
       // display: none
     } else if (display == Display::kInline) {

@@ -48,7 +48,7 @@ bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
 std::u16string MediaConditions(const std::vector<TokenAttribute>& attributes) {
   const std::u16string* media = Value(attributes, "media");
   std::u16string text;
-  if (media && media->find('(') != std::u16string::npos && media->find(kSheetMark) == std::u16string::npos) {
+  if (media && media->find('(') != std::u16string::npos) {
     text = *media;
     text.insert(text.begin(), kSheetMark);
     text += kSheetMark;

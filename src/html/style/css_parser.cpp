@@ -141,21 +141,19 @@ class SheetReader {
 }  // namespace
 
 void ParseStyleSheet(std::u16string_view text, ParsedSheets& into, const MediaView& media) {
-  if (!text.starts_with(kSheetMark)) {
-    SheetReader(text, into, media).Run();
-    return;
-  }
-  // Imported sheets before the sheet that imports them, each with its media list.
-  while (text.starts_with(kSheetMark)) {
-    size_t listEnd = std::min(text.find(kSheetMark, 1), text.size());
-    size_t sheetEnd =
-        std::min(text.find(kSheetMark, std::min(listEnd + 1, text.size())), text.size());
-    std::u16string_view list = text.substr(1, listEnd - 1);
-    std::u16string_view sheet =
-        text.substr(std::min(listEnd + 1, text.size()), sheetEnd - std::min(listEnd + 1, sheetEnd));
-    if (MediaMatches(list, media)) SheetReader(sheet, into, media).Run();
-    text.remove_prefix(sheetEnd);
-  }
+  // Pieces of a media list between marks and a sheet, imported ones first; a text without the
+  // mark is one sheet for every medium.
+  do {
+    std::u16string_view list;
+    if (text.starts_with(kSheetMark)) {
+      size_t end = std::min(text.find(kSheetMark, 1), text.size());
+      list = text.substr(1, end - 1);
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    size_t next = std::min(text.find(kSheetMark), text.size());
+    if (MediaMatches(list, media)) SheetReader(text.substr(0, next), into, media).Run();
+    text.remove_prefix(next);
+  } while (!text.empty());
 }
 
 }  // namespace kolomir::html

@@ -37,8 +37,7 @@ class SheetReader {
   // one, stands for the inner ones.
   void Imports(std::u16string_view text, const std::string& from, std::u16string_view media,
                int depth, std::u16string& out) {
-    const size_t cut = from.find_last_of("/\\");
-    const std::string folder = cut == std::string::npos ? std::string() : from.substr(0, cut + 1);
+    const size_t folder = from.find_last_of("/\\") + 1;  // 0 for none
     size_t pos = 0;
     while (pos < text.size() && depth < kMaxImportDepth && budget_ > 0) {
       std::u16string_view rest = text.substr(pos);
@@ -75,10 +74,11 @@ class SheetReader {
       --budget_;
       std::string name = Utf16ToCp1250(url);
       if (name[0] != '/' && name[0] != '\\' && name.find(':') == std::string::npos)
-        name = folder + name;
+        name.insert(0, from, 0, folder);
       std::u16string sheet;
       if (!Read(name, sheet)) continue;
-      std::u16string list(media.empty() ? Trim(rule.substr(std::min(after, rule.size()))) : media);
+      std::u16string_view list =
+          media.empty() ? Trim(rule.substr(std::min(after, rule.size()))) : media;
       Imports(sheet, name, list, depth + 1, out);
       out += kSheetMark;
       out += list;
