@@ -30,54 +30,34 @@ Answer Feature(std::u16string_view feature, const MediaView& view) {
   return Of(sign > 0 ? view.width >= *px : sign < 0 ? view.width <= *px : view.width == *px);
 }
 
-// One query: [not|only] type [and (feature)]..., or (feature) [and (feature)]...
-Answer Query(std::u16string_view query, const MediaView& view) {
-  std::u16string lower = LowerAscii(Trim(query));
-  std::u16string_view rest = lower;
-  bool negate = false;
-  if (rest.starts_with(u"not ")) {
-    negate = true;
-    rest = Trim(rest.substr(4));
-  } else if (rest.starts_with(u"only ")) {
-    rest = Trim(rest.substr(5));
-  }
-  Answer answer = Answer::kYes;
-  bool first = true;
-  while (!rest.empty()) {
-    if (!first) {
-      if (!rest.starts_with(u"and")) return Answer::kUnknown;
-      rest = Trim(rest.substr(3));
-    }
-    if (rest.starts_with(u"(")) {
-      size_t close = rest.find(')');
-      if (close == std::u16string_view::npos) return Answer::kUnknown;
-      Answer a = Feature(rest.substr(1, close - 1), view);
-      if (a == Answer::kUnknown) return a;
-      if (a == Answer::kNo) answer = Answer::kNo;
-      rest = Trim(rest.substr(close + 1));
-    } else if (first) {
-      size_t end = std::min(rest.find_first_of(u" \t\n\r("), rest.size());
-      std::u16string_view type = rest.substr(0, end);
-      if (type != u"screen" && type != u"all") answer = Answer::kNo;
-      rest = Trim(rest.substr(end));
-    } else {
-      return Answer::kUnknown;
-    }
-    first = false;
-  }
-  if (first) return Answer::kUnknown;
-  return negate ? Of(answer == Answer::kNo) : answer;
-}
-
 }  // namespace
 
+// Each query: [not|only] type [and (feature)]..., or (feature) [and (feature)]...
 bool MediaMatches(std::u16string_view list, const MediaView& view) {
-  list = Trim(list);
-  if (list.empty()) return true;
-  while (!list.empty()) {
-    size_t comma = std::min(list.find(','), list.size());
-    if (Query(list.substr(0, comma), view) == Answer::kYes) return true;
-    list.remove_prefix(std::min(comma + 1, list.size()));
+  if (Trim(list).empty()) return true;
+  std::u16string lower = LowerAscii(list);
+  std::u16string_view rest = lower;
+  while (!rest.empty()) {
+    size_t comma = std::min(rest.find(','), rest.size());
+    std::u16string_view query = Trim(rest.substr(0, comma));
+    rest.remove_prefix(std::min(comma + 1, rest.size()));
+    bool negate = query.starts_with(u"not ");
+    if (negate || query.starts_with(u"only ")) query = Trim(query.substr(query.find(' ')));
+    Answer answer =
+        query.empty() ? Answer::kUnknown
+        : query.starts_with(u"screen") || query.starts_with(u"all") || query.starts_with(u"(")
+            ? Answer::kYes
+            : Answer::kNo;
+    for (size_t open = query.find('('); open != std::u16string_view::npos;
+         open = query.find('(', open + 1)) {
+      size_t close = query.find(')', open);
+      Answer a = close == std::u16string_view::npos
+                     ? Answer::kUnknown
+                     : Feature(query.substr(open + 1, close - open - 1), view);
+      if (a == Answer::kUnknown || answer == Answer::kYes) answer = a;
+      if (answer == Answer::kUnknown) break;
+    }
+    if (answer != Answer::kUnknown && (answer == Answer::kYes) != negate) return true;
   }
   return false;
 }
