@@ -9,99 +9,68 @@
 namespace kolomir::html {
 namespace {
 
-struct Keyword {
-  const char* name;
-  uint8_t value;
-};
-
+// Keyword tables: the names one after another, each ended by a zero, and their values.
 constexpr uint8_t kAs(Display d) {
   return static_cast<uint8_t>(static_cast<uint8_t>(d) + 1);
 }
 
 // Inline boxes are laid out as inline content, flex and grid containers as blocks; the parts of
 // a table only on the elements of a table (style.cpp).
-constexpr Keyword kDisplays[] = {
-    {"inline", kAs(Display::kInline)},
-    {"inline-block", kAs(Display::kInline)},
-    {"inline-flex", kAs(Display::kInline)},
-    {"inline-grid", kAs(Display::kInline)},
-    {"contents", kAs(Display::kInline)},
-    {"block", kAs(Display::kBlock)},
-    {"flex", kAs(Display::kBlock)},
-    {"grid", kAs(Display::kBlock)},
-    {"flow-root", kAs(Display::kBlock)},
-    {"list-item", kAs(Display::kListItem)},
-    {"table", kAs(Display::kTable)},
-    {"inline-table", kAs(Display::kTable)},
-    {"table-row", kAs(Display::kRow)},
-    {"table-row-group", kAs(Display::kRow)},
-    {"table-header-group", kAs(Display::kRow)},
-    {"table-footer-group", kAs(Display::kRow)},
-    {"table-cell", kAs(Display::kCell)},
-    {"table-caption", kAs(Display::kCaption)},
-    {nullptr, 0},
+constexpr char kDisplayNames[] =
+    "inline\0inline-block\0inline-flex\0inline-grid\0contents\0block\0flex\0grid\0flow-root\0"
+    "list-item\0table\0inline-table\0table-row\0table-row-group\0table-header-group\0"
+    "table-footer-group\0table-cell\0table-caption\0";
+constexpr uint8_t kDisplays[] = {
+    kAs(Display::kInline), kAs(Display::kInline),   kAs(Display::kInline), kAs(Display::kInline),
+    kAs(Display::kInline), kAs(Display::kBlock),    kAs(Display::kBlock),  kAs(Display::kBlock),
+    kAs(Display::kBlock),  kAs(Display::kListItem), kAs(Display::kTable),  kAs(Display::kTable),
+    kAs(Display::kRow),    kAs(Display::kRow),      kAs(Display::kRow),    kAs(Display::kRow),
+    kAs(Display::kCell),   kAs(Display::kCaption),
 };
 
-constexpr Keyword kWhiteSpaces[] = {
-    {"normal", static_cast<uint8_t>(WhiteSpace::kNormal)},
-    {"pre", static_cast<uint8_t>(WhiteSpace::kPre)},
-    {"nowrap", static_cast<uint8_t>(WhiteSpace::kNowrap)},
-    {"pre-wrap", static_cast<uint8_t>(WhiteSpace::kPreWrap)},
-    {"break-spaces", static_cast<uint8_t>(WhiteSpace::kPreWrap)},
-    {"pre-line", static_cast<uint8_t>(WhiteSpace::kPreLine)},
-    {nullptr, 0},
-};
+using enum WhiteSpace;
+constexpr char kWhiteSpaceNames[] = "normal\0pre\0nowrap\0pre-wrap\0break-spaces\0pre-line\0";
+constexpr WhiteSpace kWhiteSpaces[] = {kNormal, kPre, kNowrap, kPreWrap, kPreWrap, kPreLine};
 
-constexpr Keyword kTransforms[] = {
-    {"none", static_cast<uint8_t>(TextTransform::kNone)},
-    {"uppercase", static_cast<uint8_t>(TextTransform::kUppercase)},
-    {"lowercase", static_cast<uint8_t>(TextTransform::kLowercase)},
-    {"capitalize", static_cast<uint8_t>(TextTransform::kCapitalize)},
-    {nullptr, 0},
-};
+constexpr char kTransformNames[] = "none\0uppercase\0lowercase\0capitalize\0";
 
-constexpr Keyword kListTypes[] = {
-    {"disc", static_cast<uint8_t>(ListType::kDisc)},
-    {"circle", static_cast<uint8_t>(ListType::kCircle)},
-    {"square", static_cast<uint8_t>(ListType::kSquare)},
-    {"decimal", static_cast<uint8_t>(ListType::kDecimal)},
-    {"decimal-leading-zero", static_cast<uint8_t>(ListType::kDecimal)},
-    {"lower-alpha", static_cast<uint8_t>(ListType::kLowerAlpha)},
-    {"lower-latin", static_cast<uint8_t>(ListType::kLowerAlpha)},
-    {"upper-alpha", static_cast<uint8_t>(ListType::kUpperAlpha)},
-    {"upper-latin", static_cast<uint8_t>(ListType::kUpperAlpha)},
-    {"lower-roman", static_cast<uint8_t>(ListType::kLowerRoman)},
-    {"upper-roman", static_cast<uint8_t>(ListType::kUpperRoman)},
-    {"none", static_cast<uint8_t>(ListType::kNone)},
-    {nullptr, 0},
+constexpr char kListTypeNames[] =
+    "disc\0circle\0square\0decimal\0decimal-leading-zero\0lower-alpha\0lower-latin\0"
+    "upper-alpha\0upper-latin\0lower-roman\0upper-roman\0none\0";
+constexpr ListType kListTypes[] = {
+    ListType::kDisc,       ListType::kCircle,     ListType::kSquare,     ListType::kDecimal,
+    ListType::kDecimal,    ListType::kLowerAlpha, ListType::kLowerAlpha, ListType::kUpperAlpha,
+    ListType::kUpperAlpha, ListType::kLowerRoman, ListType::kUpperRoman, ListType::kNone,
 };
 
 // Keywords a line of text is placed by; top and bottom as the text's own top and bottom.
-constexpr Keyword kVerticals[] = {
-    {"baseline", 0},
-    {"sub", kAlignSub},
-    {"super", kAlignSuper},
-    {"middle", kAlignMiddle},
-    {"text-top", kAlignTextTop},
-    {"top", kAlignTextTop},
-    {"text-bottom", kAlignTextBottom},
-    {"bottom", kAlignTextBottom},
-    {nullptr, 0},
-};
+constexpr char kVerticalNames[] =
+    "baseline\0sub\0super\0middle\0text-top\0top\0text-bottom\0bottom\0";
+constexpr int8_t kVerticals[] = {0,
+                                 kAlignSub,
+                                 kAlignSuper,
+                                 kAlignMiddle,
+                                 kAlignTextTop,
+                                 kAlignTextTop,
+                                 kAlignTextBottom,
+                                 kAlignTextBottom};
 
-std::optional<uint8_t> Find(const Keyword* table, std::u16string_view value) {
-  for (; table->name; ++table) {
-    if (EqualsIgnoreCase(value, table->name)) return table->value;
+// The index of the value's name in the table, or -1.
+int Find(const char* names, std::u16string_view value) {
+  for (int i = 0; *names; ++i) {
+    std::string_view name(names);
+    if (EqualsIgnoreCase(value, name)) return i;
+    names += name.size() + 1;
   }
-  return std::nullopt;
+  return -1;
 }
 
 // list-style: [type] [position] [image], in any order; only the type is drawn.
-std::optional<uint8_t> ListStyleType(std::u16string_view value) {
-  std::optional<uint8_t> type;
+int ListStyleType(std::u16string_view value) {
+  int type = -1;
   while (!value.empty()) {
     size_t end = std::min(value.find_first_of(u" \t\n"), value.size());
-    if (auto t = Find(kListTypes, value.substr(0, end))) type = t;
+    if (int t = Find(kListTypeNames, value.substr(0, end)); t >= 0) type = t;
     value.remove_prefix(std::min(end + 1, value.size()));
   }
   return type;
@@ -111,20 +80,22 @@ std::optional<uint8_t> ListStyleType(std::u16string_view value) {
 
 void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font) {
   std::u16string_view value = d.value;
+  int k;
   switch (d.property) {
     case Property::kDisplay:
       if (EqualsIgnoreCase(value, "none")) {
         style.hidden = true;
-      } else if (auto display = Find(kDisplays, value)) {
+      } else if ((k = Find(kDisplayNames, value)) >= 0) {
         style.hidden = false;
-        style.display = *display;
+        style.display = kDisplays[k];
       }
       return;
     case Property::kWhiteSpace:
-      if (auto mode = Find(kWhiteSpaces, value)) style.whiteSpace = static_cast<WhiteSpace>(*mode);
+      if ((k = Find(kWhiteSpaceNames, value)) >= 0) style.whiteSpace = kWhiteSpaces[k];
       return;
     case Property::kTextTransform:
-      if (auto t = Find(kTransforms, value)) style.textTransform = static_cast<TextTransform>(*t);
+      if ((k = Find(kTransformNames, value)) >= 0)
+        style.textTransform = static_cast<TextTransform>(k);
       return;
     case Property::kLetterSpacing:
       if (EqualsIgnoreCase(value, "normal")) {
@@ -134,19 +105,18 @@ void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font
       }
       return;
     case Property::kVerticalAlign:
-      if (auto keyword = Find(kVerticals, value)) {
-        style.verticalAlign = static_cast<int8_t>(*keyword);
-        return;
-      }
-      // A percentage is of the line, taken as the font's size.
-      if (auto px = CssLengthPx(value, font.sizePx, font.sizePx))
+      if ((k = Find(kVerticalNames, value)) >= 0) {
+        style.verticalAlign = kVerticals[k];
+      } else if (auto px = CssLengthPx(value, font.sizePx, font.sizePx)) {
+        // A percentage is of the line, taken as the font's size.
         style.verticalAlign = static_cast<int8_t>(std::clamp(*px, -100, 100));
+      }
       return;
     case Property::kListStyleType:
-      if (auto type = Find(kListTypes, value)) style.listType = static_cast<ListType>(*type);
+      if ((k = Find(kListTypeNames, value)) >= 0) style.listType = kListTypes[k];
       return;
     case Property::kListStyle:
-      if (auto type = ListStyleType(value)) style.listType = static_cast<ListType>(*type);
+      if ((k = ListStyleType(value)) >= 0) style.listType = kListTypes[k];
       return;
     default:
       return;
