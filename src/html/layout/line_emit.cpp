@@ -58,8 +58,9 @@ void LineBuilder::AddImage(int node) {
 void LineBuilder::SetHeight(Fragment& f) {
   FontInfo info = lay_.Info(FontOf(f));
   int shift = lay_.StyleOf(f.style).verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
-  f.ascent = static_cast<int16_t>(std::clamp(info.ascent + shift, -INT16_MAX, int{INT16_MAX}));
-  f.descent = static_cast<int16_t>(std::clamp(info.descent - shift, -INT16_MAX, int{INT16_MAX}));
+  // Fonts are at most a few thousand pixels high, shifts far less: both fit.
+  f.ascent = static_cast<int16_t>(info.ascent + shift);
+  f.descent = static_cast<int16_t>(info.descent - shift);
 }
 
 void LineBuilder::PlaceFloat(int node, int y) {

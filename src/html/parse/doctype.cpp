@@ -28,9 +28,7 @@ bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype) {
   if (!hasDoctype) return true;
   size_t name = doctype.find_first_not_of(u" \t\r\n");
   doctype.remove_prefix(std::min(name, doctype.size()));
-  if (!StartsWith(doctype, "html") ||
-      (doctype.size() > 4 && doctype.find_first_of(u" \t\r\n") != 4))
-    return true;
+  if (!StartsWith(doctype, "html") || (doctype.size() > 4 && doctype[4] > ' ')) return true;
   // The public identifier, then whether the DTD's address follows it.
   size_t open = doctype.find_first_of(u"\"'");
   std::u16string_view rest =

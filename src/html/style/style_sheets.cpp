@@ -12,10 +12,6 @@ constexpr size_t kMaxSheetBytes = 1024 * 1024;  // a sheet for one page is a few
 constexpr size_t kMaxSheets = 32;               // linked, inline and imported, for one page
 constexpr int kMaxImportDepth = 4;
 
-bool IsBlank(char16_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 class SheetReader {
  public:
   SheetReader(StyleSheetFiles& files, Charset page, size_t budget)
@@ -40,11 +36,9 @@ class SheetReader {
     const size_t folder = from.find_last_of("/\\") + 1;  // 0 for none
     size_t pos = 0;
     while (pos < text.size() && depth < kMaxImportDepth && budget_ > 0) {
-      std::u16string_view rest = text.substr(pos);
-      if (IsBlank(rest[0])) {
-        ++pos;
-        continue;
-      }
+      std::u16string_view rest = Trim(text.substr(pos));
+      if (rest.empty()) return;
+      pos = static_cast<size_t>(rest.data() - text.data());
       size_t end = rest.starts_with(u"/*") ? rest.find(u"*/") : std::u16string_view::npos;
       if (end != std::u16string_view::npos) {
         pos += end + 2;
