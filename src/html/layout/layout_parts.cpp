@@ -227,20 +227,13 @@ int Layouter::BaselineShift(int node) {
   const Style& outer = StyleOf(around);
   FontInfo parent = Info(Font(outer.font)), own = Info(Font(StyleOf(node).font));
   const int parentPx = Px(Fonts()[outer.font].sizePx);
-  switch (align) {
-    case kAlignSub:
-      return -(parentPx / 5 + 1);
-    case kAlignSuper:
-      return parentPx / 3 + 1;
-    case kAlignTextTop:
-      return parent.ascent - own.ascent;
-    case kAlignTextBottom:
-      return own.descent - parent.descent;
-    case kAlignMiddle:  // its middle on the middle of the parent's small letters
-      return parentPx / 4 - (own.ascent - own.descent) / 2;
-    default:
-      return Px(align);
-  }
+  if (align == kAlignSub) return -(parentPx / 5 + 1);
+  if (align == kAlignSuper) return parentPx / 3 + 1;
+  if (align == kAlignTextTop) return parent.ascent - own.ascent;
+  if (align == kAlignTextBottom) return own.descent - parent.descent;
+  // Middle: its middle on the middle of the parent's small letters.
+  if (align == kAlignMiddle) return parentPx / 4 - (own.ascent - own.descent) / 2;
+  return Px(align);
 }
 
 }  // namespace kolomir::html

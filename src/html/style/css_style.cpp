@@ -418,17 +418,11 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
     case Property::kTextIndent:
       ApplyText(d, style, font);
       break;
-    case Property::kDisplay:
-    case Property::kLetterSpacing:
-    case Property::kWhiteSpace:
-    case Property::kTextTransform:
-    case Property::kVerticalAlign:
-    case Property::kListStyleType:
-    case Property::kListStyle:
-      ApplyTextProperty(d, style, font);
-      break;
     default:
-      ApplyBox(d, style, font.sizePx);
+      if (d.property == Property::kDisplay || d.property >= Property::kLetterSpacing)
+        ApplyTextProperty(d, style, font);
+      else
+        ApplyBox(d, style, font.sizePx);
   }
 }
 

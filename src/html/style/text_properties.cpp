@@ -80,46 +80,36 @@ int ListStyleType(std::u16string_view value) {
 
 void ApplyTextProperty(const Declaration& d, Style& style, FontDescription& font) {
   std::u16string_view value = d.value;
+  const Property p = d.property;
   int k;
-  switch (d.property) {
-    case Property::kDisplay:
-      if (EqualsIgnoreCase(value, "none")) {
-        style.hidden = true;
-      } else if ((k = Find(kDisplayNames, value)) >= 0) {
-        style.hidden = false;
-        style.display = kDisplays[k];
-      }
-      return;
-    case Property::kWhiteSpace:
-      if ((k = Find(kWhiteSpaceNames, value)) >= 0) style.whiteSpace = kWhiteSpaces[k];
-      return;
-    case Property::kTextTransform:
-      if ((k = Find(kTransformNames, value)) >= 0)
-        style.textTransform = static_cast<TextTransform>(k);
-      return;
-    case Property::kLetterSpacing:
-      if (EqualsIgnoreCase(value, "normal")) {
-        font.letterSpacing = 0;
-      } else if (auto px = CssLengthPx(value, font.sizePx, 0)) {
-        font.letterSpacing = static_cast<int8_t>(std::clamp(*px, -20, 100));
-      }
-      return;
-    case Property::kVerticalAlign:
-      if ((k = Find(kVerticalNames, value)) >= 0) {
-        style.verticalAlign = kVerticals[k];
-      } else if (auto px = CssLengthPx(value, font.sizePx, font.sizePx)) {
-        // A percentage is of the line, taken as the font's size.
-        style.verticalAlign = static_cast<int8_t>(std::clamp(*px, -100, 100));
-      }
-      return;
-    case Property::kListStyleType:
-      if ((k = Find(kListTypeNames, value)) >= 0) style.listType = kListTypes[k];
-      return;
-    case Property::kListStyle:
-      if ((k = ListStyleType(value)) >= 0) style.listType = kListTypes[k];
-      return;
-    default:
-      return;
+  if (p == Property::kDisplay) {
+    if (EqualsIgnoreCase(value, "none")) {
+      style.hidden = true;
+    } else if ((k = Find(kDisplayNames, value)) >= 0) {
+      style.hidden = false;
+      style.display = kDisplays[k];
+    }
+  } else if (p == Property::kWhiteSpace) {
+    if ((k = Find(kWhiteSpaceNames, value)) >= 0) style.whiteSpace = kWhiteSpaces[k];
+  } else if (p == Property::kTextTransform) {
+    if ((k = Find(kTransformNames, value)) >= 0)
+      style.textTransform = static_cast<TextTransform>(k);
+  } else if (p == Property::kLetterSpacing) {
+    if (EqualsIgnoreCase(value, "normal")) {
+      font.letterSpacing = 0;
+    } else if (auto px = CssLengthPx(value, font.sizePx, 0)) {
+      font.letterSpacing = static_cast<int8_t>(std::clamp(*px, -20, 100));
+    }
+  } else if (p == Property::kVerticalAlign) {
+    if ((k = Find(kVerticalNames, value)) >= 0) {
+      style.verticalAlign = kVerticals[k];
+    } else if (auto px = CssLengthPx(value, font.sizePx, font.sizePx)) {
+      // A percentage is of the line, taken as the font's size.
+      style.verticalAlign = static_cast<int8_t>(std::clamp(*px, -100, 100));
+    }
+  } else if ((k = p == Property::kListStyle ? ListStyleType(value) : Find(kListTypeNames, value)) >=
+             0) {
+    style.listType = kListTypes[k];  // list-style-type, list-style
   }
 }
 
