@@ -15,6 +15,7 @@ class LineBuilder {
  public:
   LineBuilder(Layouter& layouter, BlockBox& box);
   void AddText(int node);
+  void AddStyledText(int node);  // pre-wrap, pre-line, text-transform
   void AddImage(int node);
   void AddBreak(int node);
   void AddAnchor(std::u16string_view name);  // the document's characters
@@ -41,7 +42,15 @@ class LineBuilder {
   static_assert(sizeof(Fragment) <= 20);
   FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
-  void SetHeight(Fragment& f);
+  // The fragment's height about the baseline, raised or lowered by vertical-align.
+  void SetHeight(Fragment& f) {
+    const Style& style = lay_.StyleOf(f.style);
+    FontInfo info = lay_.Info(lay_.Font(style.font));
+    int shift = style.verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
+    // Fonts are at most a few thousand pixels high, shifts far less: both fit.
+    f.ascent = static_cast<int16_t>(info.ascent + shift);
+    f.descent = static_cast<int16_t>(info.descent - shift);
+  }
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();

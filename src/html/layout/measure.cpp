@@ -27,10 +27,11 @@ class WidthWalk {
     const WhiteSpace mode = style.whiteSpace;
     const bool collapse = mode == WhiteSpace::kNormal || mode == WhiteSpace::kPreLine;
     const bool wraps = collapse || mode == WhiteSpace::kPreWrap;
+    const TextTransform transform = style.textTransform;
     for (char16_t c : lay_.Doc().TextOf(node)) {
-      if (style.textTransform != TextTransform::kNone) {
-        c = TransformCase(c, style.textTransform, afterLetter_);
-        if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
+      if (transform != TextTransform::kNone) {
+        c = TransformCase(c, transform, afterLetter_);
+        if (c == 0xDF && transform == TextTransform::kUppercase) {
           piece_.push_back('S');
           c = 'S';
         }

@@ -523,11 +523,5 @@ StyleSet ComputeStyles(const Document& doc, const PageSettings& settings, int vi
   return StyleComputer(doc, settings, media).Run();
 }
 
-Display DisplayOf(const Document& doc, const StyleSet& styles, int node) {
-  Tag tag = doc.At(node).tag;
-  if (tag == Tag::kText) return Display::kInline;
-  uint8_t display = styles.Of(node).display;
-  return display ? static_cast<Display>(display - 1) : InfoOf(tag).display;
-}
 
 }  // namespace kolomir::html

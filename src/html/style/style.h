@@ -113,6 +113,11 @@ struct StyleSet {
 // media conditions; 0 when it is not known.
 StyleSet ComputeStyles(const Document& doc, const PageSettings& settings, int viewWidth = 0);
 // The element's display: a style's, else its tag's.
-Display DisplayOf(const Document& doc, const StyleSet& styles, int node);
+inline Display DisplayOf(const Document& doc, const StyleSet& styles, int node) {
+  Tag tag = doc.At(node).tag;
+  if (tag == Tag::kText) return Display::kInline;
+  uint8_t display = styles.Of(node).display;
+  return display ? static_cast<Display>(display - 1) : InfoOf(tag).display;
+}
 
 }  // namespace kolomir::html
