@@ -46,11 +46,11 @@ class LineBuilder {
   void SetHeight(Fragment& f) {
     const Style& style = lay_.StyleOf(f.style);
     FontInfo info = lay_.Info(lay_.Font(style.font));
-    int shift = style.verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
-    // Fonts are at most a few thousand pixels high, shifts far less: both fit.
-    f.ascent = static_cast<int16_t>(info.ascent + shift);
-    f.descent = static_cast<int16_t>(info.descent - shift);
+    f.ascent = static_cast<int16_t>(info.ascent);
+    f.descent = static_cast<int16_t>(info.descent);
+    if (style.verticalAlign != 0) Raise(f);
   }
+  void Raise(Fragment& f);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();

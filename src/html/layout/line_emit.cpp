@@ -54,6 +54,13 @@ void LineBuilder::AddImage(int node) {
   CommitWord();
 }
 
+// Fonts are at most a few thousand pixels high, shifts far less: both fit.
+void LineBuilder::Raise(Fragment& f) {
+  int shift = lay_.BaselineShift(f.style);
+  f.ascent = static_cast<int16_t>(f.ascent + shift);
+  f.descent = static_cast<int16_t>(f.descent - shift);
+}
+
 void LineBuilder::PlaceFloat(int node, int y) {
   lay_.PlaceFloat(node, y, box_);
 }
