@@ -15,7 +15,6 @@ class LineBuilder {
  public:
   LineBuilder(Layouter& layouter, BlockBox& box);
   void AddText(int node);
-  void AddStyledText(int node);  // pre-wrap, pre-line, text-transform
   void AddImage(int node);
   void AddBreak(int node);
   void AddAnchor(std::u16string_view name);  // the document's characters
@@ -42,15 +41,7 @@ class LineBuilder {
   static_assert(sizeof(Fragment) <= 20);
   FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
-  // The fragment's height about the baseline, raised or lowered by vertical-align.
-  void SetHeight(Fragment& f) {
-    const Style& style = lay_.StyleOf(f.style);
-    FontInfo info = lay_.Info(lay_.Font(style.font));
-    f.ascent = static_cast<int16_t>(info.ascent);
-    f.descent = static_cast<int16_t>(info.descent);
-    if (style.verticalAlign != 0) Raise(f);
-  }
-  void Raise(Fragment& f);
+  void SetHeight(Fragment& f);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();

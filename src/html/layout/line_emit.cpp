@@ -54,11 +54,13 @@ void LineBuilder::AddImage(int node) {
   CommitWord();
 }
 
-// Fonts are at most a few thousand pixels high, shifts far less: both fit.
-void LineBuilder::Raise(Fragment& f) {
-  int shift = lay_.BaselineShift(f.style);
-  f.ascent = static_cast<int16_t>(f.ascent + shift);
-  f.descent = static_cast<int16_t>(f.descent - shift);
+// The fragment's height about the baseline, raised or lowered by vertical-align.
+void LineBuilder::SetHeight(Fragment& f) {
+  FontInfo info = lay_.Info(FontOf(f));
+  int shift = lay_.StyleOf(f.style).verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
+  // Fonts are at most a few thousand pixels high, shifts far less: both fit.
+  f.ascent = static_cast<int16_t>(info.ascent + shift);
+  f.descent = static_cast<int16_t>(info.descent - shift);
 }
 
 void LineBuilder::PlaceFloat(int node, int y) {
