@@ -11,7 +11,7 @@ FontId FakeFontMetrics::MakeFont(const FontDescription& fontDescription) {
 }
 
 int FakeFontMetrics::Advance(FontId font) const {
-  return std::max(1, fonts_[font].sizePx / 2);
+  return std::max(1, fonts_[font].sizePx / 2 + fonts_[font].letterSpacing);
 }
 
 FontInfo FakeFontMetrics::Info(FontId font) {

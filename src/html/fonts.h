@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,10 +16,12 @@ namespace kolomir::html {
 struct FontDescription {
   std::u16string face;
   int sizePx = 16;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
+  // Packed: pages with thousands of fonts hold each description several times.
+  bool bold : 1 = false;
+  bool italic : 1 = false;
+  bool underline : 1 = false;
+  bool strike : 1 = false;
+  int8_t letterSpacing = 0;  // pixels added after each character
   bool operator==(const FontDescription&) const = default;
 };
 

@@ -78,6 +78,34 @@ TEST_F(ViewTest, LinkedStyleSheetsAreReadFromBesideThePage) {
   EXPECT_EQ(Shown(200, 200), RGB(255, 253, 161)) << "a missing sheet leaves the page as written";
 }
 
+// Imported sheets are named from the sheet that imports them and read once with the page.
+TEST_F(ViewTest, ImportedStyleSheetsAreReadAsLinkedOnesAre) {
+  Write("pages/css/base.css", "body {background: #00ff00}");
+  Write("pages/css/print.css", "body {background: #ff0000}");
+  Write("pages/css/look.css",
+        "@import url(base.css);\n@import 'print.css' print;\n.x {color: red}");
+  Write("pages/hide.css", ".gone {display: none}");
+  std::string lines;
+  for (int i = 0; i < 80; ++i) lines += "<p>Line " + std::to_string(i) + "</p>";
+  view_->LoadPage(Write("pages/imports.htm",
+                        "<link rel=stylesheet href=\"css/look.css\"><style>@import \"hide.css\";"
+                        "</style><p>shown</p><div class=gone>" +
+                            lines + "</div>"));
+  EXPECT_EQ(Shown(200, 200), RGB(0, 255, 0))
+      << "base.css beside look.css; print.css not for the view";
+  view_->SetScrollPosition(500);
+  EXPECT_EQ(view_->ScrollPosition(), 0) << "the sheet the style element imports hides the rest";
+  for (const char* gone : {"pages\\css\\base.css", "pages\\hide.css"})
+    ASSERT_TRUE(DeleteFileA((Dir() + gone).c_str()));
+  RECT r;
+  GetWindowRect(view_->handle(), &r);
+  SetWindowPos(view_->handle(), nullptr, 0, 0, r.right - r.left - 20, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(Shown(150, 200), RGB(0, 255, 0)) << "laid out again with the sheets read at load";
+  view_->SetScrollPosition(500);
+  EXPECT_EQ(view_->ScrollPosition(), 0);
+}
+
 TEST_F(ViewTest, LoadPageOpensAtTheAnchorAndAMissingFileLeavesThePageShown) {
   std::string page = Write("long.htm", LongPage(80, "<a name=\"Mid\"></a>") + "<a name=end>e</a>");
   view_->LoadPage(page + "#end");

@@ -83,7 +83,7 @@ void Layouter::Run(int width) {
                marginY,
                &flow,
                Document::kBody,
-               true,
+               doc_.Quirks(),
                marginY,
                Px(StyleOf(Document::kBody).textIndent)};
   if (bodyPad[0] > 0) {  // padding keeps the first block's margin from meeting the body's
@@ -111,10 +111,16 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
   LineBuilder lines(*this, box);
   for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
-    Display display = InfoOf(n.tag).display;
+    Display display = DisplayOf(node);
     bool descend = false;
     if (n.tag == Tag::kText) {
       lines.AddText(node);
+    } else if (n.tag == Tag::kImg && display == Display::kBlock && !StyleOf(node).hidden) {
+      lines.Finish();  // a picture as a block: its own box, no line around it
+      box.ResolveMargin();
+      ImageBox image = ImageBoxOf(node, box.right - box.left);
+      PlacePicture(node, image, box.left, box.y);
+      box.y = std::min(box.y + image.OuterHeight(), kMaxPageY);
     } else if (StyleOf(node).hidden) {
       // display: none, with everything inside
     } else if (display == Display::kInline &&
@@ -160,7 +166,8 @@ Layouter::Margins Layouter::BlockMargins(int node, int containing) {
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
     m.top = m.bottom = Px(em);
   }
-  bool padded = IsList(tag) && tag != Tag::kDl;
+  // A list's indent is its padding: padding a style gives replaces it.
+  bool padded = IsList(tag) && tag != Tag::kDl && !StyleOf(node).paddingSet;
   const int indent = Px(kIndent);
   if (tag == Tag::kBlockquote) m.left = m.right = indent;
   if (padded || tag == Tag::kDd) m.left = indent;
@@ -186,7 +193,8 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   Tag tag = doc_.At(node).tag;
   box.firstIndent = 0;  // the block holds the container's first line
   const Style& own = StyleOf(node);
-  const bool tableMargins = tag == Tag::kTable && (own.marginTop != Style::kNoMargin ||
+  const bool table = tag == Tag::kTable && DisplayOf(node) == Display::kTable;
+  const bool tableMargins = table && (own.marginTop != Style::kNoMargin ||
                                                    own.marginBottom != Style::kNoMargin);
   if (tableMargins) box.AddMargin(MarginPx(own.marginTop, box.right - box.left), true);
   if ((tag == Tag::kHr || tag == Tag::kTable) && !box.flow->waiting.empty()) {
@@ -194,7 +202,7 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     PlaceWaitingFloats(box);
   }
   if (tag == Tag::kHr) return LayoutRule(node, box);
-  if (tag == Tag::kTable) {
+  if (table) {
     LayoutTable(node, box);
     if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);
     return;
@@ -266,9 +274,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     std::optional<Attribute> start = doc_.Find(node, "start");
     counters_.push_back(start ? ParseInt(start->value).value_or(1) : 1);
   }
-  if (tag == Tag::kLi) StartListItem(node, inner);
+  const bool item = DisplayOf(node) == Display::kListItem;
+  if (item) StartListItem(node, inner);
   LayoutFlow(node, inner);
-  if (tag == Tag::kLi && marker_ && marker_->node == node) {
+  if (item && marker_ && marker_->node == node) {
     EmitMarker(inner.y + inner.pendingMargin + Info(Font(style.font)).ascent);
   }
   if (tag == Tag::kOl || tag == Tag::kUl || tag == Tag::kMenu || tag == Tag::kDir)

@@ -91,6 +91,9 @@ class Layouter {
   std::optional<Length> Px(std::optional<Length> length) const;
   const Document& Doc() const { return doc_; }
   const Style& StyleOf(int node) const { return styles_.Of(node); }
+  Display DisplayOf(int node) const { return html::DisplayOf(doc_, styles_, node); }
+  // How far vertical-align raises the node above the baseline of its parent (layout_parts.cpp).
+  int BaselineShift(int node);
   const std::vector<FontDescription>& Fonts() const { return styles_.fonts; }
   const StyleSet& Styles() const { return styles_; }
   FontId Font(int fontIndex) {

@@ -189,6 +189,7 @@ void Layouter::EmitMarker(int baseline) {
   Marker marker = *marker_;
   marker_.reset();
   const Style& style = StyleOf(marker.node);
+  if (style.listType == ListType::kNone) return;
   FontId font = Font(style.font);
   FontInfo info = Info(font);
   DisplayItem item;
@@ -246,6 +247,26 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   page_.items_.push_back(item);
   box.y = std::min(box.y + size, kMaxPageY);
   box.AddMargin(margin);
+}
+
+int Layouter::BaselineShift(int node) {
+  // The element that set the value (inline elements inside it keep it) and the one around it.
+  int element = doc_.At(node).tag == Tag::kText ? doc_.At(node).parent : node;
+  const int8_t align = StyleOf(element).verticalAlign;
+  int around = element;
+  while (around != Document::kBody && StyleOf(around).verticalAlign == align &&
+         DisplayOf(around) == Display::kInline)
+    around = doc_.At(around).parent;
+  const Style& outer = StyleOf(around);
+  FontInfo parent = Info(Font(outer.font)), own = Info(Font(StyleOf(node).font));
+  const int parentPx = Px(Fonts()[outer.font].sizePx);
+  if (align == kAlignSub) return -(parentPx / 5 + 1);
+  if (align == kAlignSuper) return parentPx / 3 + 1;
+  if (align == kAlignTextTop) return parent.ascent - own.ascent;
+  if (align == kAlignTextBottom) return own.descent - parent.descent;
+  // Middle: its middle on the middle of the parent's small letters.
+  if (align == kAlignMiddle) return parentPx / 4 - (own.ascent - own.descent) / 2;
+  return Px(align);
 }
 
 }  // namespace kolomir::html

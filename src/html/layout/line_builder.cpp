@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "html/layout/invisible_chars.h"
+#include "html/layout/text_case.h"
 #include "html/style/values.h"
 
 namespace kolomir::html {
@@ -19,23 +20,33 @@ LineBuilder::LineBuilder(Layouter& layouter, BlockBox& box)
 
 void LineBuilder::AddText(int node) {
   std::u16string_view text = lay_.Doc().TextOf(node);
-  WhiteSpace mode = lay_.StyleOf(node).whiteSpace;
+  const Style& style = lay_.StyleOf(node);
+  const WhiteSpace mode = style.whiteSpace;
+  const bool keepBlanks = mode == WhiteSpace::kPre || mode == WhiteSpace::kPreWrap;
+  const bool keepLines = keepBlanks || mode == WhiteSpace::kPreLine;
+  const bool wraps = mode != WhiteSpace::kPre && mode != WhiteSpace::kNowrap;
   for (char16_t c : text) {
+    if (style.textTransform != TextTransform::kNone) {
+      c = TransformCase(c, style.textTransform, afterLetter_);
+      if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
+        AppendChar('S', node);  // the capital of sharp s is two letters
+        c = 'S';
+      }
+    }
     if (c >= 0xAD && IsInvisible(c)) {
       // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.
-      if (mode == WhiteSpace::kNormal && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
-    } else if (mode == WhiteSpace::kPre) {
-      if (c == '\r') continue;
-      if (c == '\n') {
-        AddBreak(-1);
-        continue;
-      }
+      if (wraps && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
+    } else if (keepLines && (c == '\r' || c == '\n')) {
+      if (c == '\n') AddBreak(-1);
+    } else if (keepBlanks) {
       if (c == '\t') {
         do AppendChar(' ', node);
         while (column_ % 8 != 0);
-        continue;
+      } else {
+        AppendChar(c == '\f' ? u' ' : c, node);
       }
-      AppendChar(c == '\f' ? u' ' : c, node);
+      // Kept blanks that wrap: a line may break after each.
+      if (mode == WhiteSpace::kPreWrap && IsBlank(c)) CommitWord();
     } else if (IsBlank(c)) {
       if (mode == WhiteSpace::kNowrap) {
         if (!word_.empty() && page_.text_.back() != ' ') AppendChar(' ', node);
@@ -72,9 +83,7 @@ void LineBuilder::AppendChar(char16_t c, int styleNode) {
   }
   Fragment f;
   f.style = styleNode;
-  FontInfo info = lay_.Info(FontOf(f));
-  f.ascent = info.ascent;
-  f.descent = info.descent;
+  SetHeight(f);
   f.textStart = at;
   f.textLength = 1;
   word_.push_back(f);
@@ -127,9 +136,7 @@ void LineBuilder::CommitWord() {
     Fragment f = {};
     f.style = spaceStyle_;
     f.width = space;
-    FontInfo info = lay_.Info(FontOf(f));
-    f.ascent = info.ascent;
-    f.descent = info.descent;
+    SetHeight(f);
     f.textStart = spaceStart_;
     f.textLength = 1;
     f.space = true;

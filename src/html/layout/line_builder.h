@@ -42,6 +42,7 @@ class LineBuilder {
   static_assert(sizeof(Fragment) <= 20);
   FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
+  void SetHeight(Fragment& f);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();
@@ -75,6 +76,7 @@ class LineBuilder {
   uint32_t hyphenStart_ = 0;  // the "-" in the text shown if the line breaks there
   int hyphenStyle_ = 0;
   int column_ = 0;  // characters on the line, for tabs in preformatted text
+  bool afterLetter_ = false;  // the text so far ends in a letter (text-transform: capitalize)
   std::vector<std::u16string_view> anchors_;
   std::vector<int> pendingFloats_;
 };

@@ -42,10 +42,16 @@ void LineBuilder::AddImage(int node) {
   } else if (EqualsIgnoreCase(how, "middle") || EqualsIgnoreCase(how, "absmiddle") ||
              EqualsIgnoreCase(how, "center")) {
     f.ascent = (height + strut.ascent) / 2;
+  } else if (lay_.StyleOf(node).verticalAlign == kAlignMiddle && how.empty()) {
+    f.ascent = (height + strut.ascent / 2) / 2;  // its middle on the middle of small letters
+  } else if (lay_.StyleOf(node).verticalAlign == kAlignTextTop && how.empty()) {
+    f.ascent = std::min(strut.ascent, height);
   } else if (image.altSized) {
     f.ascent = std::max(0, height - image.vspace - image.border - strut.descent);
   } else {
     f.ascent = height;
+    if (how.empty() && lay_.StyleOf(node).verticalAlign != 0)
+      f.ascent = std::clamp(height + lay_.BaselineShift(node), 0, int{INT16_MAX});
   }
   f.descent = std::max(0, height - f.ascent);
   word_.push_back(f);
@@ -65,6 +71,15 @@ void LineBuilder::AddControl(int node) {
   f.descent = static_cast<int16_t>(std::min(control.height - control.ascent, int{INT16_MAX}));
   word_.push_back(f);
   CommitWord();
+}
+
+// The fragment's height about the baseline, raised or lowered by vertical-align.
+void LineBuilder::SetHeight(Fragment& f) {
+  FontInfo info = lay_.Info(FontOf(f));
+  int shift = lay_.StyleOf(f.style).verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
+  // Fonts are at most a few thousand pixels high, shifts far less: both fit.
+  f.ascent = static_cast<int16_t>(info.ascent + shift);
+  f.descent = static_cast<int16_t>(info.descent - shift);
 }
 
 void LineBuilder::PlaceFloat(int node, int y) {
@@ -113,9 +128,7 @@ void LineBuilder::AddHyphen() {
   Fragment f;
   f.style = hyphenStyle_;
   const FontId font = FontOf(f);
-  FontInfo info = lay_.Info(font);
-  f.ascent = info.ascent;
-  f.descent = info.descent;
+  SetHeight(f);
   f.width = lay_.Metrics().TextWidth(font, u"-");
   f.textStart = hyphenStart_;
   f.textLength = 1;
@@ -228,7 +241,7 @@ void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) 
   const Document& doc = lay_.Doc();
   int node = f.style;
   for (int depth = 0; depth < 8 && node != kNoNode; ++depth, node = doc.At(node).parent) {
-    if (InfoOf(doc.At(node).tag).display != Display::kInline) return;
+    if (lay_.DisplayOf(node) != Display::kInline) return;
     const Style& style = lay_.StyleOf(node);
     if (style.floatSide) return;  // a floated one paints its box
     if (!style.hasBackground) continue;
@@ -252,7 +265,8 @@ void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, b
   if (join && items.size() > page_.lineStarts_.back()) {
     DisplayItem& last = items.back();
     if (last.kind == ItemKind::kText && last.variant == 0 && last.paint == paint &&
-        last.box.right == x && last.textStart + last.textLength == f.textStart &&
+        last.box.right == x && last.box.top == baseline - f.ascent &&
+        last.textStart + last.textLength == f.textStart &&
         uint32_t{last.textLength} + f.textLength <= DisplayItem::kMaxTextLength) {
       last.textLength = static_cast<uint16_t>(last.textLength + f.textLength);
       last.box.right += width;

@@ -7,6 +7,7 @@
 #include "html/layout/layout.h"
 #include "html/layout/table_grid.h"
 #include "html/page/form_fields.h"
+#include "html/layout/text_case.h"
 
 namespace kolomir::html {
 namespace {
@@ -24,16 +25,29 @@ class WidthWalk {
     FontId font = lay_.Font(style.font);
     if (font != pieceFont_) FlushPiece();
     pieceFont_ = font;
+    const WhiteSpace mode = style.whiteSpace;
+    const bool collapse = mode == WhiteSpace::kNormal || mode == WhiteSpace::kPreLine;
+    const bool wraps = collapse || mode == WhiteSpace::kPreWrap;
+    const TextTransform transform = style.textTransform;
     for (char16_t c : lay_.Doc().TextOf(node)) {
+      if (transform != TextTransform::kNone) {
+        c = TransformCase(c, transform, afterLetter_);
+        if (c == 0xDF && transform == TextTransform::kUppercase) {
+          piece_.push_back('S');
+          c = 'S';
+        }
+      }
       if (c >= 0xAD && IsInvisible(c)) {
-        if (style.whiteSpace == WhiteSpace::kNormal && IsSoftBreak(c)) EndWord();
-      } else if (style.whiteSpace == WhiteSpace::kPre && (c == '\n' || c == '\r')) {
+        if (wraps && IsSoftBreak(c)) EndWord();
+      } else if (mode != WhiteSpace::kNormal && mode != WhiteSpace::kNowrap &&
+                 (c == '\n' || c == '\r')) {
         if (c == '\n') EndLine();
-      } else if (style.whiteSpace == WhiteSpace::kNormal && IsBlank(c)) {
+      } else if (collapse && IsBlank(c)) {
         EndWord();
         spaceWidth_ = lay_.Metrics().TextWidth(font, u" ");
       } else {
         piece_.push_back(IsBlank(c) ? u' ' : c);
+        if (mode == WhiteSpace::kPreWrap && IsBlank(c)) EndWord();
       }
     }
   }
@@ -87,6 +101,7 @@ class WidthWalk {
   int word_ = 0;
   int line_ = 0;
   int spaceWidth_ = 0;
+  bool afterLetter_ = false;
 };
 
 }  // namespace
@@ -96,7 +111,9 @@ MinMax Layouter::Measure(int node) {
   // table is laid out: only theirs are kept. A min of -1 marks "not yet".
   if (!measured_.empty() && measured_[node].min >= 0) return measured_[node];
   ++measuring_;
-  MinMax result = doc_.At(node).tag == Tag::kTable ? MeasureTable(node) : MeasureFlow(node);
+  MinMax result = doc_.At(node).tag == Tag::kTable && DisplayOf(node) == Display::kTable
+                      ? MeasureTable(node)
+                      : MeasureFlow(node);
   --measuring_;
   const Tag tag = doc_.At(node).tag;
   if (measuring_ > 0 && (tag == Tag::kTd || tag == Tag::kTh)) {
@@ -110,10 +127,13 @@ MinMax Layouter::MeasureFlow(int container) {
   WidthWalk walk(*this);
   for (int node = doc_.FirstChild(container); node != kNoNode;) {
     const Node& n = doc_.At(node);
-    Display display = InfoOf(n.tag).display;
+    Display display = DisplayOf(node);
     bool descend = false;
     if (n.tag == Tag::kText) {
       walk.Text(node);
+    } else if (n.tag == Tag::kImg && display == Display::kBlock && !StyleOf(node).hidden) {
+      int width = ImageBoxOf(node, 0).OuterWidth();
+      walk.Block({width, width});
     } else if (StyleOf(node).hidden) {
       // display: none
     } else if (display == Display::kInline &&

@@ -46,14 +46,16 @@ bool GridWalk::Next(GridCell& cell) {
       if (child_ == kNoNode) return false;
       int child = child_;
       child_ = doc_.At(child).next;
-      if (doc_.At(child).tag != Tag::kTr) continue;
+      if (doc_.At(child).tag != Tag::kTr || lay_.StyleOf(child).hidden) continue;
       ++row_;
       col_ = 0;
       cell_ = doc_.FirstChild(child);
     }
     const int node = cell_;
     cell_ = doc_.At(node).next;
-    if (doc_.At(node).tag != Tag::kTd && doc_.At(node).tag != Tag::kTh) continue;
+    if ((doc_.At(node).tag != Tag::kTd && doc_.At(node).tag != Tag::kTh) ||
+        lay_.StyleOf(node).hidden)
+      continue;
     while (col_ < Columns() && busyUntil_[col_] > row_) ++col_;
     if (col_ >= kMaxColumns) {  // the rest of the row is dropped
       cell_ = kNoNode;
@@ -104,7 +106,7 @@ TableGrid BuildGrid(const Layouter& layouter, int table) {
   grid.table = table;
   for (int child = doc.FirstChild(table); child != kNoNode; child = doc.At(child).next) {
     if (doc.At(child).tag == Tag::kCaption && grid.caption == kNoNode) grid.caption = child;
-    if (doc.At(child).tag == Tag::kTr) ++grid.rows;
+    if (doc.At(child).tag == Tag::kTr && !layouter.StyleOf(child).hidden) ++grid.rows;
     if (doc.At(child).tag == Tag::kCol || doc.At(child).tag == Tag::kColgroup)
       ReadColumns(doc, child, grid);
   }
@@ -195,7 +197,7 @@ ColumnLimits MeasureColumns(Layouter& layouter, TableGrid& grid) {
   // Single cells first, then spanning cells (kept aside: few tables have many) widen the
   // columns they cover where they need more. The columns are counted on the way.
   std::vector<GridCell> later;  // spanning cells, and all cells of a collapsed table
-  GridWalk walk(layouter.Doc(), grid);
+  GridWalk walk(layouter, grid);
   for (GridCell cell; walk.Next(cell);) {
     if (walk.Columns() > static_cast<int>(limits.min.size()))  // room for more at once
       Resize(limits, std::max<size_t>(walk.Columns(), 2 * limits.min.size() + 4));

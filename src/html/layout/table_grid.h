@@ -58,15 +58,20 @@ TableGrid BuildGrid(const Layouter& layouter, int table);
 // millions of cells: they are walked again where needed rather than kept.
 class GridWalk {
  public:
-  GridWalk(const Document& doc, const TableGrid& grid)
-      : doc_(doc), rows_(grid.rows), child_(doc.FirstChild(grid.table)) {
+  GridWalk(const Layouter& layouter, const TableGrid& grid)
+      : lay_(layouter),
+        doc_(layouter.Doc()),
+        rows_(grid.rows),
+        child_(doc_.FirstChild(grid.table)) {
     busyUntil_.reserve(16);  // most tables have fewer columns: one allocation per walk
   }
-  // The next cell, false after the last. Row spans end at the table's last row.
+  // The next cell, false after the last. Row spans end at the table's last row; hidden rows
+  // and cells (display: none) are not on the grid.
   bool Next(GridCell& cell);
   int Columns() const { return static_cast<int>(busyUntil_.size()); }
 
  private:
+  const Layouter& lay_;
   const Document& doc_;
   int rows_;
   int child_;  // the table's next child to look at for a row

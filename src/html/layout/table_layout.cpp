@@ -151,7 +151,7 @@ class TableLayout {
   // at the end of their last row.
   int Rows() {
     std::vector<CellPlace> open;  // in row order
-    GridWalk walk(doc_, grid_);
+    GridWalk walk(lay_, grid_);
     GridCell cell;
     bool more = walk.Next(cell);
     int y = top_ + grid_.FrameSide(0) + grid_.spacing;
@@ -186,7 +186,7 @@ class TableLayout {
     int left = CellLeft(cell) + inset[3];
     BlockBox content{
         left, std::max(left, CellRight(cell) - inset[1]), y + inset[0], 0, &flow, cell.node};
-    content.atQuirkTop = true;
+    content.atQuirkTop = lay_.Doc().Quirks();
     content.firstIndent = lay_.Px(lay_.StyleOf(cell.node).textIndent);
     lay_.LayoutFlow(cell.node, content);
     if (!flow.waiting.empty()) {
@@ -195,9 +195,10 @@ class TableLayout {
     }
     place.itemEnd = static_cast<uint32_t>(page_.items_.size());
     place.anchorEnd = static_cast<uint32_t>(page_.anchors_.size());
-    // The last block's default bottom margin is dropped; one a style gives is kept. A name that
-    // stood after the content is at its end, not below the cell.
-    const int contentBottom = std::max(content.y + content.pendingAuthorMargin, flow.bottom);
+    // In quirks the last block's default bottom margin is dropped; one a style gives is kept. A
+    // name that stood after the content is at its end, not below the cell.
+    const int kept = lay_.Doc().Quirks() ? content.pendingAuthorMargin : content.pendingMargin;
+    const int contentBottom = std::max(content.y + kept, flow.bottom);
     for (size_t k = place.anchorBegin; k < place.anchorEnd; ++k)
       page_.anchors_[k].y = std::min(page_.anchors_[k].y, contentBottom);
     place.height = contentBottom - y + inset[2];

@@ -191,7 +191,7 @@ Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& 
   page.text_.reserve(doc.TextLength() + 64);
   {
     // The styles go before the page is finished: its index is made while they would be held.
-    StyleSet styles = ComputeStyles(doc, settings);
+    StyleSet styles = ComputeStyles(doc, settings, std::clamp(width, 1, kMaxLayoutWidth));
     Layouter(doc, styles, settings, metrics, pictures, page)
         .Run(std::clamp(width, 1, kMaxLayoutWidth));
   }

@@ -87,7 +87,8 @@ class ReaderTreeBuilder {
       owner_[i] = kSkipped;
       return;
     }
-    const bool pre = style.whiteSpace == WhiteSpace::kPre;
+    const bool pre =
+        style.whiteSpace == WhiteSpace::kPre || style.whiteSpace == WhiteSpace::kPreWrap;
     const Tag tag = n.tag;
     if (tag == Tag::kText) return Append(Holder(i), doc_.TextOf(i), pre);
     if (tag >= Tag::kH1 && tag <= Tag::kH6) {
@@ -100,7 +101,10 @@ class ReaderTreeBuilder {
           start ? ParseInt(start->value).value_or(1) : 1;
     } else if (tag == Tag::kLi || tag == Tag::kDt || tag == Tag::kDd) {
       int e = Child(ReaderRole::kListItem, owner, i);
-      if (tag == Tag::kLi) E()[e].name = Marker(i, owner) + u" ";
+      if (tag == Tag::kLi) {
+        std::u16string marker = Marker(i, owner);
+        if (!marker.empty()) E()[e].name = marker + u" ";
+      }
     } else if (tag == Tag::kTable || tag == Tag::kTr || tag == Tag::kTd || tag == Tag::kTh) {
       Child(tag == Tag::kTable ? ReaderRole::kTable
             : tag == Tag::kTr  ? ReaderRole::kRow
@@ -131,6 +135,7 @@ class ReaderTreeBuilder {
 
   std::u16string Marker(int node, int list) {
     const ListType type = styles_.Of(node).listType;
+    if (type == ListType::kNone) return u"";
     if (type <= ListType::kSquare) return u"\u2022";
     int& counter = counters_[list];
     if (const std::optional<Attribute> value = doc_.Find(node, "value"))

@@ -20,6 +20,8 @@ Document Document::Parse(std::string_view bytes) {
   Token token;
   for (tokenizer.Next(token); token.kind != Token::Kind::kEnd; tokenizer.Next(token))
     builder.Add(token);
+  doc.doctype_ = tokenizer.Doctype();
+  doc.quirks_ = QuirksDoctype(tokenizer.HasDoctype(), doc.doctype_);
   // A page of many tags used little of that room, and the attributes' list may have grown to
   // twice what it holds; the layout that follows needs the memory.
   if (doc.text_.capacity() - doc.text_.size() > doc.text_.capacity() / 8) doc.text_.shrink_to_fit();

@@ -55,7 +55,11 @@ struct Attribute {
 };
 
 // A style sheet of the page, in document order: the text of a style element, or a sheet linked by
-// a link element, whose text the style stage reads through the view (empty until read).
+// a link element, whose text the style stage reads through the view (empty until read). A text
+// that begins with kSheetMark is pieces of the mark, a media list, the mark, a sheet: a media
+// list with conditions, answered at layout, and the sheets a sheet imports (style_sheets.h).
+// No sheet holds the mark: it is no character.
+constexpr char16_t kSheetMark = 0xFFFF;
 struct StyleSource {
   std::u16string text;
   std::string href;  // linked sheets: the name as written, Windows-1250
@@ -96,6 +100,10 @@ class Document {
   std::string BackgroundPicture() const;
 
   const std::vector<StyleSource>& StyleSources() const { return styleSources_; }
+  // Drawn as the browsers of the time drew pages (doctype.cpp): no doctype, or an old one.
+  bool Quirks() const { return quirks_; }
+  // What the page's doctype says after the keyword; empty when it has none.
+  const std::u16string& Doctype() const { return doctype_; }
   // The text of a linked sheet, once read.
   void SetLinkedSheet(size_t index, std::u16string text) {
     styleSources_[index].text = std::move(text);
@@ -139,7 +147,11 @@ class Document {
   std::u16string title_;
   std::string baseHref_;
   std::vector<StyleSource> styleSources_;
+  std::u16string doctype_;
+  bool quirks_ = true;
 };
+
+bool QuirksDoctype(bool hasDoctype, std::u16string_view doctype);
 
 // A link's target as the view hands it out: quoted values keep what stands between the quotes
 // (references decoded, line breaks dropped, blanks trimmed); unquoted ones what stands up to the

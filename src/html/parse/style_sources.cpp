@@ -39,7 +39,21 @@ bool ForTheScreen(const std::vector<TokenAttribute>& attributes) {
   const std::u16string* type = Value(attributes, "type");
   if (!blank(type) && !HasWord(*type, u"text/css")) return false;
   const std::u16string* media = Value(attributes, "media");
-  return blank(media) || HasWord(*media, u"screen") || HasWord(*media, u"all");
+  // A list with conditions is answered when the view's width is known (media.h).
+  return blank(media) || HasWord(*media, u"screen") || HasWord(*media, u"all") ||
+         media->find('(') != std::u16string::npos;
+}
+
+// A media list with conditions goes before the sheet's text, for the style stage to answer.
+std::u16string MediaConditions(const std::vector<TokenAttribute>& attributes) {
+  const std::u16string* media = Value(attributes, "media");
+  std::u16string text;
+  if (media && media->find('(') != std::u16string::npos) {
+    text = *media;
+    text.insert(text.begin(), kSheetMark);
+    text += kSheetMark;
+  }
+  return text;
 }
 
 }  // namespace
@@ -49,7 +63,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
   if (tag == Tag::kStyle) {
     inStyle_ = true;
     keepingStyle_ = wanted;
-    if (wanted) doc_.styleSources_.emplace_back();
+    if (wanted) doc_.styleSources_.emplace_back().text = MediaConditions(attributes);
     return;
   }
   const std::u16string* rel = Value(attributes, "rel");
@@ -59,6 +73,7 @@ void TreeBuilder::StyleSheet(Tag tag, const std::vector<TokenAttribute>& attribu
     StyleSource linked;
     linked.href = LinkTarget(Attribute{{}, a.value, a.value, true});
     linked.linked = true;
+    linked.text = MediaConditions(attributes);
     if (!linked.href.empty()) doc_.styleSources_.push_back(std::move(linked));
     return;
   }

@@ -63,7 +63,17 @@ bool Tokenizer::ReadMarkup(Token& token) {
     pos_ += 4;
     SkipTo(u"-->");  // an unterminated comment runs to the end of the page
   } else if (rest.size() >= 2 && (rest[1] == '!' || rest[1] == '?' || rest[1] == '/')) {
+    size_t start = pos_;
     SkipTo(u">");  // <!DOCTYPE ...>, <?xml ...?>, </ >
+    std::u16string_view keyword = rest.substr(0, std::min<size_t>(rest.size(), 9));
+    bool doctype = keyword.size() == 9;
+    for (size_t i = 0; doctype && i < 9; ++i) doctype = ToLowerAscii(keyword[i]) == "<!doctype"[i];
+    if (doctype && !hasDoctype_) {
+      hasDoctype_ = true;
+      size_t end = pos_ > start + 9 && page_[pos_ - 1] == '>' ? pos_ - 1 : pos_;
+      if (end > start + 9)
+        doctype_ = page_.substr(start + 9, std::min<size_t>(end - start - 9, 512));
+    }
   } else {
     return false;
   }

@@ -34,6 +34,10 @@ class Tokenizer {
   // The next token; kEnd once the page is used up. Reading into the same token again and again
   // reuses its room.
   void Next(Token& token);
+  // What the page's first <!DOCTYPE ...> says after the keyword, at most 512 characters; empty
+  // when it has none.
+  const std::u16string& Doctype() const { return doctype_; }
+  bool HasDoctype() const { return hasDoctype_; }
 
  private:
   bool ReadMarkup(Token& token);
@@ -50,6 +54,8 @@ class Tokenizer {
   bool rawKeepText_ = false;
   // Title and textarea decode references; a style sheet is kept as written.
   bool rawDecode_ = false;
+  std::u16string doctype_;
+  bool hasDoctype_ = false;
 };
 
 }  // namespace kolomir::html

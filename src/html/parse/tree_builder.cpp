@@ -64,7 +64,12 @@ void TreeBuilder::Open(Tag tag, const std::vector<TokenAttribute>& attributes) {
 
 void TreeBuilder::Text(std::u16string& text) {
   if (inStyle_) {
-    if (keepingStyle_) doc_.styleSources_.back().text += text;
+    if (keepingStyle_) {
+      std::u16string& sheet = doc_.styleSources_.back().text;
+      size_t at = sheet.size();
+      sheet += text;
+      std::replace(sheet.begin() + static_cast<std::ptrdiff_t>(at), sheet.end(), kSheetMark, u' ');
+    }
     return;
   }
   if (inTitle_) {

@@ -29,10 +29,10 @@ void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& ou
 
 }  // namespace
 
-Cascade::Cascade(const Document& doc) : doc_(doc), budget_(kMatchBudget) {
+Cascade::Cascade(const Document& doc, const MediaView& media) : doc_(doc), budget_(kMatchBudget) {
   for (const StyleSource& source : doc.StyleSources()) {
     if (sheets_.rules.size() >= kMaxStyleRules) break;
-    ParseStyleSheet(source.text, sheets_);
+    ParseStyleSheet(source.text, sheets_, media);
   }
   if (Empty()) return;
   IndexRules();

@@ -14,7 +14,7 @@ namespace kolomir::html {
 
 class Cascade {
  public:
-  explicit Cascade(const Document& doc);
+  Cascade(const Document& doc, const MediaView& media);
   bool Empty() const { return sheets_.rules.empty(); }
   // The declarations for an element in the order to apply them: by specificity, then by order
   // in the page. Valid until the next call.

@@ -13,8 +13,8 @@ bool IsBlank(char16_t c) {
 
 class SheetReader {
  public:
-  SheetReader(std::u16string_view text, ParsedSheets& into, int depth = 0)
-      : text_(text), into_(into), depth_(depth) {}
+  SheetReader(std::u16string_view text, ParsedSheets& into, const MediaView& media, int depth = 0)
+      : text_(text), into_(into), media_(media), depth_(depth) {}
 
   void Run() {
     while (pos_ < text_.size() && into_.rules.size() < kMaxStyleRules) {
@@ -82,25 +82,11 @@ class SheetReader {
     }
     std::u16string_view prelude = text_.substr(pos_ + 1, stop - pos_ - 1);
     size_t end = BlockEnd(stop);
-    if (depth_ < 4 && prelude.starts_with(u"media") && ForScreen(prelude.substr(5))) {
+    if (depth_ < 4 && prelude.starts_with(u"media") && MediaMatches(prelude.substr(5), media_)) {
       size_t inner = end > stop + 1 && text_[end - 1] == '}' ? end - 1 : end;
-      SheetReader(text_.substr(stop + 1, inner - stop - 1), into_, depth_ + 1).Run();
+      SheetReader(text_.substr(stop + 1, inner - stop - 1), into_, media_, depth_ + 1).Run();
     }
     pos_ = end;
-  }
-
-  // A media list for the screen: "screen", "all" or none; a query with conditions is not read.
-  static bool ForScreen(std::u16string_view media) {
-    media = Trim(media);
-    if (media.empty()) return true;
-    while (!media.empty()) {
-      size_t comma = std::min(media.find(','), media.size());
-      std::u16string query = LowerAscii(Trim(media.substr(0, comma)));
-      media.remove_prefix(std::min(comma + 1, media.size()));
-      if (query.starts_with(u"only ")) query.erase(0, 5);
-      if (query == u"screen" || query == u"all") return true;
-    }
-    return false;
   }
 
   void ReadRule() {
@@ -147,14 +133,27 @@ class SheetReader {
 
   std::u16string_view text_;
   ParsedSheets& into_;
+  const MediaView& media_;
   int depth_;
   size_t pos_ = 0;
 };
 
 }  // namespace
 
-void ParseStyleSheet(std::u16string_view text, ParsedSheets& into) {
-  SheetReader(text, into).Run();
+void ParseStyleSheet(std::u16string_view text, ParsedSheets& into, const MediaView& media) {
+  // Pieces of a media list between marks and a sheet, imported ones first; a text without the
+  // mark is one sheet for every medium.
+  do {
+    std::u16string_view list;
+    if (text.starts_with(kSheetMark)) {
+      size_t end = std::min(text.find(kSheetMark, 1), text.size());
+      list = text.substr(1, end - 1);
+      text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    size_t next = std::min(text.find(kSheetMark), text.size());
+    if (MediaMatches(list, media)) SheetReader(text.substr(0, next), into, media).Run();
+    text.remove_prefix(next);
+  } while (!text.empty());
 }
 
 }  // namespace kolomir::html

@@ -1,6 +1,6 @@
 // Style sheet text to rules. Comments, the "<!--" and "-->" that hide a sheet from old browsers,
-// at-rules (@page, @font-face, @media, @import...) and rules with no selector we read are
-// skipped; nothing is an error. Counts are capped so that a hostile sheet costs little.
+// at-rules (@page, @font-face, @import, @media not for the view...) and rules with no selector we
+// read are skipped; nothing is an error. Counts are capped so that a hostile sheet costs little.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/style/declarations.h"
+#include "html/style/media.h"
 #include "html/style/selectors.h"
 
 namespace kolomir::html {
@@ -25,7 +26,8 @@ struct ParsedSheets {
   Atoms atoms;
 };
 
-// Appends the rules of one sheet.
-void ParseStyleSheet(std::u16string_view text, ParsedSheets& into);
+// Appends the rules of one sheet (or of the pieces of a StyleSource's text), its @media blocks
+// answered for the view.
+void ParseStyleSheet(std::u16string_view text, ParsedSheets& into, const MediaView& media = {});
 
 }  // namespace kolomir::html

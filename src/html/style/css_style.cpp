@@ -76,6 +76,12 @@ constexpr PropertyName kProperties[] = {
     {"min-height", Property::kMinHeight},
     {"min-width", Property::kMinWidth},
     {"box-sizing", Property::kBoxSizing},
+    {"letter-spacing", Property::kLetterSpacing},
+    {"white-space", Property::kWhiteSpace},
+    {"text-transform", Property::kTextTransform},
+    {"vertical-align", Property::kVerticalAlign},
+    {"list-style-type", Property::kListStyleType},
+    {"list-style", Property::kListStyle},
 };
 
 struct Generic {
@@ -304,8 +310,6 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
   } else if (d.property == Property::kTextIndent) {
     if (auto px = CssLengthPx(value, font.sizePx, 0))
       style.textIndent = static_cast<int16_t>(std::clamp(*px, -kMaxMargin, kMaxMargin));
-  } else if (d.property == Property::kDisplay) {
-    style.hidden = EqualsIgnoreCase(value, "none");
   }
 }
 
@@ -453,11 +457,13 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
     case Property::kTextAlign:
     case Property::kTextDecoration:
     case Property::kTextIndent:
-    case Property::kDisplay:
       ApplyText(d, style, font);
       break;
     default:
-      ApplyBox(d, style, font.sizePx, box);
+      if (d.property == Property::kDisplay || d.property >= Property::kLetterSpacing)
+        ApplyTextProperty(d, style, font);
+      else
+        ApplyBox(d, style, font.sizePx, box);
   }
 }
 

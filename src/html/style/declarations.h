@@ -65,6 +65,12 @@ enum class Property : uint8_t {
   kMinHeight,
   kMinWidth,
   kBoxSizing,
+  kLetterSpacing,
+  kWhiteSpace,
+  kTextTransform,
+  kVerticalAlign,
+  kListStyleType,
+  kListStyle,
 };
 
 struct Declaration {
@@ -79,6 +85,10 @@ std::vector<Declaration> ParseDeclarations(std::u16string_view text);
 // Box properties go to box when there is one.
 void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& style,
                       FontDescription& font, BoxStyle* box = nullptr);
+
+// display, white-space, letter-spacing, text-transform, vertical-align and list-style
+// (text_properties.cpp).
+void ApplyTextProperty(const Declaration& declaration, Style& style, FontDescription& font);
 
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.

@@ -61,8 +61,8 @@ std::optional<ListType> ListTypeOf(std::u16string_view value) {
 
 class StyleComputer {
  public:
-  StyleComputer(const Document& doc, const PageSettings& settings)
-      : doc_(doc), settings_(settings), cascade_(doc) {}
+  StyleComputer(const Document& doc, const PageSettings& settings, const MediaView& media)
+      : doc_(doc), settings_(settings), cascade_(doc, media) {}
 
   StyleSet Run() {
     const auto& nodes = doc_.Nodes();
@@ -142,7 +142,8 @@ class StyleComputer {
         face = InternFace(font.face);
     }
     FontKey key{face, font.sizePx,
-                font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3};
+                font.bold | font.italic << 1 | font.underline << 2 | font.strike << 3 |
+                    (font.letterSpacing + 128) << 4};
     if (full) {
       auto made = fontIndex_.find(key);
       return made != fontIndex_.end() ? made->second : parentFont;
@@ -187,6 +188,17 @@ class StyleComputer {
   }
 
   void TagDefaults(int node, Tag tag, Style& style, FontDescription& font);
+
+  // A style's display as the element takes it: the parts of a table only for the elements of
+  // a table (any other is then a block), a picture or a break stays inline; 0 for its own.
+  static uint8_t OwnDisplay(Tag tag, Display own, uint8_t given) {
+    auto display = static_cast<Display>(given - 1);
+    auto tablePart = [](Display d) { return d >= Display::kTable && d <= Display::kCaption; };
+    if (tablePart(display)) display = tablePart(own) ? own : Display::kBlock;
+    if (tag == Tag::kImg && display != Display::kInline) display = Display::kBlock;
+    if (display == own || own == Display::kNone || tag == Tag::kBr) return 0;
+    return static_cast<uint8_t>(static_cast<uint8_t>(display) + 1);
+  }
   void Attributes(int node, Tag tag, Style& style, FontDescription& font);
   void FontAttributes(int node, Tag tag, Style& style, FontDescription& font);
 
@@ -201,18 +213,23 @@ class StyleComputer {
     std::fill(std::begin(style.padding), std::end(style.padding), int16_t{0});
     style.floatSide = style.clear = 0;
     style.paddingSet = false;
+    style.display = 0;
+    const Display own = InfoOf(n.tag).display;
+    if (own != Display::kInline) style.verticalAlign = 0;
     const FontDescription& inherited = set_.fonts[parent.font];
     FontDescription font{u"",
                          inherited.sizePx,
                          inherited.bold,
                          inherited.italic,
                          inherited.underline,
-                         inherited.strike};
+                         inherited.strike,
+                         inherited.letterSpacing};
     int parentSizePx = inherited.sizePx;
     TagDefaults(node, n.tag, style, font);
     Attributes(node, n.tag, style, font);
     box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
+    if (style.display) style.display = OwnDisplay(n.tag, own, style.display);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const bool frames =
           n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
@@ -467,6 +484,8 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   }
   if (HasFlag(tag, kPreformatted)) style.whiteSpace = WhiteSpace::kPre;
   if (tag == Tag::kNobr) style.whiteSpace = WhiteSpace::kNowrap;
+  if (tag == Tag::kSub) style.verticalAlign = kAlignSub;
+  if (tag == Tag::kSup) style.verticalAlign = kAlignSuper;
   if (tag == Tag::kBig || tag == Tag::kSmall || tag == Tag::kSub || tag == Tag::kSup) {
     int step = style.sizeStep + (tag == Tag::kBig ? 1 : -1);
     style.sizeStep = static_cast<uint8_t>(std::clamp(step, 1, 7));
@@ -479,7 +498,10 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   if (tag == Tag::kCenter || tag == Tag::kTh) style.align = Align::kCenter;
   if (tag == Tag::kTable) {
     style.align = Align::kLeft;  // cells do not inherit the table's place
-    // Nor the colour and size of a font tag around the table: it starts from the body's.
+  }
+  if (tag == Tag::kTable && doc_.Quirks()) {
+    // Nor, as old browsers drew it, the colour and size of a font tag around the table: it
+    // starts from the body's.
     const Style& body = set_.Of(Document::kBody);
     style.color = body.color;
     style.sizeStep = body.sizeStep;
@@ -555,8 +577,13 @@ void StyleComputer::Attributes(int node, Tag tag, Style& style, FontDescription&
 
 }  // namespace
 
-StyleSet ComputeStyles(const Document& doc, const PageSettings& settings) {
-  return StyleComputer(doc, settings).Run();
+StyleSet ComputeStyles(const Document& doc, const PageSettings& settings, int viewWidth) {
+  // Media conditions are in the page's pixels.
+  MediaView media{
+      viewWidth > 0 ? std::max(1, viewWidth * kDefaultDpi / std::max(settings.dpi, kDefaultDpi / 4))
+                    : 0};
+  return StyleComputer(doc, settings, media).Run();
 }
+
 
 }  // namespace kolomir::html

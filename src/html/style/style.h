@@ -33,7 +33,7 @@ struct PageSettings {
 };
 
 enum class Align : uint8_t { kLeft, kCenter, kRight, kJustify };
-enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap };
+enum class WhiteSpace : uint8_t { kNormal, kPre, kNowrap, kPreWrap, kPreLine };
 enum class ListType : uint8_t {
   kDisc,
   kCircle,
@@ -42,7 +42,17 @@ enum class ListType : uint8_t {
   kLowerAlpha,
   kUpperAlpha,
   kLowerRoman,
-  kUpperRoman
+  kUpperRoman,
+  kNone
+};
+enum class TextTransform : uint8_t { kNone, kUppercase, kLowercase, kCapitalize };
+// vertical-align keywords; other values are shifts in pixels, at most 100 either way.
+enum VerticalAlign : int8_t {
+  kAlignSub = 101,
+  kAlignSuper,
+  kAlignMiddle,
+  kAlignTextTop,
+  kAlignTextBottom,
 };
 
 // How a CSS border side is drawn; none also stands for hidden.
@@ -65,12 +75,19 @@ struct Style {
   int font = 0;  // index into StyleSet::fonts
   Color color;
   Color background;
-  bool hasBackground = false;  // not inherited
-  Align align = Align::kLeft;
-  WhiteSpace whiteSpace = WhiteSpace::kNormal;
+  // Small fields share bytes: a style is held once per different style of a page.
+  bool hasBackground : 1 = false;                          // not inherited
+  TextTransform textTransform : 3 = TextTransform::kNone;  // inherited
+  // display from a style, as Display + 1; 0 keeps the element's own. Not inherited.
+  uint8_t display : 4 = 0;
+  Align align : 4 = Align::kLeft;
+  WhiteSpace whiteSpace : 4 = WhiteSpace::kNormal;
   ListType listType = ListType::kDisc;
   uint8_t sizeStep = 3;   // the font size on the 1..7 scale of font tags
   uint8_t listDepth = 0;  // unordered lists around the node
+  // vertical-align: a shift in pixels (up is positive), or a VerticalAlign keyword; inline
+  // elements inside keep it.
+  int8_t verticalAlign = 0;
   int link = -1;          // index into StyleSet::links of the link the node is in
   // From style sheets and style attributes. Margins are not inherited; kNoMargin leaves the
   // element's default.
@@ -155,6 +172,15 @@ struct StyleSet {
 
 static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf
 
-StyleSet ComputeStyles(const Document& doc, const PageSettings& settings);
+// viewWidth, the width the page is laid out at in the screen's pixels, answers a style sheet's
+// media conditions; 0 when it is not known.
+StyleSet ComputeStyles(const Document& doc, const PageSettings& settings, int viewWidth = 0);
+// The element's display: a style's, else its tag's.
+inline Display DisplayOf(const Document& doc, const StyleSet& styles, int node) {
+  Tag tag = doc.At(node).tag;
+  if (tag == Tag::kText) return Display::kInline;
+  uint8_t display = styles.Of(node).display;
+  return display ? static_cast<Display>(display - 1) : InfoOf(tag).display;
+}
 
 }  // namespace kolomir::html

@@ -1,4 +1,5 @@
-// Sheets linked by a page (<link rel=stylesheet href=...>) are files beside it. The engine does
+// Sheets linked by a page (<link rel=stylesheet href=...>) or imported by its sheets are files
+// beside it. The engine does
 // not open files: the view reads them through this interface once per load, before layout.
 #pragma once
 
@@ -17,7 +18,11 @@ class StyleSheetFiles {
   virtual std::optional<std::string> Read(const std::string& href) = 0;
 };
 
-// Reads every linked sheet of the document into it, decoded by SheetCharset (charset.h).
+// Reads every linked sheet of the document into it, decoded by SheetCharset (charset.h), and the
+// sheets that each sheet imports by @import, named as links are (at most 32 sheets a page, each
+// of at most 1 MB).
 void ReadLinkedStyleSheets(Document& doc, StyleSheetFiles& files);
+// Whether a source's text was read through the view, so that a page parsed again needs it again.
+bool KeepsReadText(const StyleSource& source);
 
 }  // namespace kolomir::html

@@ -70,6 +70,7 @@ FontId GdiFontMetrics::MakeFont(const FontDescription& fontDescription) {
   TEXTMETRICW tm{};
   GetTextMetricsW(dc_.get(), &tm);
   made.info = {static_cast<int>(tm.tmAscent), static_cast<int>(tm.tmDescent)};
+  made.spacing = ScaleToDpi(fontDescription.letterSpacing, dpi_);
   return id;
 }
 
@@ -122,7 +123,7 @@ int GdiFontMetrics::Advance(FontId id, Entry& entry, char16_t c) {
     UINT first = c & 0xFF00;
     if (!GetCharWidth32W(dc_.get(), first, first + 255, block->data())) block->fill(0);
   }
-  return (*block)[c & 0xFF];
+  return std::max(0, (*block)[c & 0xFF] + entry.spacing);
 }
 
 int GdiFontMetrics::TextWidth(FontId font, std::u16string_view text) {

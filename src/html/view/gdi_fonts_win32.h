@@ -48,6 +48,7 @@ class GdiFontMetrics : public FontMetrics {
     FontDescription fontDescription;
     BYTE family = DEFAULT_PITCH | FF_DONTCARE;
     FontInfo info;
+    int spacing = 0;  // letter-spacing at the screen's resolution
     ui::Font font;  // null while released
     std::list<FontId>::iterator liveAt;
     std::unique_ptr<std::array<std::unique_ptr<WidthBlock>, 256>> blocks;  // null while dropped

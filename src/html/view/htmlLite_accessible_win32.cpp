@@ -142,8 +142,10 @@ class ViewAccessible : public ui::AccessibleSource {
     if (!shown->readerTree) {
       const bool kept = shown->doc.has_value();
       Document& doc = ShownDocument(*shown);
-      shown->readerTree =
-          std::make_unique<ReaderTree>(BuildReaderTree(doc, ComputeStyles(doc, view_.Settings())));
+      // The width answers the sheets' media conditions as the layout's did.
+      const int width = std::max(0, view_.state_->layoutWidth);
+      shown->readerTree = std::make_unique<ReaderTree>(
+          BuildReaderTree(doc, ComputeStyles(doc, view_.Settings(), width)));
       if (!kept) shown->doc.reset();
     }
     return shown->readerTree.get();

@@ -101,7 +101,7 @@ std::unique_ptr<ShownPage> ThtmlLite::Prepare(const std::string& file, std::stri
   DiscStyleSheets sheets(root, folder);
   ReadLinkedStyleSheets(doc, sheets);
   for (const StyleSource& source : doc.StyleSources())
-    shown->linkedSheets.push_back(source.linked ? source.text : std::u16string());
+    shown->linkedSheets.push_back(KeepsReadText(source) ? source.text : std::u16string());
   shown->title = doc.Title();
   shown->pictures = std::make_unique<PagePictures>(
       [root, folder](const std::string& name) { return ResolvePageName(name, root, folder); },
@@ -113,7 +113,7 @@ Document& ShownDocument(ShownPage& shown) {
   if (shown.doc) return *shown.doc;
   Document& doc = shown.doc.emplace(Document::Parse(shown.source));
   for (size_t i = 0; i < doc.StyleSources().size() && i < shown.linkedSheets.size(); ++i) {
-    if (doc.StyleSources()[i].linked) doc.SetLinkedSheet(i, shown.linkedSheets[i]);
+    if (!shown.linkedSheets[i].empty()) doc.SetLinkedSheet(i, shown.linkedSheets[i]);
   }
   return doc;
 }
