@@ -148,7 +148,8 @@ TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
 }
 
 // Borders from styles as GDI draws them: dashes with the background under their gaps, the two
-// lines of double, collapsed cells sharing one line, dots; a span's background under its text.
+// lines of double, collapsed cells sharing one line (a cell's WIDTH is its content's, as in
+// browsers), dots; a span's background under its text.
 TEST_F(ViewTest, PaintsStyleBordersAndBackgroundsWherePixelsSayTheyAre) {
   view_->LoadPage(Write("borders.htm",
                         "<body bgcolor=#ffffff style='margin:0'><div style='margin:10px; "
@@ -167,8 +168,8 @@ TEST_F(ViewTest, PaintsStyleBordersAndBackgroundsWherePixelsSayTheyAre) {
       {5, 5, 0xFFFFFF},    {10, 10, 0xFF0000},  {21, 13, 0xFF0000},  {25, 11, 0x00FF00},
       {34, 11, 0xFF0000},  {60, 30, 0x00FF00},  {11, 20, 0xFF0000},  {11, 30, 0x00FF00},
       {117, 49, 0xFF0000}, {128, 20, 0xFF0000}, {131, 30, 0xFFFFFF}, {150, 60, 0x0000FF},
-      {150, 62, 0xFFFFFF}, {150, 65, 0x0000FF}, {150, 70, 0xFFFFFF}, {9, 97, 0x000000},
-      {12, 97, 0xFFFFFF},  {10, 93, 0x000000},  {12, 93, 0xFFFFFF},  {14, 93, 0x000000},
+      {150, 62, 0xFFFFFF}, {150, 65, 0x0000FF}, {150, 70, 0xFFFFFF}, {13, 97, 0x000000},
+      {9, 97, 0xFFFFFF},   {10, 93, 0x000000},  {16, 93, 0xFFFFFF},  {14, 93, 0x000000},
       {1, 103, 0x0000FF},
   };
   for (const Pixel& p : pixels) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
