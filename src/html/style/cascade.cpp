@@ -84,6 +84,16 @@ bool Cascade::MatchesCompound(const Compound& compound, int node) {
     if (std::find(first, last, c) == last) return false;
   }
   if (compound.link && (n.tag != Tag::kA || !doc_.Find(node, "href"))) return false;
+  if (compound.never) return false;
+  if ((compound.nthA != 0 || compound.nthB != 0 || compound.lastChild) &&
+      !MatchesPlace(compound, node))
+    return false;
+  for (const AttributeTest& test : compound.attributes) {
+    if (!MatchesAttribute(test, node)) return false;
+  }
+  for (const Compound& other : compound.notAny) {
+    if (MatchesCompound(other, node)) return false;
+  }
   return true;
 }
 
@@ -141,6 +151,90 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
     if (rank(i) >> 32 == 0) rootCount_ = matched_.size();
   }
   return matched_;
+}
+
+namespace {
+
+char16_t Folded(char16_t c, bool anyCase) {
+  return anyCase && c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c;
+}
+
+bool SameText(std::u16string_view a, std::u16string_view b, bool anyCase) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
+           return Folded(x, anyCase) == Folded(y, anyCase);
+         });
+}
+
+}  // namespace
+
+// The attribute is looked for among all of the element's, and a value is compared character by
+// character: both count against the page's budget.
+bool Cascade::MatchesAttribute(const AttributeTest& test, int node) {
+  std::optional<std::u16string_view> found;
+  long long scanned = 0;
+  doc_.ForEachAttribute(node, [&](const Attribute& a) {
+    ++scanned;
+    if (!found && EqualsIgnoreCase(a.name, test.name)) found = a.value;
+  });
+  budget_ -= scanned;
+  if (!found) return false;
+  std::u16string_view v = *found, want = test.value;
+  budget_ -= static_cast<long long>(v.size() * (want.size() + 1) / 64);
+  const bool anyCase = test.ignoreCase;
+  const bool fits = !want.empty() && want.size() <= v.size();
+  switch (test.op) {
+    case 0:
+      return true;
+    case '=':
+      return SameText(v, want, anyCase);
+    case '|':
+      return SameText(v, want, anyCase) ||
+             (want.size() < v.size() && v[want.size()] == '-' &&
+              SameText(v.substr(0, want.size()), want, anyCase));
+    case '^':
+      return fits && SameText(v.substr(0, want.size()), want, anyCase);
+    case '$':
+      return fits && SameText(v.substr(v.size() - want.size()), want, anyCase);
+    case '*':
+      return fits && std::search(v.begin(), v.end(), want.begin(), want.end(),
+                                 [&](char16_t x, char16_t y) {
+                                   return Folded(x, anyCase) == Folded(y, anyCase);
+                                 }) != v.end();
+    case '~':
+      for (size_t i = 0; i < v.size();) {
+        size_t end = std::min(v.find_first_of(u" \t\n\r\f", i), v.size());
+        if (end > i && SameText(v.substr(i, end - i), want, anyCase)) return true;
+        i = end + 1;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// The element's place among its parent's elements (text between them does not count). The
+// places are numbered once for the whole page, when a rule first asks.
+bool Cascade::MatchesPlace(const Compound& compound, int node) {
+  if (compound.lastChild) {
+    int next = doc_.At(node).next;
+    while (next != kNoNode && doc_.At(next).tag == Tag::kText) next = doc_.At(next).next;
+    if (next != kNoNode) return false;
+  }
+  if (compound.nthA == 0 && compound.nthB == 0) return true;
+  if (places_.empty()) {
+    const auto& nodes = doc_.Nodes();
+    places_.assign(nodes.size(), 1);
+    for (size_t i = 1; i < nodes.size(); ++i) {
+      if (static_cast<size_t>(nodes[i].parent) + 1 != i) continue;  // not a first child
+      uint32_t place = 0;
+      for (int k = static_cast<int>(i); k != kNoNode; k = doc_.At(k).next) {
+        if (doc_.At(k).tag != Tag::kText) places_[k] = ++place;
+      }
+    }
+  }
+  const long long a = compound.nthA, offset = static_cast<long long>(places_[node]) - compound.nthB;
+  if (a == 0) return offset == 0;
+  return offset / a >= 0 && offset % a == 0;
 }
 
 }  // namespace kolomir::html

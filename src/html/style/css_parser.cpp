@@ -117,7 +117,7 @@ class SheetReader {
     std::vector<Selector> selectors;
     // Selectors count against the cap as they are read: a list of millions is never kept.
     while (!prelude.empty() && into_.rules.size() + selectors.size() < kMaxStyleRules) {
-      size_t comma = std::min(prelude.find(','), prelude.size());
+      size_t comma = ListComma(prelude);
       if (auto selector = ParseSelector(prelude.substr(0, comma), into_.atoms))
         selectors.push_back(std::move(*selector));
       prelude.remove_prefix(std::min(comma + 1, prelude.size()));
@@ -131,6 +131,27 @@ class SheetReader {
       if (into_.rules.size() >= kMaxStyleRules) break;
       into_.rules.push_back({std::move(selector), block});
     }
+  }
+
+  // The first comma of a selector list, not one within :not(...), [...] or quotes.
+  static size_t ListComma(std::u16string_view prelude) {
+    int depth = 0;
+    char16_t quote = 0;
+    for (size_t i = 0; i < prelude.size(); ++i) {
+      char16_t c = prelude[i];
+      if (quote) {
+        quote = c == quote ? 0 : quote;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '(' || c == '[') {
+        ++depth;
+      } else if ((c == ')' || c == ']') && depth > 0) {
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        return i;
+      }
+    }
+    return prelude.size();
   }
 
   static std::u16string WithoutComments(std::u16string_view body) {

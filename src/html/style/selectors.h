@@ -1,8 +1,8 @@
-// Selectors of the kinds pages of the time use: a type, "*", classes and an id, a:link (any
-// link: the view keeps no history, so a:visited never matches) and :root, joined by descendant ("
-// ") and child (">") combinators. Class and id names are compared ignoring ASCII case, as browsers
-// do for pages without a doctype. Any other selector (attributes, siblings, other pseudo-classes)
-// is not read.
+// Selectors of the kinds pages use: a type, "*", classes and an id, attributes, a:link (any link:
+// the view keeps no history, so a:visited never matches), :root, :first-child, :last-child,
+// :nth-child() and :not(), joined by descendant (" ") and child (">") combinators. Class and id
+// names are compared ignoring ASCII case, as browsers do for pages without a doctype. Any other
+// selector (siblings, other pseudo-classes, pseudo-elements) is not read.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,15 @@ class Atoms {
   std::unordered_map<std::u16string, int> numbers_;
 };
 
+// [name], [name=value], [name~=value] (a word of it), ^= (begins), $= (ends), *= (contains),
+// |= (is or begins with value-).
+struct AttributeTest {
+  std::string name;  // lower case
+  std::u16string value;
+  char op = 0;  // 0: present
+  bool ignoreCase = false;
+};
+
 struct Compound {
   bool anyTag = true;
   Tag tag = Tag::kUnknown;
@@ -35,6 +44,12 @@ struct Compound {
   bool link = false;
   bool root = false;         // :root, the html element
   bool childOfNext = false;  // the compound on its left is the parent, not any ancestor
+  bool never = false;        // :hover, :visited, :focus...: the view shows none of them
+  bool lastChild = false;
+  // :nth-child(a n + b), :first-child as (0, 1); a = b = 0 is none.
+  int nthA = 0, nthB = 0;
+  std::vector<AttributeTest> attributes;
+  std::vector<Compound> notAny;  // :not(...): matches none of these
 };
 
 struct Selector {
