@@ -67,7 +67,9 @@ TEST(ScalingTest, LongWordsAreMeasuredOnceNotOncePerLine) {
 
 TEST(ScalingTest, ALongFaceIsNotCopiedForEveryElement) {
   std::string face(64 * 1024, 'f');
-  Document doc = Document::Parse("<font face=\"" + face + "\">" + Repeat("<b>x</b><i>y</i>", 1000));
+  // A face Windows has not is passed over for the next of the list.
+  Document doc =
+      Document::Parse("<font face=\"" + face + ", Arial\">" + Repeat("<b>x</b><i>y</i>", 1000));
   size_t bytes = AllocatedBy([&] {
     StyleSet styles = ComputeStyles(doc, PageSettings{});
     EXPECT_EQ(styles.fonts.size(), 4u);

@@ -1,6 +1,7 @@
 #include "html/style/values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "html/style/style.h"
@@ -71,36 +72,34 @@ int Hex(char16_t c) {
   return -1;
 }
 
-std::optional<Color> ParseHex(std::u16string_view digits) {
-  if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
-  int values[6];
-  for (size_t i = 0; i < digits.size(); ++i) {
+// #rgb, #rgba, #rrggbb, #rrggbbaa.
+std::optional<Rgba> ParseHex(std::u16string_view digits) {
+  const size_t n = digits.size();
+  if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
+  int values[8];
+  for (size_t i = 0; i < n; ++i) {
     values[i] = Hex(digits[i]);
     if (values[i] < 0) return std::nullopt;
   }
-  if (digits.size() == 3) {
-    return Color{static_cast<uint8_t>(values[0] * 17), static_cast<uint8_t>(values[1] * 17),
-                 static_cast<uint8_t>(values[2] * 17)};
+  uint8_t parts[4] = {0, 0, 0, 255};
+  for (size_t k = 0; k < n / (n <= 4 ? 1 : 2); ++k) {
+    parts[k] = static_cast<uint8_t>(n <= 4 ? values[k] * 17 : values[2 * k] * 16 + values[2 * k + 1]);
   }
-  return Color{static_cast<uint8_t>(values[0] * 16 + values[1]),
-               static_cast<uint8_t>(values[2] * 16 + values[3]),
-               static_cast<uint8_t>(values[4] * 16 + values[5])};
+  return Rgba{{parts[0], parts[1], parts[2]}, parts[3]};
 }
 
-// rgb(1, 2, 3), rgba(1, 2, 3, .5), rgb(10% 20% 30% / 1); a colour fully transparent is none.
-std::optional<Color> ParseRgb(std::u16string_view text) {
-  size_t open = text.find('(');
-  if (open == std::u16string_view::npos || text.back() != ')') return std::nullopt;
-  double parts[4] = {0, 0, 0, 1};
-  size_t count = 0, i = open + 1;
-  while (i < text.size() - 1 && count < 4) {
+// The numbers of a colour function, with their percent signs: "1, 2, 3", "10% 20% 30% / .5".
+size_t ColorNumbers(std::u16string_view text, double (&parts)[4], bool (&percent)[4]) {
+  size_t count = 0, i = 0;
+  while (i < text.size() && count < 4) {
     char16_t c = text[i];
     if (c == ' ' || c == ',' || c == '/') {
       ++i;
       continue;
     }
     double value = 0, scale = 0;
-    bool digits = false;
+    bool digits = false, negative = c == '-';
+    if (c == '-' || c == '+') ++i;
     for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i) {
       if (text[i] == '.') {
         scale = scale ? scale : 1;
@@ -110,17 +109,42 @@ std::optional<Color> ParseRgb(std::u16string_view text) {
       scale *= 10;
       digits = true;
     }
-    if (!digits) return std::nullopt;
+    if (!digits) return 0;
     if (scale > 0) value /= scale;
-    if (i < text.size() && text[i] == '%') {
-      value = count == 3 ? value / 100 : value * 255 / 100;
-      ++i;
-    }
-    parts[count++] = value;
+    percent[count] = i < text.size() && text[i] == '%';
+    while (i < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '/') ++i;  // deg
+    parts[count++] = negative ? -value : value;
   }
-  if (count < 3 || parts[3] <= 0) return std::nullopt;
-  auto byte = [](double v) { return static_cast<uint8_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
-  return Color{byte(parts[0]), byte(parts[1]), byte(parts[2])};
+  return i < text.size() ? 0 : count;
+}
+
+uint8_t Byte(double v) {
+  return static_cast<uint8_t>(std::clamp(v + 0.5, 0.0, 255.0));
+}
+
+// rgb(1, 2, 3), rgba(1, 2, 3, .5), rgb(10% 20% 30% / 1), hsl(120, 50%, 25%), hsla(...).
+std::optional<Rgba> ParseFunction(std::u16string_view text) {
+  size_t open = text.find('(');
+  if (open == std::u16string_view::npos || text.back() != ')') return std::nullopt;
+  const bool hsl = text[0] == 'h' || text[0] == 'H';
+  double parts[4] = {0, 0, 0, 1};
+  bool percent[4] = {};
+  size_t count = ColorNumbers(text.substr(open + 1, text.size() - open - 2), parts, percent);
+  if (count < 3) return std::nullopt;
+  if (percent[3]) parts[3] /= 100;
+  const uint8_t alpha = Byte(parts[3] * 255);
+  if (!hsl) {
+    for (int k = 0; k < 3; ++k) parts[k] = percent[k] ? parts[k] * 255 / 100 : parts[k];
+    return Rgba{{Byte(parts[0]), Byte(parts[1]), Byte(parts[2])}, alpha};
+  }
+  const double h = std::fmod(std::fmod(parts[0], 360) + 360, 360) / 60;
+  const double s = std::clamp(parts[1] / 100, 0.0, 1.0), l = std::clamp(parts[2] / 100, 0.0, 1.0);
+  const double chroma = (1 - std::abs(2 * l - 1)) * s;
+  const double x = chroma * (1 - std::abs(std::fmod(h, 2) - 1)), m = l - chroma / 2;
+  const double rgb[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x},
+                            {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
+  const double* c = rgb[std::min(static_cast<int>(h), 5)];
+  return Rgba{{Byte((c[0] + m) * 255), Byte((c[1] + m) * 255), Byte((c[2] + m) * 255)}, alpha};
 }
 
 }  // namespace
@@ -149,20 +173,42 @@ bool EqualsIgnoreCase(std::u16string_view text, std::string_view lowerAscii) {
   return true;
 }
 
-std::optional<Color> ParseColor(std::u16string_view text) {
+std::optional<Rgba> ParseColorAlpha(std::u16string_view text) {
   text = Trim(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '#') return ParseHex(text.substr(1));
-  if (text.size() > 4 && (text[0] == 'r' || text[0] == 'R') && (text[1] == 'g' || text[1] == 'G'))
-    return ParseRgb(text);
+  if (text.size() > 4 && ((text[0] | 32) == 'r' || (text[0] | 32) == 'h') &&
+      ((text[1] | 32) == 'g' || (text[1] | 32) == 's'))
+    return ParseFunction(text);
+  if (EqualsIgnoreCase(text, "transparent")) return Rgba{{}, 0};
   for (const NamedColor& named : kColors) {
     if (EqualsIgnoreCase(text, named.name)) {
-      return Color{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
-                   static_cast<uint8_t>(named.rgb)};
+      return Rgba{{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
+                   static_cast<uint8_t>(named.rgb)}};
     }
   }
   if (text.size() == 6) return ParseHex(text);  // "ff0000": the "#" was often left out
   return std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::u16string_view text) {
+  std::optional<Rgba> c = ParseColorAlpha(text);
+  if (!c || c->alpha == 0) return std::nullopt;
+  return c->color;
+}
+
+Color Blend(Rgba c, Color backdrop) {
+  auto mix = [a = c.alpha](uint8_t front, uint8_t back) {
+    return static_cast<uint8_t>((front * a + back * (255 - a) + 127) / 255);
+  };
+  return Color{mix(c.color.r, backdrop.r), mix(c.color.g, backdrop.g),
+               mix(c.color.b, backdrop.b)};
+}
+
+std::optional<Color> ParseColorOver(std::u16string_view text, Color backdrop) {
+  std::optional<Rgba> c = ParseColorAlpha(text);
+  if (!c || c->alpha == 0) return std::nullopt;
+  return Blend(*c, backdrop);
 }
 
 std::optional<int> ParseInt(std::u16string_view text) {

@@ -16,7 +16,18 @@ struct Length {
   bool percent = false;
 };
 
+// A colour with its opacity, 0 (transparent) to 255.
+struct Rgba {
+  Color color;
+  uint8_t alpha = 255;
+};
+
+// Names, #rgb[a], #rrggbb[aa], rgb[a]() and hsl[a](). ParseColor takes a colour as opaque;
+// ParseColorOver blends it over what it stands on. Both give nothing for a transparent one.
+std::optional<Rgba> ParseColorAlpha(std::u16string_view text);
 std::optional<Color> ParseColor(std::u16string_view text);
+std::optional<Color> ParseColorOver(std::u16string_view text, Color backdrop);
+Color Blend(Rgba color, Color backdrop);
 std::optional<Length> ParseLength(std::u16string_view text);
 // A leading signed integer, clamped to +-1,000,000.
 std::optional<int> ParseInt(std::u16string_view text);
