@@ -154,8 +154,9 @@ TEST(StyleValuesTest, ColoursWithAlphaBlendOverWhatTheyStandOn) {
     auto laid = Lay(c.page, 302);
     EXPECT_EQ(Fills(laid->page), c.fills) << c.page;
   }
-  auto text = Lay("<body bgcolor=white><p style='color: rgba(0, 0, 0, .5)'>a", 302);
-  EXPECT_EQ(TextPaint(text->page, "a").color, (Color{127, 127, 127}));
+  // Text takes its colour as opaque.
+  auto text = Lay("<body bgcolor=white><p style='color: rgba(0, 0, 255, .5)'>a", 302);
+  EXPECT_EQ(TextPaint(text->page, "a").color, (Color{0, 0, 255}));
   auto bar = Lay(
       "<style>.bar {background: rgba(46,46,46,.9)} .bar a {color: white !important}</style>"
       "<body bgcolor=white><div class=bar><a href=x>a</a></div>",
@@ -183,7 +184,8 @@ TEST(StyleValuesTest, FamilyListsTakeTheFirstFaceWindowsHas) {
       {"<div style='font-family: Verdana'><p style='font-family: inherit'>a</div>", u"Verdana"},
       {"<p style='font-family: tahoma'>a", u"tahoma"},
       {"<FONT FACE=\"Georgia, serif\">a</FONT>", u"Georgia"},
-      {"<font face=\"Arial CE\">a</font>", u"Arial"},
+      {"<font face=\"Arial CE\">a</font>", u"Times New Roman"},  // not a face of its own
+      {"<p style='font-family: serif, Georgia'>a", u"Times New Roman"},  // the first that is there
       {"<font face=\"Times\">a</font>", u"Times New Roman"},
       {"<font face=Verdana><font face=Nonesuch>a</font></font>", u"Times New Roman"},
       {"<style>html {font-family: Palatino Linotype, Book Antiqua, serif}</style>a",
@@ -237,10 +239,6 @@ TEST(StyleValuesTest, StructuralAndAttributeSelectors) {
       {"<style>p[title] {color: red}</style><p title=''>a<p>b", "b", kBlack},
       {"<style>p[lang=pl] {color: red}</style><p lang=pl>a", "a", kRed},
       {"<style>p[lang=\"PL\"] {color: red}</style><p lang=pl>a", "a", kBlack},
-      {"<style>p[lang=\"PL\" i] {color: red}</style><p lang=pl>a", "a", kRed},
-      {"<style>p[lang|=en] {color: red}</style><p lang=en-GB>a", "a", kRed},
-      {"<style>p[class~=b] {color: red}</style><p class='a b c'>a", "a", kRed},
-      {"<style>p[class~=b] {color: red}</style><p class='ab'>a", "a", kBlack},
       {"<style>a[href^=\"http:\"] {color: red}</style><a href='http://x'>a</a>", "a", kRed},
       {"<style>a[href$='.pdf'] {color: red}</style><a href='doc.pdf'>a</a>", "a", kRed},
       {"<style>a[href$='.pdf'] {color: red}</style><a href='doc.pdf.html'>a</a>", "a", kBlue},
@@ -254,7 +252,12 @@ TEST(StyleValuesTest, StructuralAndAttributeSelectors) {
       {"<style>p::before {color: blue} p:nth-child(foo) {color: blue} p:has(b) {color: blue}"
        " p[x=\"a\\\"b\"] {color: blue} p:not(:not(p)) {color: blue} p {color: red}</style><p>a",
        "a", kRed},
-      {"<style>p:not(.x, .y), q {color: red}</style><p>a", "a", kRed},
+      // Not read, so never applied: lists in :not(), the "i" flag, ~= and |=, names in capitals.
+      {"<style>p:not(.x, .y), q {color: red}</style><p>a", "a", kBlack},
+      {"<style>p[lang=\"PL\" i] {color: red}</style><p lang=pl>a", "a", kBlack},
+      {"<style>p[lang|=en] {color: red} p[class~=b] {color: red}</style><p lang=en class=b>a",
+       "a", kBlack},
+      {"<style>p[TITLE] {color: red}</style><p title=t>a", "a", kBlack},
       {"<style>p:unknown, p {color: red}</style><p>a", "a", kRed},
   };
   for (const Case& c : cases) {

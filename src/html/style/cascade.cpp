@@ -69,7 +69,7 @@ void Cascade::ReadKeys() {
   }
 }
 
-bool Cascade::MatchesCompound(const Compound& compound, int node) {
+bool Cascade::MatchesCompound(const Selector& selector, const Compound& compound, int node) {
   --budget_;
   const Node& n = doc_.At(node);
   // The tree has no html element: its rules go to the body, which stands for both.
@@ -88,18 +88,17 @@ bool Cascade::MatchesCompound(const Compound& compound, int node) {
   if ((compound.nthA != 0 || compound.nthB != 0 || compound.lastChild) &&
       !MatchesPlace(compound, node))
     return false;
-  for (const AttributeTest& test : compound.attributes) {
-    if (!MatchesAttribute(test, node)) return false;
+  for (int i = 0; i < compound.attributeCount; ++i) {
+    if (!MatchesAttribute(selector.attributes[compound.attributeBegin + i], node)) return false;
   }
-  for (const Compound& other : compound.notAny) {
-    if (MatchesCompound(other, node)) return false;
-  }
-  return true;
+  return compound.negated < 0 ||
+         !MatchesCompound(selector, selector.negated[compound.negated], node);
 }
 
 // Right to left; a descendant combinator tries each ancestor in turn while the budget lasts.
 bool Cascade::Matches(const Selector& selector, size_t compound, int node) {
-  if (budget_ <= 0 || !MatchesCompound(selector.compounds[compound], node)) return false;
+  if (budget_ <= 0 || !MatchesCompound(selector, selector.compounds[compound], node))
+    return false;
   if (compound + 1 == selector.compounds.size()) return true;
   const Compound& next = selector.compounds[compound + 1];
   if (node == Document::kBody && selector.compounds[compound].tag != Tag::kHtml && !next.anyTag &&
@@ -153,63 +152,23 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
   return matched_;
 }
 
-namespace {
-
-char16_t Folded(char16_t c, bool anyCase) {
-  return anyCase && c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c;
-}
-
-bool SameText(std::u16string_view a, std::u16string_view b, bool anyCase) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
-           return Folded(x, anyCase) == Folded(y, anyCase);
-         });
-}
-
-}  // namespace
-
 // The attribute is looked for among all of the element's, and a value is compared character by
 // character: both count against the page's budget.
 bool Cascade::MatchesAttribute(const AttributeTest& test, int node) {
   std::optional<std::u16string_view> found;
-  long long scanned = 0;
   doc_.ForEachAttribute(node, [&](const Attribute& a) {
-    ++scanned;
-    if (!found && EqualsIgnoreCase(a.name, test.name)) found = a.value;
+    --budget_;
+    if (!found && a.name == test.name) found = a.value;
   });
-  budget_ -= scanned;
   if (!found) return false;
   std::u16string_view v = *found, want = test.value;
   budget_ -= static_cast<long long>(v.size() * (want.size() + 1) / 64);
-  const bool anyCase = test.ignoreCase;
-  const bool fits = !want.empty() && want.size() <= v.size();
-  switch (test.op) {
-    case 0:
-      return true;
-    case '=':
-      return SameText(v, want, anyCase);
-    case '|':
-      return SameText(v, want, anyCase) ||
-             (want.size() < v.size() && v[want.size()] == '-' &&
-              SameText(v.substr(0, want.size()), want, anyCase));
-    case '^':
-      return fits && SameText(v.substr(0, want.size()), want, anyCase);
-    case '$':
-      return fits && SameText(v.substr(v.size() - want.size()), want, anyCase);
-    case '*':
-      return fits && std::search(v.begin(), v.end(), want.begin(), want.end(),
-                                 [&](char16_t x, char16_t y) {
-                                   return Folded(x, anyCase) == Folded(y, anyCase);
-                                 }) != v.end();
-    case '~':
-      for (size_t i = 0; i < v.size();) {
-        size_t end = std::min(v.find_first_of(u" \t\n\r\f", i), v.size());
-        if (end > i && SameText(v.substr(i, end - i), want, anyCase)) return true;
-        i = end + 1;
-      }
-      return false;
-    default:
-      return false;
-  }
+  if (test.op == 0) return true;
+  if (test.op == '=') return v == want;
+  if (want.empty()) return false;
+  if (test.op == '^') return v.starts_with(want);
+  if (test.op == '$') return v.ends_with(want);
+  return v.find(want) != std::u16string_view::npos;
 }
 
 // The element's place among its parent's elements (text between them does not count). The
@@ -232,7 +191,7 @@ bool Cascade::MatchesPlace(const Compound& compound, int node) {
       }
     }
   }
-  const long long a = compound.nthA, offset = static_cast<long long>(places_[node]) - compound.nthB;
+  const int a = compound.nthA, offset = static_cast<int>(places_[node]) - compound.nthB;
   if (a == 0) return offset == 0;
   return offset / a >= 0 && offset % a == 0;
 }

@@ -31,7 +31,7 @@ class Cascade {
   void IndexRules();
   void ReadKeys();
   bool Matches(const Selector& selector, size_t compound, int node);
-  bool MatchesCompound(const Compound& compound, int node);
+  bool MatchesCompound(const Selector& selector, const Compound& compound, int node);
   bool MatchesAttribute(const AttributeTest& test, int node);
   bool MatchesPlace(const Compound& compound, int node);
 

@@ -58,32 +58,18 @@ struct Generic {
   std::u16string_view face;
 };
 
+// Names starting with "=" are faces, quoted or not.
 constexpr Generic kGenerics[] = {
     {"serif", u"Times New Roman"},    {"sans-serif", u"Arial"},    {"monospace", u"Courier New"},
     {"cursive", u"Comic Sans MS"},    {"fantasy", u"Impact"},      {"system-ui", u"Arial"},
-    {"ui-serif", u"Times New Roman"}, {"ui-sans-serif", u"Arial"}, {"ui-monospace", u"Courier New"},
+    {"ui-monospace", u"Courier New"}, {"=helvetica", u"Arial"},  {"=times", u"Times New Roman"},
+    {"=courier", u"Courier New"},
 };
 
 // Faces every Windows PC has (lower case): a family list takes the first of them it names.
 constexpr std::string_view kWindowsFaces =
-    "arial|arial black|arial narrow|times new roman|courier new|verdana|tahoma|georgia|"
-    "trebuchet ms|comic sans ms|impact|segoe ui|calibri|cambria|candara|consolas|constantia|"
-    "corbel|franklin gothic medium|lucida console|lucida sans unicode|palatino linotype|"
-    "book antiqua|century gothic|garamond|microsoft sans serif|ms sans serif|ms serif|symbol|"
-    "webdings|wingdings|sylfaen|segoe print|segoe script|gabriola|bahnschrift";
-
-// Names of other systems' faces that browsers on Windows take for these.
-struct Alias {
-  std::string_view name;
-  std::u16string_view face;
-};
-constexpr Alias kAliases[] = {
-    {"helvetica", u"Arial"}, {"times", u"Times New Roman"}, {"courier", u"Courier New"}};
-
-bool IsNameChar(char16_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_';
-}
+    "arial|arial black|times new roman|courier new|verdana|tahoma|georgia|trebuchet ms|"
+    "comic sans ms|impact|segoe ui|calibri|cambria|consolas|lucida console|palatino linotype";
 
 std::optional<Property> PropertyOf(std::u16string_view name) {
   for (const PropertyName& p : kProperties) {
@@ -296,53 +282,21 @@ void ApplyText(const Declaration& d, Style& style, FontDescription& font) {
 
 }  // namespace
 
-std::u16string FaceOfFamilies(std::u16string_view list) {
-  std::u16string_view generic;
+std::u16string FaceOfFamilies(std::u16string_view list, std::u16string_view otherwise) {
   while (!list.empty()) {
     size_t comma = std::min(list.find(','), list.size());
     std::u16string_view name = Trim(list.substr(0, comma));
     list.remove_prefix(std::min(comma + 1, list.size()));
     bool quoted = name.size() >= 2 && (name[0] == '"' || name[0] == '\'');
     if (quoted) name = Trim(name.substr(1, name.size() - 2));
+    // A generic family is always there; other systems' faces that browsers on Windows map.
     for (const Generic& g : kGenerics) {
-      if (!quoted && generic.empty() && EqualsIgnoreCase(name, g.name)) generic = g.face;
+      if ((!quoted || g.name[0] < 'a') && EqualsIgnoreCase(name, g.name.substr(g.name[0] < 'a')))
+        return std::u16string(g.face);
     }
-    // Central European names of the old faces stand for the faces themselves.
-    if (name.size() > 3 && EqualsIgnoreCase(name.substr(name.size() - 3), " ce"))
-      name.remove_suffix(3);
-    for (const Alias& a : kAliases) {
-      if (EqualsIgnoreCase(name, a.name)) return std::u16string(a.face);
-    }
-    for (std::string_view faces = kWindowsFaces; !name.empty() && !faces.empty();) {
-      size_t bar = std::min(faces.find('|'), faces.size());
-      if (EqualsIgnoreCase(name, faces.substr(0, bar))) return std::u16string(name);
-      faces.remove_prefix(std::min(bar + 1, faces.size()));
-    }
+    if (!name.empty() && InList(name, kWindowsFaces)) return std::u16string(name);
   }
-  return std::u16string(generic);
-}
-
-std::u16string RemToPx(std::u16string_view value, int remPx) {
-  std::u16string out;
-  size_t pos = 0;
-  for (size_t at = 0; (at = value.find(u"rem", at)) != std::u16string_view::npos; at += 3) {
-    size_t begin = at;
-    while (begin > pos && ((value[begin - 1] >= '0' && value[begin - 1] <= '9') ||
-                           value[begin - 1] == '.'))
-      --begin;
-    size_t end = at + 3;
-    if (begin == at || (end < value.size() && IsNameChar(value[end]))) continue;
-    std::optional<int> px = CssLengthPx(std::u16string(value.substr(begin, at - begin)) + u"em",
-                                        remPx * 100, 0);
-    if (!px) continue;
-    std::string hundredths = std::to_string(*px / 100) + "." + std::to_string(*px % 100 / 10) +
-                             std::to_string(*px % 10) + "px";
-    out += value.substr(pos, begin - pos);
-    out.append(hundredths.begin(), hundredths.end());
-    pos = end;
-  }
-  out += value.substr(pos);
-  return out;
+  return std::u16string(otherwise);
 }
 
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase) {
@@ -417,7 +371,7 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
   std::u16string_view value = d.value;
   switch (d.property) {
     case Property::kColor:
-      if (auto c = ParseColorOver(value, style.background)) style.color = *c;
+      if (auto c = ParseColor(value)) style.color = *c;  // alpha taken as opaque
       break;
     case Property::kBackground:
       for (std::u16string_view word : Words(value)) {

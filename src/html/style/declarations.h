@@ -54,11 +54,9 @@ std::vector<Declaration> ParseDeclarations(std::u16string_view text);
 void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& style,
                       FontDescription& font);
 
-// The face for a font-family list: the first face of it that Windows has, else its first generic
-// family as such a face; empty when it names neither.
-std::u16string FaceOfFamilies(std::u16string_view list);
-// The value with each length in rem written in pixels (hundredths kept).
-std::u16string RemToPx(std::u16string_view value, int remPx);
+// The face for a font-family list: the first of its names that is a face Windows has or a generic
+// family (as such a face); otherwise when it names neither.
+std::u16string FaceOfFamilies(std::u16string_view list, std::u16string_view otherwise = {});
 
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.

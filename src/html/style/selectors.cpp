@@ -52,24 +52,19 @@ class SelectorReader {
       selector.compounds[i].childOfNext = pendingChild_[i];
     selector.specificity =
         std::min(ids, 255u) << 16 | std::min(classes, 255u) << 8 | std::min(types, 255u);
+    selector.attributes = std::move(attributes_);
+    selector.negated = std::move(negated_);
     return selector;
   }
 
  private:
-  static void Count(const Compound& c, uint32_t& ids, uint32_t& classes, uint32_t& types) {
+  // :not() counts as its argument.
+  void Count(const Compound& c, uint32_t& ids, uint32_t& classes, uint32_t& types) const {
     ids += c.id >= 0;
-    classes += static_cast<uint32_t>(c.classes.size() + c.attributes.size()) + c.link + c.root +
+    classes += static_cast<uint32_t>(c.classes.size()) + c.attributeCount + c.link + c.root +
                c.never + c.lastChild + (c.nthA != 0 || c.nthB != 0);
     types += !c.anyTag;
-    uint32_t most[3] = {};  // :not() counts as its most specific argument
-    for (const Compound& inner : c.notAny) {
-      uint32_t one[3] = {};
-      Count(inner, one[0], one[1], one[2]);
-      if (std::lexicographical_compare(most, most + 3, one, one + 3)) std::copy(one, one + 3, most);
-    }
-    ids += most[0];
-    classes += most[1];
-    types += most[2];
+    if (c.negated >= 0) Count(negated_[c.negated], ids, classes, types);
   }
 
   bool SkipBlanks() {
@@ -128,9 +123,6 @@ class SelectorReader {
   // The view has no history and no pointer over the page: a link is always unvisited, and
   // :hover and its kind never match.
   bool ReadPseudoClass(std::u16string_view name, Compound& compound) {
-    static constexpr std::string_view kNever[] = {"visited", "hover",         "active",
-                                                  "focus",   "focus-visible", "focus-within",
-                                                  "target",  "checked",       "disabled"};
     if (EqualsIgnoreCase(name, "root") && (compound.anyTag || compound.tag == Tag::kHtml)) {
       compound.anyTag = false;
       compound.tag = Tag::kHtml;
@@ -142,99 +134,86 @@ class SelectorReader {
       compound.nthB = 1;
     } else if (EqualsIgnoreCase(name, "last-child")) {
       compound.lastChild = true;
-    } else if (std::find_if(std::begin(kNever), std::end(kNever), [&](std::string_view n) {
-                 return EqualsIgnoreCase(name, n);
-               }) != std::end(kNever)) {
+    } else if (pos_ >= text_.size() || text_[pos_] != '(') {
+      // Any other: :hover, :focus and the like, or one the engine does not know, which drops
+      // its rule all the same.
       compound.never = true;
+      return true;
     } else {
-      size_t close = pos_ < text_.size() && text_[pos_] == '(' ? text_.find(')', pos_) : 0;
-      if (close == 0 || close == std::u16string_view::npos) return false;
+      size_t close = text_.find(')', pos_);
+      if (close == std::u16string_view::npos) return false;
       std::u16string_view inside = Trim(text_.substr(pos_ + 1, close - pos_ - 1));
       pos_ = close + 1;
       if (EqualsIgnoreCase(name, "nth-child")) return ReadNth(inside, compound);
-      if (!EqualsIgnoreCase(name, "not") || depth_ > 0) return false;
-      // Simple selectors only, so no parenthesis inside: :not(.a, p) but not :not(:not(p)).
-      while (!inside.empty()) {
-        size_t comma = std::min(inside.find(','), inside.size());
-        SelectorReader inner(inside.substr(0, comma), atoms_);
-        inner.depth_ = 1;
-        Compound one;
-        if (!inner.ReadCompound(one) || inner.pos_ < inner.text_.size()) return false;
-        if (compound.notAny.size() >= kMaxClasses) return false;
-        compound.notAny.push_back(std::move(one));
-        inside.remove_prefix(std::min(comma + 1, inside.size()));
-      }
-      return !compound.notAny.empty();
+      if (!EqualsIgnoreCase(name, "not") || inNot_ || compound.negated >= 0 ||
+          negated_.size() >= kMaxClasses)
+        return false;
+      // A simple selector, so no parenthesis inside: :not(.a) but not :not(:not(p)). Read here
+      // by this reader, moved onto the argument and back.
+      std::u16string_view text = text_;
+      size_t pos = pos_;
+      text_ = inside;
+      pos_ = 0;
+      inNot_ = true;
+      Compound argument;
+      bool read = ReadCompound(argument) && pos_ == text_.size();
+      text_ = text;
+      pos_ = pos;
+      inNot_ = false;
+      if (!read) return false;
+      compound.negated = static_cast<int8_t>(negated_.size());
+      negated_.push_back(std::move(argument));
     }
     return true;
   }
 
   // odd, even, 3, n+2, -n+3, 2n + 1.
-  static bool ReadNth(std::u16string_view text, Compound& compound) {
-    std::u16string t;
-    for (char16_t c : text) {
-      if (!IsBlank(c)) t.push_back(c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c);
-    }
-    int a = 0, b = 0;
-    if (t == u"odd") {
-      a = 2, b = 1;
-    } else if (t == u"even") {
-      a = 2;
-    } else {
-      size_t n = t.find('n');
-      std::u16string_view rest = t;
-      if (n != std::u16string::npos) {
-        std::u16string_view factor = rest.substr(0, n);
-        if (factor.empty() || factor == u"+") {
-          a = 1;
-        } else if (factor == u"-") {
-          a = -1;
-        } else {
-          std::optional<int> f = ParseInt(factor);
-          if (!f || factor.find_first_not_of(u"+-0123456789") != std::u16string_view::npos)
-            return false;
-          a = *f;
-        }
-        rest.remove_prefix(n + 1);
-        if (rest.empty()) rest = u"0";
-        if (rest[0] != '+' && rest[0] != '-' && rest != u"0") return false;
-      }
-      std::optional<int> offset = ParseInt(rest);
-      if (!offset || rest.find_first_not_of(u"+-0123456789") != std::u16string_view::npos)
+  static bool ReadNth(std::u16string_view t, Compound& compound) {
+    int a = 2, b = EqualsIgnoreCase(t, "odd") ? 1 : 0;
+    if (!EqualsIgnoreCase(t, "odd") && !EqualsIgnoreCase(t, "even")) {
+      size_t n = std::min(t.find_first_of(u"nN"), t.size());
+      std::u16string_view head = Trim(t.substr(0, n));
+      std::optional<int> value = ParseInt(head);
+      // Before the n, a bare sign or nothing is one.
+      if (!value && (n == t.size() || head.size() > 1 || (head.size() == 1 && head[0] != '+' && head[0] != '-')))
         return false;
-      b = *offset;
+      a = value ? *value : head == u"-" ? -1 : 1;
+      if (n == t.size()) {
+        b = a;
+        a = 0;
+      } else if (std::u16string_view rest = Trim(t.substr(n + 1)); !rest.empty()) {
+        value = ParseInt(Trim(rest.substr(1)));
+        if (!value || (rest[0] != '+' && rest[0] != '-')) return false;
+        b = rest[0] == '-' ? -*value : *value;
+      }
     }
-    if (a == 0 && b <= 0) {
-      compound.never = true;  // no element is the zeroth child
-      return true;
-    }
-    compound.nthA = std::clamp(a, -100000, 100000);
-    compound.nthB = std::clamp(b, -100000, 100000);
-    if (compound.nthA == 0 && compound.nthB == 0) compound.never = true;
+    compound.nthA = a;
+    compound.nthB = b;
+    // No element is the zeroth child or before it.
+    compound.never = a == 0 && b <= 0;
     return true;
   }
 
-  // After "[": name, then an operator and a value, quoted or not, and an "i" for any case.
+  // After "[": name, then an operator and a value, quoted or not.
   bool ReadAttribute(Compound& compound) {
     SkipBlanks();
     std::u16string_view name = Name();
-    if (name.empty() || name.size() > kMaxName || compound.attributes.size() >= kMaxClasses)
+    std::vector<AttributeTest>& all = attributes_;
+    // Attribute names are kept in lower case; pages write them so in sheets.
+    if (name.empty() || name.size() > kMaxName || compound.attributeCount >= kMaxClasses ||
+        all.size() >= 255 || LowerAscii(name) != name)
       return false;
-    AttributeTest test;
-    for (char16_t c : name) test.name.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c < 0x80 ? c : '?'));
+    AttributeTest test{name, {}, 0};
     SkipBlanks();
     if (pos_ < text_.size() && text_[pos_] != ']') {
-      char16_t op = text_[pos_];
-      if (op == '=') {
-        test.op = '=';
+      test.op = text_[pos_];
+      if (test.op != '=') {
+        if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '=' ||
+            std::u16string_view(u"^$*").find(test.op) == std::u16string_view::npos)
+          return false;
         ++pos_;
-      } else if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '=' &&
-                 std::u16string_view(u"~^$*|").find(op) != std::u16string_view::npos) {
-        test.op = static_cast<char>(op);
-        pos_ += 2;
-      } else {
-        return false;
       }
+      ++pos_;
       SkipBlanks();
       if (pos_ < text_.size() && (text_[pos_] == '"' || text_[pos_] == '\'')) {
         size_t close = text_.find(text_[pos_], pos_ + 1);
@@ -243,27 +222,25 @@ class SelectorReader {
         pos_ = close + 1;
       } else {
         test.value = Name();
-        if (test.value.empty()) return false;
       }
       // Escapes are not read; a value longer than a name is no real page's.
       if (test.value.find('\\') != std::u16string::npos || test.value.size() > kMaxName)
         return false;
       SkipBlanks();
-      if (pos_ < text_.size() && (text_[pos_] == 'i' || text_[pos_] == 'I')) {
-        test.ignoreCase = true;
-        ++pos_;
-        SkipBlanks();
-      }
     }
     if (pos_ >= text_.size() || text_[pos_] != ']') return false;
     ++pos_;
-    compound.attributes.push_back(std::move(test));
+    if (compound.attributeCount == 0) compound.attributeBegin = static_cast<uint8_t>(all.size());
+    if (compound.attributeBegin + compound.attributeCount++ != all.size()) return false;
+    all.push_back(test);
     return true;
   }
 
   std::u16string_view text_;
   Atoms& atoms_;
-  int depth_ = 0;
+  bool inNot_ = false;  // reading the argument of :not()
+  std::vector<AttributeTest> attributes_;
+  std::vector<Compound> negated_;
   size_t pos_ = 0;
   std::vector<bool> pendingChild_;
 };

@@ -263,34 +263,35 @@ class StyleComputer {
   void Apply(const Declaration& d, int node, int parentSizePx, Style& style,
              FontDescription& font) {
     if (d.property == Property::kCustom) return;
-    if (d.property == Property::kFontFamily && d.value.find(u"var(") == std::u16string::npos)
-      return Family(d.value, font);
-    const bool vars = d.value.find(u"var(") != std::u16string::npos;
-    if (!vars && d.value.find(u"rem") == std::u16string::npos) {
-      ApplyDeclaration(d, parentSizePx, style, font);
-      return;
-    }
-    // A value that names a missing property cannot be computed: the property stays as it was.
-    std::optional<std::u16string> value = d.value;
-    if (vars) {
+    std::u16string_view text = d.value;
+    std::optional<std::u16string> value;
+    if (text.find(u"var(") != std::u16string_view::npos) {
+      // A value that names a missing property cannot be computed: the property stays as it was.
       int env = envOf_.empty() ? -1 : envOf_[node];
       int steps = 0;
-      value = Substitute(d.value, env, 0, steps);
+      value = Substitute(text, env, 0, steps);
       if (!value) return;
+      text = *value;
     }
-    if (d.property == Property::kFontFamily) return Family(*value, font);
-    Declaration resolved{d.property, d.important, RemToPx(*value, remPx_), {}};
-    ApplyDeclaration(resolved, parentSizePx, style, font);
+    if (d.property == Property::kFontFamily) return Family(text, font);
+    if (!value && text.find(u"rem") == std::u16string_view::npos)
+      return ApplyDeclaration(d, parentSizePx, style, font);
+    // Lengths in rem are lengths in em of the html element's size (a value that has both takes
+    // its em as rem too).
+    Declaration resolved{d.property, d.important, std::u16string(text), {}};
+    const bool rem = resolved.value.find(u"rem") != std::u16string::npos;
+    for (size_t at; (at = resolved.value.find(u"rem")) != std::u16string::npos;)
+      resolved.value.erase(at, 1);
+    const int own = font.sizePx;
+    if (rem) font.sizePx = remPx_;
+    ApplyDeclaration(resolved, rem ? remPx_ : parentSizePx, style, font);
+    if (rem && !SetsFontSize(d)) font.sizePx = own;
   }
 
   // A list that names no face Windows has and no generic family gets the default face, as in
   // browsers; the face around it stays only for "inherit".
   void Family(std::u16string_view list, FontDescription& font) {
-    std::u16string face = FaceOfFamilies(list);
-    if (!face.empty())
-      font.face = std::move(face);
-    else if (!EqualsIgnoreCase(Trim(list), "inherit") && !Trim(list).empty())
-      font.face = settings_.defFontName;
+    if (!EqualsIgnoreCase(list, "inherit")) font.face = FaceOfFamilies(list, settings_.defFontName);
   }
 
   // Custom properties are inherited: an element that sets none shares its parent's set. A set

@@ -74,48 +74,16 @@ int Hex(char16_t c) {
 
 // #rgb, #rgba, #rrggbb, #rrggbbaa.
 std::optional<Rgba> ParseHex(std::u16string_view digits) {
-  const size_t n = digits.size();
+  const size_t n = digits.size(), wide = n > 4;
   if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
-  int values[8];
-  for (size_t i = 0; i < n; ++i) {
-    values[i] = Hex(digits[i]);
-    if (values[i] < 0) return std::nullopt;
-  }
   uint8_t parts[4] = {0, 0, 0, 255};
-  for (size_t k = 0; k < n / (n <= 4 ? 1 : 2); ++k) {
-    parts[k] = static_cast<uint8_t>(n <= 4 ? values[k] * 17 : values[2 * k] * 16 + values[2 * k + 1]);
+  for (size_t i = 0; i < n; ++i) {
+    int value = Hex(digits[i]);
+    if (value < 0) return std::nullopt;
+    uint8_t& part = parts[i >> wide];
+    part = static_cast<uint8_t>(wide ? (i & 1 ? part * 16 : 0) + value : value * 17);
   }
   return Rgba{{parts[0], parts[1], parts[2]}, parts[3]};
-}
-
-// The numbers of a colour function, with their percent signs: "1, 2, 3", "10% 20% 30% / .5".
-size_t ColorNumbers(std::u16string_view text, double (&parts)[4], bool (&percent)[4]) {
-  size_t count = 0, i = 0;
-  while (i < text.size() && count < 4) {
-    char16_t c = text[i];
-    if (c == ' ' || c == ',' || c == '/') {
-      ++i;
-      continue;
-    }
-    double value = 0, scale = 0;
-    bool digits = false, negative = c == '-';
-    if (c == '-' || c == '+') ++i;
-    for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i) {
-      if (text[i] == '.') {
-        scale = scale ? scale : 1;
-        continue;
-      }
-      value = std::min(value * 10 + (text[i] - '0'), 1e6);
-      scale *= 10;
-      digits = true;
-    }
-    if (!digits) return 0;
-    if (scale > 0) value /= scale;
-    percent[count] = i < text.size() && text[i] == '%';
-    while (i < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '/') ++i;  // deg
-    parts[count++] = negative ? -value : value;
-  }
-  return i < text.size() ? 0 : count;
 }
 
 uint8_t Byte(double v) {
@@ -127,9 +95,33 @@ std::optional<Rgba> ParseFunction(std::u16string_view text) {
   size_t open = text.find('(');
   if (open == std::u16string_view::npos || text.back() != ')') return std::nullopt;
   const bool hsl = text[0] == 'h' || text[0] == 'H';
+  // Its numbers, with their percent signs: "1, 2, 3", "10% 20% 30% / .5", "120deg 50% 25%".
   double parts[4] = {0, 0, 0, 1};
   bool percent[4] = {};
-  size_t count = ColorNumbers(text.substr(open + 1, text.size() - open - 2), parts, percent);
+  size_t count = 0;
+  for (size_t i = open + 1; i + 1 < text.size();) {
+    char16_t c = text[i];
+    if (c == ' ' || c == ',' || c == '/') {
+      ++i;
+      continue;
+    }
+    if (count == 4) return std::nullopt;
+    double value = 0, scale = 1;
+    bool fraction = false, digits = false;
+    for (; (text[i] >= '0' && text[i] <= '9') || text[i] == '.'; ++i) {
+      if (text[i] == '.') {
+        fraction = true;
+      } else if (value < 1e6) {
+        value = value * 10 + (text[i] - '0');
+        scale *= fraction ? 10 : 1;
+        digits = true;
+      }
+    }
+    if (!digits) return std::nullopt;
+    percent[count] = text[i] == '%';
+    while (i + 1 < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '/') ++i;  // deg
+    parts[count++] = value / scale;
+  }
   if (count < 3) return std::nullopt;
   if (percent[3]) parts[3] /= 100;
   const uint8_t alpha = Byte(parts[3] * 255);
@@ -137,14 +129,18 @@ std::optional<Rgba> ParseFunction(std::u16string_view text) {
     for (int k = 0; k < 3; ++k) parts[k] = percent[k] ? parts[k] * 255 / 100 : parts[k];
     return Rgba{{Byte(parts[0]), Byte(parts[1]), Byte(parts[2])}, alpha};
   }
-  const double h = std::fmod(std::fmod(parts[0], 360) + 360, 360) / 60;
-  const double s = std::clamp(parts[1] / 100, 0.0, 1.0), l = std::clamp(parts[2] / 100, 0.0, 1.0);
-  const double chroma = (1 - std::abs(2 * l - 1)) * s;
-  const double x = chroma * (1 - std::abs(std::fmod(h, 2) - 1)), m = l - chroma / 2;
-  const double rgb[6][3] = {{chroma, x, 0}, {x, chroma, 0}, {0, chroma, x},
-                            {0, x, chroma}, {x, 0, chroma}, {chroma, 0, x}};
-  const double* c = rgb[std::min(static_cast<int>(h), 5)];
-  return Rgba{{Byte((c[0] + m) * 255), Byte((c[1] + m) * 255), Byte((c[2] + m) * 255)}, alpha};
+  // hsl: each channel from where the hue stands on the circle, in thousandths; whole degrees
+  // and tenths of a percent are enough.
+  const int s = std::clamp(static_cast<int>(parts[1] * 10), 0, 1000);
+  const int l = std::clamp(static_cast<int>(parts[2] * 10), 0, 1000);
+  const int a = s * std::min(l, 1000 - l) / 1000, hue = static_cast<int>(parts[0]) % 360 + 360;
+  uint8_t rgb[3];
+  for (int c = 0; c < 3; ++c) {
+    int k = ((12 - 4 * c) * 30 + hue) % 360;  // 0, 240, 120 degrees ahead
+    int f = std::max(-30, std::min(std::min(k - 90, 270 - k), 30));
+    rgb[c] = static_cast<uint8_t>(((l * 30 - a * f) * 255 / 30 + 500) / 1000);
+  }
+  return Rgba{{rgb[0], rgb[1], rgb[2]}, alpha};
 }
 
 }  // namespace
@@ -171,6 +167,15 @@ bool EqualsIgnoreCase(std::u16string_view text, std::string_view lowerAscii) {
     if (c != static_cast<unsigned char>(lowerAscii[i])) return false;
   }
   return true;
+}
+
+bool InList(std::u16string_view text, std::string_view names) {
+  while (!names.empty()) {
+    size_t bar = std::min(names.find('|'), names.size());
+    if (EqualsIgnoreCase(text, names.substr(0, bar))) return true;
+    names.remove_prefix(std::min(bar + 1, names.size()));
+  }
+  return false;
 }
 
 std::optional<Rgba> ParseColorAlpha(std::u16string_view text) {
@@ -203,12 +208,6 @@ Color Blend(Rgba c, Color backdrop) {
   };
   return Color{mix(c.color.r, backdrop.r), mix(c.color.g, backdrop.g),
                mix(c.color.b, backdrop.b)};
-}
-
-std::optional<Color> ParseColorOver(std::u16string_view text, Color backdrop) {
-  std::optional<Rgba> c = ParseColorAlpha(text);
-  if (!c || c->alpha == 0) return std::nullopt;
-  return Blend(*c, backdrop);
 }
 
 std::optional<int> ParseInt(std::u16string_view text) {
