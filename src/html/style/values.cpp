@@ -185,13 +185,13 @@ std::optional<Rgba> ParseColorAlpha(std::u16string_view text) {
   if (text.size() > 4 && ((text[0] | 32) == 'r' || (text[0] | 32) == 'h') &&
       ((text[1] | 32) == 'g' || (text[1] | 32) == 's'))
     return ParseFunction(text);
-  if (EqualsIgnoreCase(text, "transparent")) return Rgba{{}, 0};
   for (const NamedColor& named : kColors) {
     if (EqualsIgnoreCase(text, named.name)) {
       return Rgba{{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
                    static_cast<uint8_t>(named.rgb)}};
     }
   }
+  if (EqualsIgnoreCase(text, "transparent")) return Rgba{{}, 0};
   if (text.size() == 6) return ParseHex(text);  // "ff0000": the "#" was often left out
   return std::nullopt;
 }
