@@ -259,6 +259,10 @@ TEST(StyleValuesTest, StructuralAndAttributeSelectors) {
        "a", kBlack},
       {"<style>p[TITLE] {color: red}</style><p title=t>a", "a", kBlack},
       {"<style>p:unknown, p {color: red}</style><p>a", "a", kRed},
+      // Nor does an at-rule with a ";" in a quoted address take the rule after it.
+      {"<style>@import url('https://f.example/css?family=A:wght@0,400;0,700');\n"
+       ".bar {color: red}</style><div class=bar>a</div>",
+       "a", kRed},
   };
   for (const Case& c : cases) {
     auto laid = Lay(c.page, 302);

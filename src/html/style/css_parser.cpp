@@ -1,5 +1,6 @@
 #include "html/style/css_parser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "html/style/values.h"
@@ -71,7 +72,7 @@ class SheetReader {
   }
 
   void SkipAtRule() {
-    size_t stop = text_.find_first_of(u";{", pos_);
+    size_t stop = AtRuleStop();
     if (stop == std::u16string_view::npos) {
       pos_ = text_.size();
       return;
@@ -87,6 +88,23 @@ class SheetReader {
       SheetReader(text_.substr(stop + 1, inner - stop - 1), into_, depth_ + 1).Run();
     }
     pos_ = end;
+  }
+
+  // Where an at-rule's prelude ends: its ";" or "{", not one in quotes or parentheses
+  // (@import url('...?a;b')).
+  size_t AtRuleStop() const {
+    int depth = 0;
+    for (size_t i = pos_; i < text_.size(); ++i) {
+      char16_t c = text_[i];
+      if (c == '"' || c == '\'') {
+        i = std::min(text_.find(c, i + 1), text_.size());
+      } else if (c == '(' || c == ')') {
+        depth += c == '(' ? 1 : depth > 0 ? -1 : 0;
+      } else if ((c == ';' || c == '{') && depth == 0) {
+        return i;
+      }
+    }
+    return std::u16string_view::npos;
   }
 
   // A media list for the screen: "screen", "all" or none; a query with conditions is not read.
