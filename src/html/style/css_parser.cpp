@@ -90,19 +90,12 @@ class SheetReader {
     pos_ = end;
   }
 
-  // Where an at-rule's prelude ends: its ";" or "{", not one in quotes or parentheses
-  // (@import url('...?a;b')).
+  // Where an at-rule's prelude ends: its ";" or "{", not one in quotes (@import url('?a;b')).
   size_t AtRuleStop() const {
-    int depth = 0;
     for (size_t i = pos_; i < text_.size(); ++i) {
       char16_t c = text_[i];
-      if (c == '"' || c == '\'') {
-        i = std::min(text_.find(c, i + 1), text_.size());
-      } else if (c == '(' || c == ')') {
-        depth += c == '(' ? 1 : depth > 0 ? -1 : 0;
-      } else if ((c == ';' || c == '{') && depth == 0) {
-        return i;
-      }
+      if (c == '"' || c == '\'') i = std::min(text_.find(c, i + 1), text_.size());
+      if (c == ';' || c == '{') return i;
     }
     return std::u16string_view::npos;
   }
