@@ -73,7 +73,9 @@ TEST(ScalingTest, LongWordsAreMeasuredOnceAndOverflowOnOneLine) {
 
 TEST(ScalingTest, ALongFaceIsNotCopiedForEveryElement) {
   std::string face(64 * 1024, 'f');
-  Document doc = Document::Parse("<font face=\"" + face + "\">" + Repeat("<b>x</b><i>y</i>", 1000));
+  // A face Windows has not is passed over for the next of the list.
+  Document doc =
+      Document::Parse("<font face=\"" + face + ", Arial\">" + Repeat("<b>x</b><i>y</i>", 1000));
   size_t bytes = AllocatedBy([&] {
     StyleSet styles = ComputeStyles(doc, PageSettings{});
     EXPECT_EQ(styles.fonts.size(), 4u);
@@ -85,11 +87,16 @@ TEST(ScalingTest, ALongFaceIsNotCopiedForEveryElement) {
 // Each font costs memory in the styles, the metrics and the view, and a GDI font to measure it:
 // a page makes at most kMaxFonts, and an element past them keeps the font around it.
 TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
+  // Each piece a font of its own: a size and a letter spacing no other piece has.
+  auto piece = [](size_t i) {
+    return "<span style='font-size:" + std::to_string(4 + i % 190) +
+           "px; letter-spacing:" + std::to_string(i / 190) + "px'>x" + std::to_string(i) +
+           "</span> ";
+  };
   std::string html = "<b>";
-  for (size_t i = 0; i < kMaxFonts + 500; ++i)
-    html += "<font face=f" + std::to_string(i) + ">x" + std::to_string(i) + "</font> ";
-  // Past the cap: a known face in a size no font has, a font already made, a face not seen.
-  html += "<font face=f7 size=7>late</font> <font face=f7>known</font> <font face=new>new</font>";
+  for (size_t i = 0; i < kMaxFonts + 500; ++i) html += piece(i);
+  // Past the cap: a style no font has, a font already made, a face not seen.
+  html += "<i>late</i> <span style='font-size:4px'>known</span> <font face=Arial>new</font>";
   auto laid = testing::Lay(html, 100000);
   EXPECT_EQ(ComputeStyles(laid->doc, testing::NoMargin()).fonts.size(), kMaxFonts);
   std::map<std::u16string, FontDescription> fontOf;
@@ -105,16 +112,21 @@ TEST(ScalingTest, APageMakesAtMostItsCapOfFonts) {
     }
   }
   EXPECT_LE(made.size(), kMaxFonts);
-  const FontDescription bold{u"Times New Roman", 16, true};
+  auto font = [](int size, int spacing) {
+    FontDescription f{u"Times New Roman", size, true};
+    f.letterSpacing = static_cast<int8_t>(spacing);
+    return f;
+  };
+  const FontDescription bold = font(16, 0);
   const struct {
     const char* text;
     FontDescription font;
   } cases[] = {
-      {"x0", {u"f0", 16, true}},
-      {"x1000", {u"f1000", 16, true}},
+      {"x0", font(4, 0)},
+      {"x1000", font(4 + 1000 % 190, 1000 / 190)},
       {"x1100", bold},
       {"late", bold},
-      {"known", {u"f7", 16, true}},
+      {"known", font(4, 0)},
       {"new", bold},
   };
   for (const auto& c : cases) {

@@ -156,7 +156,8 @@ TEST(StyleSheetTest, FontsAsPagesOfTodayGiveThem) {
       {"<b><p style='font: caption'>a", 16, 1, 0, u"Times New Roman"},     // no size: unread
       {"<p style='font-family: -apple-system, BlinkMacSystemFont, sans-serif'>a", 16, 0, 0,
        u"Arial"},
-      {"<p style='font-family: \"serif\", cursive'>a", 16, 0, 0, u"serif"},  // quoted: a name
+      // Quoted: the name of a face, which Windows has not.
+      {"<p style='font-family: \"serif\", cursive'>a", 16, 0, 0, u"Comic Sans MS"},
       {"<p style='font-family: fantasy'>a", 16, 0, 0, u"Impact"},
       {"<font face='monospace, Courier'>a</font>", 16, 0, 0, u"Courier New"},
       {"<style>html {font-family: sans-serif; font-size: 10px} body {font-size: 1.5em}</style>a",

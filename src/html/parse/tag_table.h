@@ -105,6 +105,19 @@ enum class Tag : uint8_t {
   kOptgroup,
   kFieldset,
   kLegend,
+  kArticle,
+  kAside,
+  kDetails,
+  kFigcaption,
+  kFigure,
+  kFooter,
+  kHeader,
+  kHgroup,
+  kMain,
+  kMark,
+  kNav,
+  kSection,
+  kSummary,
 };
 
 enum class Display : uint8_t { kInline, kBlock, kListItem, kTable, kRow, kCell, kCaption, kNone };

@@ -69,7 +69,7 @@ void Cascade::ReadKeys() {
   }
 }
 
-bool Cascade::MatchesCompound(const Compound& compound, int node) {
+bool Cascade::MatchesCompound(const Selector& selector, const Compound& compound, int node) {
   --budget_;
   const Node& n = doc_.At(node);
   // The tree has no html element: its rules go to the body, which stands for both.
@@ -84,12 +84,21 @@ bool Cascade::MatchesCompound(const Compound& compound, int node) {
     if (std::find(first, last, c) == last) return false;
   }
   if (compound.link && (n.tag != Tag::kA || !doc_.Find(node, "href"))) return false;
-  return true;
+  if (compound.never) return false;
+  if ((compound.nthA != 0 || compound.nthB != 0 || compound.lastChild) &&
+      !MatchesPlace(compound, node))
+    return false;
+  for (int i = 0; i < compound.attributeCount; ++i) {
+    if (!MatchesAttribute(selector.attributes[compound.attributeBegin + i], node)) return false;
+  }
+  return compound.negated < 0 ||
+         !MatchesCompound(selector, selector.negated[compound.negated], node);
 }
 
 // Right to left; a descendant combinator tries each ancestor in turn while the budget lasts.
 bool Cascade::Matches(const Selector& selector, size_t compound, int node) {
-  if (budget_ <= 0 || !MatchesCompound(selector.compounds[compound], node)) return false;
+  if (budget_ <= 0 || !MatchesCompound(selector, selector.compounds[compound], node))
+    return false;
   if (compound + 1 == selector.compounds.size()) return true;
   const Compound& next = selector.compounds[compound + 1];
   if (node == Document::kBody && selector.compounds[compound].tag != Tag::kHtml && !next.anyTag &&
@@ -141,6 +150,50 @@ const std::vector<const Declaration*>& Cascade::Matching(int node) {
     if (rank(i) >> 32 == 0) rootCount_ = matched_.size();
   }
   return matched_;
+}
+
+// The attribute is looked for among all of the element's, and a value is compared character by
+// character: both count against the page's budget.
+bool Cascade::MatchesAttribute(const AttributeTest& test, int node) {
+  std::optional<std::u16string_view> found;
+  doc_.ForEachAttribute(node, [&](const Attribute& a) {
+    --budget_;
+    if (!found && a.name == test.name) found = a.value;
+  });
+  if (!found) return false;
+  std::u16string_view v = *found, want = test.value;
+  budget_ -= static_cast<long long>(v.size() * (want.size() + 1) / 64);
+  if (test.op == 0) return true;
+  if (test.op == '=') return v == want;
+  if (want.empty()) return false;
+  if (test.op == '^') return v.starts_with(want);
+  if (test.op == '$') return v.ends_with(want);
+  return v.find(want) != std::u16string_view::npos;
+}
+
+// The element's place among its parent's elements (text between them does not count). The
+// places are numbered once for the whole page, when a rule first asks.
+bool Cascade::MatchesPlace(const Compound& compound, int node) {
+  if (compound.lastChild) {
+    int next = doc_.At(node).next;
+    while (next != kNoNode && doc_.At(next).tag == Tag::kText) next = doc_.At(next).next;
+    if (next != kNoNode) return false;
+  }
+  if (compound.nthA == 0 && compound.nthB == 0) return true;
+  if (places_.empty()) {
+    const auto& nodes = doc_.Nodes();
+    places_.assign(nodes.size(), 1);
+    for (size_t i = 1; i < nodes.size(); ++i) {
+      if (static_cast<size_t>(nodes[i].parent) + 1 != i) continue;  // not a first child
+      uint32_t place = 0;
+      for (int k = static_cast<int>(i); k != kNoNode; k = doc_.At(k).next) {
+        if (doc_.At(k).tag != Tag::kText) places_[k] = ++place;
+      }
+    }
+  }
+  const int a = compound.nthA, offset = static_cast<int>(places_[node]) - compound.nthB;
+  if (a == 0) return offset == 0;
+  return offset / a >= 0 && offset % a == 0;
 }
 
 }  // namespace kolomir::html

@@ -31,7 +31,9 @@ class Cascade {
   void IndexRules();
   void ReadKeys();
   bool Matches(const Selector& selector, size_t compound, int node);
-  bool MatchesCompound(const Compound& compound, int node);
+  bool MatchesCompound(const Selector& selector, const Compound& compound, int node);
+  bool MatchesAttribute(const AttributeTest& test, int node);
+  bool MatchesPlace(const Compound& compound, int node);
 
   const Document& doc_;
   ParsedSheets sheets_;
@@ -45,6 +47,7 @@ class Cascade {
   std::vector<const Declaration*> matched_;
   long long budget_;
   size_t rootCount_ = 0;
+  std::vector<uint32_t> places_;  // per node: its place among its parent's elements, from 1
 };
 
 }  // namespace kolomir::html

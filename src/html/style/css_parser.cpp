@@ -1,5 +1,6 @@
 #include "html/style/css_parser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "html/style/values.h"
@@ -71,7 +72,7 @@ class SheetReader {
   }
 
   void SkipAtRule() {
-    size_t stop = text_.find_first_of(u";{", pos_);
+    size_t stop = AtRuleStop();
     if (stop == std::u16string_view::npos) {
       pos_ = text_.size();
       return;
@@ -89,6 +90,16 @@ class SheetReader {
     pos_ = end;
   }
 
+  // Where an at-rule's prelude ends: its ";" or "{", not one in quotes (@import url('?a;b')).
+  size_t AtRuleStop() const {
+    for (size_t i = pos_; i < text_.size(); ++i) {
+      char16_t c = text_[i];
+      if (c == '"' || c == '\'') i = std::min(text_.find(c, i + 1), text_.size());
+      if (c == ';' || c == '{') return i;
+    }
+    return std::u16string_view::npos;
+  }
+
   void ReadRule() {
     size_t open = text_.find('{', pos_);
     if (open == std::u16string_view::npos) {
@@ -103,7 +114,7 @@ class SheetReader {
     std::vector<Selector> selectors;
     // Selectors count against the cap as they are read: a list of millions is never kept.
     while (!prelude.empty() && into_.rules.size() + selectors.size() < kMaxStyleRules) {
-      size_t comma = std::min(prelude.find(','), prelude.size());
+      size_t comma = ListComma(prelude);
       if (auto selector = ParseSelector(prelude.substr(0, comma), into_.atoms))
         selectors.push_back(std::move(*selector));
       prelude.remove_prefix(std::min(comma + 1, prelude.size()));
@@ -117,6 +128,27 @@ class SheetReader {
       if (into_.rules.size() >= kMaxStyleRules) break;
       into_.rules.push_back({std::move(selector), block});
     }
+  }
+
+  // The first comma of a selector list, not one within :not(...), [...] or quotes.
+  static size_t ListComma(std::u16string_view prelude) {
+    int depth = 0;
+    char16_t quote = 0;
+    for (size_t i = 0; i < prelude.size(); ++i) {
+      char16_t c = prelude[i];
+      if (quote) {
+        quote = c == quote ? 0 : quote;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '(' || c == '[') {
+        ++depth;
+      } else if ((c == ')' || c == ']') && depth > 0) {
+        --depth;
+      } else if (c == ',' && depth == 0) {
+        return i;
+      }
+    }
+    return prelude.size();
   }
 
   static std::u16string WithoutComments(std::u16string_view body) {

@@ -89,11 +89,20 @@ struct Generic {
   std::u16string_view face;
 };
 
+// Names starting with "=" are faces, quoted or not.
 constexpr Generic kGenerics[] = {
     {"serif", u"Times New Roman"},    {"sans-serif", u"Arial"},    {"monospace", u"Courier New"},
     {"cursive", u"Comic Sans MS"},    {"fantasy", u"Impact"},      {"system-ui", u"Arial"},
-    {"ui-serif", u"Times New Roman"}, {"ui-sans-serif", u"Arial"}, {"ui-monospace", u"Courier New"},
+    {"ui-monospace", u"Courier New"}, {"=helvetica", u"Arial"},  {"=times", u"Times New Roman"},
+    {"=courier", u"Courier New"},
 };
+
+// Faces every Windows PC has (lower case): a family list takes the first of them it names.
+constexpr std::string_view kWindowsFaces =
+    "arial|arial black|times new roman|courier new|verdana|tahoma|georgia|trebuchet ms|"
+    "comic sans ms|impact|segoe ui|calibri|cambria|consolas|lucida console|palatino linotype|"
+    "ms sans serif|microsoft sans serif|ms serif|lucida sans unicode|book antiqua|century gothic|"
+    "franklin gothic medium|garamond|symbol|wingdings|webdings|candara|constantia|corbel";
 
 std::optional<Property> PropertyOf(std::u16string_view name) {
   for (const PropertyName& p : kProperties) {
@@ -319,21 +328,25 @@ std::vector<std::u16string_view> CssWords(std::u16string_view value) {
   return Words(value);
 }
 
-std::u16string FaceOfFamilies(std::u16string_view list) {
+std::u16string FaceOfFamilies(std::u16string_view list, std::u16string_view otherwise) {
   while (!list.empty()) {
     size_t comma = std::min(list.find(','), list.size());
     std::u16string_view name = Trim(list.substr(0, comma));
     list.remove_prefix(std::min(comma + 1, list.size()));
     bool quoted = name.size() >= 2 && (name[0] == '"' || name[0] == '\'');
-    if (quoted) name = name.substr(1, name.size() - 2);
-    // Faces only other systems have; a browser here goes on to the next name.
-    if (name.empty() || name[0] == '-' || EqualsIgnoreCase(name, "blinkmacsystemfont")) continue;
+    if (quoted) name = Trim(name.substr(1, name.size() - 2));
+    // A generic family is always there; other systems' faces that browsers on Windows map.
     for (const Generic& g : kGenerics) {
-      if (!quoted && EqualsIgnoreCase(name, g.name)) return std::u16string(g.face);
+      if ((!quoted || g.name[0] < 'a') && EqualsIgnoreCase(name, g.name.substr(g.name[0] < 'a')))
+        return std::u16string(g.face);
     }
-    return std::u16string(name);
+    // Old pages name the Central European cuts of Windows 95/98 ("Arial CE"): Windows maps
+    // them to the face itself.
+    if (name.size() > 3 && EqualsIgnoreCase(name.substr(name.size() - 3), " ce"))
+      name.remove_suffix(3);
+    if (!name.empty() && InList(name, kWindowsFaces)) return std::u16string(name);
   }
-  return {};
+  return std::u16string(otherwise);
 }
 
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase) {
@@ -409,11 +422,11 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
   std::u16string_view value = d.value;
   switch (d.property) {
     case Property::kColor:
-      if (auto c = ParseColor(value)) style.color = *c;
+      if (auto c = ParseColor(value)) style.color = *c;  // alpha taken as opaque
       break;
     case Property::kBackground:
       for (std::u16string_view word : Words(value)) {
-        std::optional<Color> c = ParseColor(word);
+        std::optional<Rgba> c = ParseColorAlpha(word);
         // A gradient is drawn as its first colour, so that text meant for it stays readable.
         if (!c &&
             (word.starts_with(u"linear-gradient(") || word.starts_with(u"radial-gradient("))) {
@@ -423,13 +436,14 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
             if (part.ends_with(u")") && std::count(part.begin(), part.end(), u'(') <
                                             std::count(part.begin(), part.end(), u')'))
               part.remove_suffix(1);  // the gradient's own
-            if ((c = ParseColor(part))) break;
+            if ((c = ParseColorAlpha(part))) break;
           }
         }
-        if (c) {
-          style.background = *c;
+        // A colour with alpha shows as its blend over what the element stands on.
+        if (c && c->alpha > 0) {
+          style.background = Blend(*c, style.background);
           style.hasBackground = true;
-        } else if (EqualsIgnoreCase(word, "transparent")) {
+        } else if (c) {
           style.hasBackground = false;
         }
       }

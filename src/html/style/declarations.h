@@ -90,10 +90,12 @@ void ApplyDeclaration(const Declaration& declaration, int parentSizePx, Style& s
 // (text_properties.cpp).
 void ApplyTextProperty(const Declaration& declaration, Style& style, FontDescription& font);
 
+// The face for a font-family list: the first of its names that is a face Windows has or a generic
+// family (as such a face); otherwise when it names neither.
+std::u16string FaceOfFamilies(std::u16string_view list, std::u16string_view otherwise = {});
+
 // A CSS length in pixels: px, pt, pc, in, cm, mm, em, ex, or % of percentBase; a bare number is
 // pixels, as old pages write it. Clamped to +-100,000.
-// The face for a font-family list: its first name, generic families as the faces Windows has.
-std::u16string FaceOfFamilies(std::u16string_view list);
 
 // Borders, heights and min-width (borders.cpp).
 void ApplyBorder(const Declaration& declaration, int emPx, BoxStyle& box);

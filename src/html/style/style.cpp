@@ -177,6 +177,10 @@ class StyleComputer {
         set_.hasBackground = true;
       }
     }
+    // What an element without a background of its own stands on: colours with alpha blend
+    // over it.
+    style.background = set_.hasBackground ? set_.background : settings_.defBackground;
+    remPx_ = font.sizePx;
     ApplyCss(Document::kBody, -1, font.sizePx, style, font);
     if (style.hasBackground) {
       set_.background = style.background;
@@ -303,34 +307,62 @@ class StyleComputer {
     std::vector<Declaration> own;
     if (attribute) own = ParseDeclarations(*attribute);
     ReadCustomProperties(node, parent, matched, own);
+    // The font's size first: lengths in em are of the element's own size, whatever the order.
+    // The body's font size in em is of the html element's size, which rem lengths also use.
+    const bool body = node == Document::kBody;
     int bodyPx = parentSizePx;
-    for (bool important : {false, true}) {
-      for (size_t i = 0; i < matched.size(); ++i) {
-        if (i == root && !important) bodyPx = font.sizePx;  // the body's em is the html's size
-        if (matched[i]->important == important)
-          Apply(*matched[i], node, i < root ? parentSizePx : bodyPx, style, font);
-      }
-      if (matched.size() == root && !important) bodyPx = font.sizePx;
-      for (const Declaration& d : own) {
-        if (d.important == important) Apply(d, node, bodyPx, style, font);
+    for (bool sizes : {true, false}) {
+      for (bool important : {false, true}) {
+        for (size_t i = 0; i < matched.size(); ++i) {
+          if (body && sizes && i == root && !important) remPx_ = bodyPx = font.sizePx;
+          if (matched[i]->important == important && SetsFontSize(*matched[i]) == sizes)
+            Apply(*matched[i], node, i < root ? parentSizePx : bodyPx, style, font);
+        }
+        if (body && sizes && matched.size() == root && !important) remPx_ = bodyPx = font.sizePx;
+        for (const Declaration& d : own) {
+          if (d.important == important && SetsFontSize(d) == sizes)
+            Apply(d, node, bodyPx, style, font);
+        }
       }
     }
+  }
+
+  static bool SetsFontSize(const Declaration& d) {
+    return d.property == Property::kFontSize || d.property == Property::kFont;
   }
 
   void Apply(const Declaration& d, int node, int parentSizePx, Style& style,
              FontDescription& font) {
     if (d.property == Property::kCustom) return;
-    if (d.value.find(u"var(") == std::u16string::npos) {
-      ApplyDeclaration(d, parentSizePx, style, font, &box_);
-      return;
+    std::u16string_view text = d.value;
+    std::optional<std::u16string> value;
+    if (text.find(u"var(") != std::u16string_view::npos) {
+      // A value that names a missing property cannot be computed: the property stays as it was.
+      int env = envOf_.empty() ? -1 : envOf_[node];
+      int steps = 0;
+      value = Substitute(text, env, 0, steps);
+      if (!value) return;
+      text = *value;
     }
-    // A value that names a missing property cannot be computed: the property stays as it was.
-    int env = envOf_.empty() ? -1 : envOf_[node];
-    int steps = 0;
-    std::optional<std::u16string> value = Substitute(d.value, env, 0, steps);
-    if (!value) return;
-    Declaration resolved{d.property, d.important, std::move(*value), {}};
-    ApplyDeclaration(resolved, parentSizePx, style, font, &box_);
+    if (d.property == Property::kFontFamily) return Family(text, font);
+    if (!value && text.find(u"rem") == std::u16string_view::npos)
+      return ApplyDeclaration(d, parentSizePx, style, font, &box_);
+    // Lengths in rem are lengths in em of the html element's size (a value that has both takes
+    // its em as rem too).
+    Declaration resolved{d.property, d.important, std::u16string(text), {}};
+    const bool rem = resolved.value.find(u"rem") != std::u16string::npos;
+    for (size_t at; (at = resolved.value.find(u"rem")) != std::u16string::npos;)
+      resolved.value.erase(at, 1);
+    const int own = font.sizePx;
+    if (rem) font.sizePx = remPx_;
+    ApplyDeclaration(resolved, rem ? remPx_ : parentSizePx, style, font, &box_);
+    if (rem && !SetsFontSize(d)) font.sizePx = own;
+  }
+
+  // A list that names no face Windows has and no generic family gets the default face, as in
+  // browsers; the face around it stays only for "inherit".
+  void Family(std::u16string_view list, FontDescription& font) {
+    if (!EqualsIgnoreCase(list, "inherit")) font.face = FaceOfFamilies(list, settings_.defFontName);
   }
 
   // Custom properties are inherited: an element that sets none shares its parent's set. A set
@@ -466,6 +498,7 @@ class StyleComputer {
   Color linkColor_;
   BoxStyle box_;      // the element's, while its declarations are applied
   int baseStep_ = 3;  // moved by basefont
+  int remPx_ = 16;    // the html element's font size
 };
 
 void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription& font) {
@@ -494,6 +527,15 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
   if (IsHeading(tag)) {
     int index = static_cast<int>(tag) - static_cast<int>(Tag::kH1);
     font.sizePx = kHeadingPx[index] * settings_.defFontSizePx / 16;
+  }
+  if (tag == Tag::kMark) {
+    style.background = {255, 255, 0};
+    style.hasBackground = true;
+    style.color = {0, 0, 0};
+  }
+  if (tag == Tag::kFigure) {
+    style.marginTop = style.marginBottom = static_cast<int16_t>(font.sizePx);
+    style.marginLeft = style.marginRight = 40;
   }
   if (tag == Tag::kCenter || tag == Tag::kTh) style.align = Align::kCenter;
   if (tag == Tag::kTable) {
@@ -529,10 +571,7 @@ void StyleComputer::TagDefaults(int node, Tag tag, Style& style, FontDescription
 }
 
 void StyleComputer::FontAttributes(int node, Tag tag, Style& style, FontDescription& font) {
-  if (auto v = Attr(node, "face")) {
-    std::u16string face = FaceOfFamilies(*v);
-    if (!face.empty()) font.face = std::move(face);
-  }
+  if (auto v = Attr(node, "face")) Family(*v, font);
   if (auto v = Attr(node, "size")) {
     std::u16string_view size = Trim(*v);
     if (auto n = ParseInt(size)) {

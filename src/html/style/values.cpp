@@ -1,6 +1,7 @@
 #include "html/style/values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "html/style/style.h"
@@ -71,56 +72,75 @@ int Hex(char16_t c) {
   return -1;
 }
 
-std::optional<Color> ParseHex(std::u16string_view digits) {
-  if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
-  int values[6];
-  for (size_t i = 0; i < digits.size(); ++i) {
-    values[i] = Hex(digits[i]);
-    if (values[i] < 0) return std::nullopt;
+// #rgb, #rgba, #rrggbb, #rrggbbaa.
+std::optional<Rgba> ParseHex(std::u16string_view digits) {
+  const size_t n = digits.size(), wide = n > 4;
+  if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
+  uint8_t parts[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i < n; ++i) {
+    int value = Hex(digits[i]);
+    if (value < 0) return std::nullopt;
+    uint8_t& part = parts[i >> wide];
+    part = static_cast<uint8_t>(wide ? (i & 1 ? part * 16 : 0) + value : value * 17);
   }
-  if (digits.size() == 3) {
-    return Color{static_cast<uint8_t>(values[0] * 17), static_cast<uint8_t>(values[1] * 17),
-                 static_cast<uint8_t>(values[2] * 17)};
-  }
-  return Color{static_cast<uint8_t>(values[0] * 16 + values[1]),
-               static_cast<uint8_t>(values[2] * 16 + values[3]),
-               static_cast<uint8_t>(values[4] * 16 + values[5])};
+  return Rgba{{parts[0], parts[1], parts[2]}, parts[3]};
 }
 
-// rgb(1, 2, 3), rgba(1, 2, 3, .5), rgb(10% 20% 30% / 1); a colour fully transparent is none.
-std::optional<Color> ParseRgb(std::u16string_view text) {
+uint8_t Byte(double v) {
+  return static_cast<uint8_t>(std::clamp(v + 0.5, 0.0, 255.0));
+}
+
+// rgb(1, 2, 3), rgba(1, 2, 3, .5), rgb(10% 20% 30% / 1), hsl(120, 50%, 25%), hsla(...).
+std::optional<Rgba> ParseFunction(std::u16string_view text) {
   size_t open = text.find('(');
   if (open == std::u16string_view::npos || text.back() != ')') return std::nullopt;
+  const bool hsl = text[0] == 'h' || text[0] == 'H';
+  // Its numbers, with their percent signs: "1, 2, 3", "10% 20% 30% / .5", "120deg 50% 25%".
   double parts[4] = {0, 0, 0, 1};
-  size_t count = 0, i = open + 1;
-  while (i < text.size() - 1 && count < 4) {
+  bool percent[4] = {};
+  size_t count = 0;
+  for (size_t i = open + 1; i + 1 < text.size();) {
     char16_t c = text[i];
     if (c == ' ' || c == ',' || c == '/') {
       ++i;
       continue;
     }
-    double value = 0, scale = 0;
-    bool digits = false;
-    for (; i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.'); ++i) {
+    if (count == 4) return std::nullopt;
+    double value = 0, scale = 1;
+    bool fraction = false, digits = false;
+    for (; (text[i] >= '0' && text[i] <= '9') || text[i] == '.'; ++i) {
       if (text[i] == '.') {
-        scale = scale ? scale : 1;
-        continue;
+        fraction = true;
+      } else if (value < 1e6) {
+        value = value * 10 + (text[i] - '0');
+        scale *= fraction ? 10 : 1;
+        digits = true;
       }
-      value = std::min(value * 10 + (text[i] - '0'), 1e6);
-      scale *= 10;
-      digits = true;
     }
     if (!digits) return std::nullopt;
-    if (scale > 0) value /= scale;
-    if (i < text.size() && text[i] == '%') {
-      value = count == 3 ? value / 100 : value * 255 / 100;
-      ++i;
-    }
-    parts[count++] = value;
+    percent[count] = text[i] == '%';
+    while (i + 1 < text.size() && text[i] != ' ' && text[i] != ',' && text[i] != '/') ++i;  // deg
+    parts[count++] = value / scale;
   }
-  if (count < 3 || parts[3] <= 0) return std::nullopt;
-  auto byte = [](double v) { return static_cast<uint8_t>(std::clamp(v + 0.5, 0.0, 255.0)); };
-  return Color{byte(parts[0]), byte(parts[1]), byte(parts[2])};
+  if (count < 3) return std::nullopt;
+  if (percent[3]) parts[3] /= 100;
+  const uint8_t alpha = Byte(parts[3] * 255);
+  if (!hsl) {
+    for (int k = 0; k < 3; ++k) parts[k] = percent[k] ? parts[k] * 255 / 100 : parts[k];
+    return Rgba{{Byte(parts[0]), Byte(parts[1]), Byte(parts[2])}, alpha};
+  }
+  // hsl: each channel from where the hue stands on the circle, in thousandths; whole degrees
+  // and tenths of a percent are enough.
+  const int s = std::clamp(static_cast<int>(parts[1] * 10), 0, 1000);
+  const int l = std::clamp(static_cast<int>(parts[2] * 10), 0, 1000);
+  const int a = s * std::min(l, 1000 - l) / 1000, hue = static_cast<int>(parts[0]) % 360 + 360;
+  uint8_t rgb[3];
+  for (int c = 0; c < 3; ++c) {
+    int k = ((12 - 4 * c) * 30 + hue) % 360;  // 0, 240, 120 degrees ahead
+    int f = std::max(-30, std::min(std::min(k - 90, 270 - k), 30));
+    rgb[c] = static_cast<uint8_t>(((l * 30 - a * f) * 255 / 30 + 500) / 1000);
+  }
+  return Rgba{{rgb[0], rgb[1], rgb[2]}, alpha};
 }
 
 }  // namespace
@@ -149,20 +169,45 @@ bool EqualsIgnoreCase(std::u16string_view text, std::string_view lowerAscii) {
   return true;
 }
 
-std::optional<Color> ParseColor(std::u16string_view text) {
+bool InList(std::u16string_view text, std::string_view names) {
+  while (!names.empty()) {
+    size_t bar = std::min(names.find('|'), names.size());
+    if (EqualsIgnoreCase(text, names.substr(0, bar))) return true;
+    names.remove_prefix(std::min(bar + 1, names.size()));
+  }
+  return false;
+}
+
+std::optional<Rgba> ParseColorAlpha(std::u16string_view text) {
   text = Trim(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '#') return ParseHex(text.substr(1));
-  if (text.size() > 4 && (text[0] == 'r' || text[0] == 'R') && (text[1] == 'g' || text[1] == 'G'))
-    return ParseRgb(text);
+  if (text.size() > 4 && ((text[0] | 32) == 'r' || (text[0] | 32) == 'h') &&
+      ((text[1] | 32) == 'g' || (text[1] | 32) == 's'))
+    return ParseFunction(text);
   for (const NamedColor& named : kColors) {
     if (EqualsIgnoreCase(text, named.name)) {
-      return Color{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
-                   static_cast<uint8_t>(named.rgb)};
+      return Rgba{{static_cast<uint8_t>(named.rgb >> 16), static_cast<uint8_t>(named.rgb >> 8),
+                   static_cast<uint8_t>(named.rgb)}};
     }
   }
+  if (EqualsIgnoreCase(text, "transparent")) return Rgba{{}, 0};
   if (text.size() == 6) return ParseHex(text);  // "ff0000": the "#" was often left out
   return std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::u16string_view text) {
+  std::optional<Rgba> c = ParseColorAlpha(text);
+  if (!c || c->alpha == 0) return std::nullopt;
+  return c->color;
+}
+
+Color Blend(Rgba c, Color backdrop) {
+  auto mix = [a = c.alpha](uint8_t front, uint8_t back) {
+    return static_cast<uint8_t>((front * a + back * (255 - a) + 127) / 255);
+  };
+  return Color{mix(c.color.r, backdrop.r), mix(c.color.g, backdrop.g),
+               mix(c.color.b, backdrop.b)};
 }
 
 std::optional<int> ParseInt(std::u16string_view text) {

@@ -83,6 +83,14 @@ std::string SelectorList(size_t n) {
   return Fill("<style>", "p,", n - 30, "p{color:red}</style><p>x");
 }
 
+// Many rules a sheet cannot index by tag, class or id, each with structural, attribute and
+// negated tests, over many elements: the matching budget holds.
+std::string StructuralRules(size_t n) {
+  std::string sheet = Fill("<style>", "ul :nth-child(2n+1):not(.x)[title^=a] {color:red}\n",
+                           n / 2, "</style><ul>");
+  return Fill(sheet, "<li title=ab class=y>x", n);
+}
+
 template <std::string (*Shape)(size_t), typename Metrics>
 void BM_Hostile(benchmark::State& state) {
   std::string page = Shape(static_cast<size_t>(state.range(0)) * 1024);
@@ -127,6 +135,7 @@ HOSTILE(ColTables, FakeFontMetrics);
 HOSTILE(Justified, FakeFontMetrics);
 HOSTILE(Misnested, FakeFontMetrics);
 HOSTILE(SelectorList, FakeFontMetrics);
+HOSTILE(StructuralRules, FakeFontMetrics);
 
 }  // namespace
 }  // namespace kolomir::html
