@@ -101,6 +101,15 @@ void Layouter::Run(int width) {
   page_.links_ = styles_.links;
   page_.background_ = styles_.hasBackground ? styles_.background : settings_.defBackground;
   page_.backgroundPicture_ = doc_.BackgroundPicture();
+  Backdrop backdrop;
+  if (!styles_.pageBackdrop.picture.empty()) backdrop = styles_.pageBackdrop;
+  backdrop.picture = backdrop.picture.empty() ? page_.backgroundPicture_ : backdrop.picture;
+  if (!backdrop.picture.empty()) {
+    // The whole page is its area, as browsers place the root's picture.
+    page_.backgroundTile_ = TileOf(backdrop, {0, 0, width, page_.height_});
+    page_.backgroundRepeat_ = backdrop.repeat;
+    page_.backgroundPicture_ = backdrop.picture;
+  }
 }
 
 void Layouter::IdAnchor(int node, int y) {
@@ -253,9 +262,12 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   const int minHeight = HeightPx(boxStyle.minHeight, node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t fill = 0, edges = 0;
-  if (style.hasBackground || padTop > 0 || border[0] > 0 || height > 0 || minHeight > 0)
+  const bool tiled = !styles_.backdrops.empty() && styles_.BackdropOf(node);
+  if (style.hasBackground || tiled || padTop > 0 || border[0] > 0 || height > 0 ||
+      minHeight > 0)
     box.ResolveMargin();
   if (style.hasBackground) fill = Reserve();
+  const size_t tiles = tiled ? Reserve() : kNoTiles;
   if (framed) edges = Reserve();
   int startY = box.y;
   box.y += border[0] + padTop;
@@ -304,6 +316,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     item.box = {outer.left, startY, outer.right, box.y};
     item.paint = PaintIndex({0, style.background});
   }
+  if (tiled) {
+    box.ResolveMargin();
+    PutTiles(tiles, {outer.left, startY, outer.right, box.y}, node);
+  }
   if (framed) page_.items_[edges] = Edges(outer, node, border);
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
@@ -345,6 +361,7 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     y = next;
   }
   size_t fill = style.hasBackground ? Reserve() : 0;
+  const size_t tiles = ReserveTiles(node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t edges = framed ? Reserve() : 0;
   IdAnchor(node, y);
@@ -369,6 +386,7 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     item.box = painted;
     item.paint = PaintIndex({0, style.background});
   }
+  PutTiles(tiles, painted, node);
   if (framed) page_.items_[edges] = Edges(painted, node, border);
   bottom = std::min(bottom + margins.bottom, kMaxPageY);
   if (flow.floats.size() < 64)

@@ -178,6 +178,8 @@ class StyleComputer {
       }
     }
     ApplyCss(Document::kBody, -1, font.sizePx, style, font);
+    set_.pageBackdrop = std::move(backdrop_);
+    backdrop_.picture.clear();
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;
@@ -245,6 +247,10 @@ class StyleComputer {
     if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
       box_.flags &= ~BoxStyle::kBorderBox;
     if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
+    if (!backdrop_.picture.empty()) {
+      set_.backdrops.push_back({node, std::move(backdrop_)});
+      backdrop_.picture.clear();
+    }
     const int parentFont = set_.Of(n.parent).font;
     style.font = Intern(font, faceOf_[parentFont], parentFont);
     // Many elements (spans, links' inner tags, cells) look like their parent.
@@ -296,6 +302,7 @@ class StyleComputer {
       if (!envOf_.empty() && parent >= 0) envOf_[node] = envOf_[parent];
       return;
     }
+    backdrop_ = Backdrop{};
     static const std::vector<const Declaration*> kNone;
     const std::vector<const Declaration*>& matched =
         cascade_.Empty() ? kNone : cascade_.Matching(node);
@@ -322,6 +329,8 @@ class StyleComputer {
     if (d.property == Property::kCustom) return;
     if (d.value.find(u"var(") == std::u16string::npos) {
       ApplyDeclaration(d, parentSizePx, style, font, &box_);
+      if (d.property == Property::kBackground || d.property >= Property::kBackgroundImage)
+        ApplyBackdrop(d, parentSizePx, backdrop_);
       return;
     }
     // A value that names a missing property cannot be computed: the property stays as it was.
@@ -331,6 +340,8 @@ class StyleComputer {
     if (!value) return;
     Declaration resolved{d.property, d.important, std::move(*value), {}};
     ApplyDeclaration(resolved, parentSizePx, style, font, &box_);
+    if (d.property == Property::kBackground || d.property >= Property::kBackgroundImage)
+      ApplyBackdrop(resolved, parentSizePx, backdrop_);
   }
 
   // Custom properties are inherited: an element that sets none shares its parent's set. A set
@@ -465,6 +476,7 @@ class StyleComputer {
   std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
   BoxStyle box_;      // the element's, while its declarations are applied
+  Backdrop backdrop_;  // likewise
   int baseStep_ = 3;  // moved by basefont
 };
 

@@ -24,7 +24,37 @@ class SheetReader {
     text = text.substr(0, std::min(text.size(), kMaxSheetBytes));
     out = DecodeBytes(text, SheetCharset(text, page_));
     std::replace(out.begin(), out.end(), kSheetMark, u' ');  // no sheet holds the mark
+    RebaseUrls(href, out);
     return true;
+  }
+
+  // A sheet's pictures are named from its folder; the page names them from its own. Only the
+  // declarations' (within braces): the imports' are named so already.
+  static void RebaseUrls(const std::string& href, std::u16string& text) {
+    const size_t folder = href.find_last_of("/\\") + 1;
+    if (folder == 0 || text.find(u"url(") == std::u16string::npos) return;
+    const std::u16string prefix = Cp1250ToUtf16(std::string_view(href).substr(0, folder));
+    std::u16string out;
+    out.reserve(text.size() + 64);
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i];
+      out += c;
+      if (c == '{') ++depth;
+      if (c == '}' && depth > 0) --depth;
+      if (depth == 0 || c != '(' || i < 3 ||
+          !EqualsIgnoreCase(std::u16string_view(text).substr(i - 3, 4), "url("))
+        continue;
+      size_t at = i + 1;
+      while (at < text.size() && (text[at] == ' ' || text[at] == '"' || text[at] == '\''))
+        out += text[at++];
+      std::u16string_view rest = std::u16string_view(text).substr(at, 8);
+      const bool absolute = rest.empty() || rest[0] == '/' || rest[0] == '\\' || rest[0] == ')' ||
+                            rest.find(':') != std::u16string_view::npos;
+      if (!absolute && out.size() < 2 * kMaxSheetBytes) out += prefix;
+      i = at - 1;
+    }
+    text = std::move(out);
   }
 
   // The sheets that the @import rules at the head of text import (only there do they count),
