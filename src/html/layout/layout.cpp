@@ -148,11 +148,25 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
         if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
       }
       if (std::optional<Attribute> id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
+      if (descend && styles_.anyInlineSpacing && n.tag != Tag::kBr && n.tag != Tag::kImg)
+        lines.AddGap(node, false);
     } else if (display != Display::kNone) {
       lines.Finish();
       LayoutBlock(node, box);
     }
-    node = NextNode(doc_, node, container, descend);
+    const int next = NextNode(doc_, node, container, descend);
+    if (styles_.anyInlineSpacing) {
+      // The inline elements that end before the next node, innermost first.
+      const int open = next == kNoNode ? container : doc_.At(next).parent;
+      for (int e = node; e != kNoNode && e != open && e != container; e = doc_.At(e).parent) {
+        const Node& en = doc_.At(e);
+        if (en.tag != Tag::kText && en.tag != Tag::kBr && en.tag != Tag::kImg &&
+            !IsFormControl(en.tag) && DisplayOf(e) == Display::kInline && !StyleOf(e).hidden &&
+            (!StyleOf(e).floatSide) && (e != node || descend))
+          lines.AddGap(e, true);
+      }
+    }
+    node = next;
   }
   lines.Finish();
 }

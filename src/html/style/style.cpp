@@ -234,7 +234,8 @@ class StyleComputer {
     if (style.display) style.display = OwnDisplay(n.tag, own, style.display);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const bool frames =
-          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
+          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg ||
+          n.tag == Tag::kHr;
       BoxStyle kept;
       kept.flags = box_.flags & ~BoxStyle::kColorSet;
       if (!frames) kept.flags &= ~BoxStyle::kBorderSet;
@@ -256,6 +257,13 @@ class StyleComputer {
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
+    if ((style.display ? static_cast<Display>(style.display - 1) : own) == Display::kInline &&
+        ((style.marginLeft != Style::kNoMargin && style.marginLeft != 0) ||
+         (style.marginRight != Style::kNoMargin && style.marginRight != 0) ||
+         style.padding[1] != 0 || style.padding[3] != 0)) {
+      set_.anyInlineSpacing = true;
+      if (style.hasBackground) set_.anyInlineBackground = true;  // also where display makes it
+    }
     uint32_t parentStyle = set_.IndexOf(n.parent);
     SetStyle(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
   }

@@ -181,6 +181,7 @@ struct StyleSet {
   std::vector<std::pair<int, Backdrop>> backdrops;  // by node, only those with a picture
   const Backdrop* BackdropOf(int node) const;
   Backdrop pageBackdrop;  // the body's (or the root's), tiled under the whole page
+  bool anyInlineSpacing = false;  // some inline element has a margin or padding on its sides
 };
 
 static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf
