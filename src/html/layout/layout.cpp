@@ -100,15 +100,12 @@ void Layouter::Run(int width) {
   page_.height_ = std::max(box.y + box.pendingMargin + bodyPad[2], flow.bottom) + marginY;
   page_.links_ = styles_.links;
   page_.background_ = styles_.hasBackground ? styles_.background : settings_.defBackground;
-  page_.backgroundPicture_ = doc_.BackgroundPicture();
-  Backdrop backdrop;
-  if (!styles_.pageBackdrop.picture.empty()) backdrop = styles_.pageBackdrop;
-  backdrop.picture = backdrop.picture.empty() ? page_.backgroundPicture_ : backdrop.picture;
+  const Backdrop& backdrop = styles_.pageBackdrop;
+  page_.backgroundPicture_ = backdrop.picture;
   if (!backdrop.picture.empty()) {
     // The whole page is its area, as browsers place the root's picture.
     page_.backgroundTile_ = TileOf(backdrop, {0, 0, width, page_.height_});
     page_.backgroundRepeat_ = backdrop.repeat;
-    page_.backgroundPicture_ = backdrop.picture;
   }
 }
 
@@ -156,13 +153,11 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
     }
     const int next = NextNode(doc_, node, container, descend);
     if (styles_.anyInlineSpacing) {
-      // The inline elements that end before the next node, innermost first.
+      // The inline elements that end before the next node, innermost first: all that stand
+      // between this node and the container were entered (blocks have flows of their own).
       const int open = next == kNoNode ? container : doc_.At(next).parent;
       for (int e = node; e != kNoNode && e != open && e != container; e = doc_.At(e).parent) {
-        const Node& en = doc_.At(e);
-        if (en.tag != Tag::kText && en.tag != Tag::kBr && en.tag != Tag::kImg &&
-            !IsFormControl(en.tag) && DisplayOf(e) == Display::kInline && !StyleOf(e).hidden &&
-            (!StyleOf(e).floatSide) && (e != node || descend))
+        if (e != node || (descend && n.tag != Tag::kBr && n.tag != Tag::kImg))
           lines.AddGap(e, true);
       }
     }

@@ -180,6 +180,7 @@ class StyleComputer {
     ApplyCss(Document::kBody, -1, font.sizePx, style, font);
     set_.pageBackdrop = std::move(backdrop_);
     backdrop_.picture.clear();
+    if (set_.pageBackdrop.picture.empty()) set_.pageBackdrop = {doc_.BackgroundPicture()};
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;

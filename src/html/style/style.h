@@ -180,7 +180,8 @@ struct StyleSet {
   const BoxStyle& BoxOf(int node) const;
   std::vector<std::pair<int, Backdrop>> backdrops;  // by node, only those with a picture
   const Backdrop* BackdropOf(int node) const;
-  Backdrop pageBackdrop;  // the body's (or the root's), tiled under the whole page
+  // The body's (or the root's), tiled under the whole page; else its BACKGROUND attribute's.
+  Backdrop pageBackdrop;
   bool anyInlineSpacing = false;  // some inline element has a margin or padding on its sides
 };
 

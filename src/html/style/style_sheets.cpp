@@ -29,31 +29,27 @@ class SheetReader {
   }
 
   // A sheet's pictures are named from its folder; the page names them from its own. Only the
-  // declarations' (within braces): the imports' are named so already.
+  // rules' (after the first brace): the imports before them are named so already.
   static void RebaseUrls(const std::string& href, std::u16string& text) {
     const size_t folder = href.find_last_of("/\\") + 1;
-    if (folder == 0 || text.find(u"url(") == std::u16string::npos) return;
+    if (folder == 0) return;
     const std::u16string prefix = Cp1250ToUtf16(std::string_view(href).substr(0, folder));
     std::u16string out;
-    out.reserve(text.size() + 64);
-    int depth = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char16_t c = text[i];
-      out += c;
-      if (c == '{') ++depth;
-      if (c == '}' && depth > 0) --depth;
-      if (depth == 0 || c != '(' || i < 3 ||
-          !EqualsIgnoreCase(std::u16string_view(text).substr(i - 3, 4), "url("))
-        continue;
-      size_t at = i + 1;
+    size_t done = 0;
+    for (size_t at = text.find('{'); (at = text.find(u"url(", at)) != std::u16string::npos;) {
+      at += 4;
       while (at < text.size() && (text[at] == ' ' || text[at] == '"' || text[at] == '\''))
-        out += text[at++];
+        ++at;
       std::u16string_view rest = std::u16string_view(text).substr(at, 8);
-      const bool absolute = rest.empty() || rest[0] == '/' || rest[0] == '\\' || rest[0] == ')' ||
-                            rest.find(':') != std::u16string_view::npos;
-      if (!absolute && out.size() < 2 * kMaxSheetBytes) out += prefix;
-      i = at - 1;
+      if (rest.empty() || rest[0] == '/' || rest[0] == '\\' || rest[0] == ')' ||
+          rest.find(':') != std::u16string_view::npos || out.size() > 2 * kMaxSheetBytes)
+        continue;
+      out.append(text, done, at - done);
+      out += prefix;
+      done = at;
     }
+    if (done == 0) return;
+    out.append(text, done);
     text = std::move(out);
   }
 
