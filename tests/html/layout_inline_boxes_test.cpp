@@ -60,16 +60,17 @@ TEST(LayoutInlineBoxesTest, SidesOfInlineElementsTakeRoom) {
 
 TEST(LayoutInlineBoxesTest, RulesAndPicturesTakeTheirStyleSize) {
   const DumpCase cases[] = {
-      // A height is inside the 3D frame; a style's border or background replace the frame.
+      // A height is inside the 3D frame; a style's border or background replace the frame, and
+      // the rule is then a box whose margins meet those around it.
       {"<hr style='height:2px'>", 100,
        "page 100x12\n"
        "rule 0,0 100x4 #808080 v1\n"},
       {"<hr style='height:6px; border:0; background:red'><hr style='border:0'>"
        "<hr style='border:0; border-top:1px dashed red; height:3px'>",
        100,
-       "page 100x34\n"
+       "page 100x26\n"
        "fill 0,0 100x6 #ff0000\n"
-       "edges 0,22 100x4 #ff0000 v2 w=1,0,0,0\n"},
+       "edges 0,14 100x4 #ff0000 v2 w=1,0,0,0\n"},
       // A picture with both sizes keeps them in a narrower view (the page scrolls); a width in
       // percent fits the view.
       {"<div style='text-align:center'><img src=pic.gif style='border:0; width:508px; "

@@ -181,6 +181,8 @@ Layouter::Margins Layouter::BlockMargins(int node, int containing) {
     m.top = m.bottom = Px(em);
   } else if (tag == Tag::kForm) {
     m.bottom = Px(em);
+  } else if (tag == Tag::kHr) {
+    m.top = m.bottom = Px(em / 2);
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
     m.top = m.bottom = Px(em);
   }
@@ -219,7 +221,9 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     box.ResolveMargin();
     PlaceWaitingFloats(box);
   }
-  if (tag == Tag::kHr) return LayoutRule(node, box);
+  // A style's border or background replace a rule's 3D frame: it is then a box like a DIV's.
+  if (tag == Tag::kHr && !(BoxOf(node).flags & BoxStyle::kBorderSet) && !own.hasBackground)
+    return LayoutRule(node, box);
   if (table) {
     LayoutTable(node, box);
     if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);

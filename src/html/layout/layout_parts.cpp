@@ -238,27 +238,8 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   int x = left + (avail - w) / 2;
   if (align && EqualsIgnoreCase(Trim(align->value), "left")) x = left;
   if (align && EqualsIgnoreCase(Trim(align->value), "right")) x = right - w;
-  // A style's height is inside the rule's 3D frame; its own border or background replace that
-  // frame, as browsers draw them.
-  const BoxStyle& boxStyle = BoxOf(node);
-  const Style& style = StyleOf(node);
-  const int height = boxStyle.height > 0 ? Px(boxStyle.height) : -1;
-  if ((boxStyle.flags & BoxStyle::kBorderSet) || style.hasBackground) {
-    const std::array<int, 4> border = BorderWidths(node);
-    const Rect bar{x, box.y, x + w, box.y + border[0] + std::max(height, 0) + border[2]};
-    if (style.hasBackground) {
-      DisplayItem fill;
-      fill.kind = ItemKind::kFill;
-      fill.box = bar;
-      fill.paint = PaintIndex({0, style.background});
-      page_.items_.push_back(fill);
-    }
-    if (border[0] + border[1] + border[2] + border[3] > 0)
-      page_.items_.push_back(Edges(bar, node, border));
-    box.y = std::min(bar.bottom, kMaxPageY);
-    box.AddMargin(margin);
-    return;
-  }
+  // A style's height is inside the rule's 3D frame.
+  const int height = BoxOf(node).height > 0 ? Px(BoxOf(node).height) : -1;
   if (height >= 0) size = height + Px(2);
   DisplayItem item;
   item.kind = ItemKind::kRule;
