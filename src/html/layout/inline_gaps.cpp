@@ -5,18 +5,12 @@
 #include "html/layout/line_builder.h"
 
 namespace kolomir::html {
-namespace {
-
-constexpr int kMaxGap = 1000;
-
-}  // namespace
-
 void LineBuilder::AddGap(int node, bool right) {
   const Style& style = lay_.StyleOf(node);
   const int room = box_.right - box_.left;
-  const int margin = std::clamp(lay_.MarginPx(right ? style.marginRight : style.marginLeft, room),
-                                0, lay_.Px(kMaxGap));
-  const int padding = std::clamp(lay_.Px(style.padding[right ? 1 : 3]), 0, lay_.Px(kMaxGap));
+  // Styles hold both within 0..1000 pixels (a margin may be a percentage of the room).
+  const int margin = lay_.MarginPx(right ? style.marginRight : style.marginLeft, room);
+  const int padding = lay_.Px(style.padding[right ? 1 : 3]);
   if (margin + padding <= 0) return;
   Fragment f;
   f.picture = true;
@@ -32,7 +26,7 @@ void LineBuilder::PlaceGap(const Fragment& f, int x, int baseline) {
   const Style& style = lay_.StyleOf(f.node);
   if (!style.hasBackground) return;
   const bool right = f.textLength == kRightGap;
-  const int padding = std::clamp(lay_.Px(style.padding[right ? 1 : 3]), 0, f.width);
+  const int padding = std::min(lay_.Px(style.padding[right ? 1 : 3]), f.width);
   if (padding <= 0) return;
   const int left = right ? x : x + f.width - padding;  // the margin is outside
   DisplayItem item;

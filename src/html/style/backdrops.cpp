@@ -42,7 +42,8 @@ std::optional<int> PositionWord(std::u16string_view word, int emPx, bool* percen
 void ApplyBackdrop(const Declaration& d, int emPx, Backdrop& backdrop) {
   static constexpr const char* kRepeats[] = {"no-repeat", "repeat-x", "repeat-y", "repeat"};
   // What the shorthand leaves out goes back to its initial value.
-  Backdrop out = d.property == Property::kBackground ? Backdrop{} : backdrop;
+  if (d.property == Property::kBackground) backdrop = Backdrop{};
+  Backdrop& out = backdrop;
   int value[2] = {0, 50}, axes[2] = {0, 0}, given = 0;
   bool percent[2] = {true, true};
   for (std::u16string_view word : CssWords(d.value)) {
@@ -71,7 +72,6 @@ void ApplyBackdrop(const Declaration& d, int emPx, Backdrop& backdrop) {
     out.y = static_cast<int16_t>(value[1 - x]);
     out.percent = (percent[x] ? 1 : 0) | (percent[1 - x] ? 2 : 0);
   }
-  backdrop = std::move(out);
 }
 
 const Backdrop* StyleSet::BackdropOf(int node) const {
