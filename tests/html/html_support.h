@@ -17,7 +17,10 @@ namespace kolomir::html::testing {
 
 class FakePictures : public PictureSizes {
  public:
-  FakePictures() { sizes_["pic.gif"] = {40, 30}; }
+  FakePictures() {
+    sizes_["pic.gif"] = {40, 30};
+    sizes_["css/bg.gif"] = {10, 8};
+  }
   std::optional<PictureSize> SizeOf(const std::string& src) override {
     auto found = sizes_.find(src);
     if (found == sizes_.end()) return std::nullopt;

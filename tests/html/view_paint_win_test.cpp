@@ -147,6 +147,32 @@ TEST_F(ViewTest, TilesTheBodyBackgroundPictureAndScrollsItWithThePage) {
   EXPECT_NE(Shot().At(210, 300), before);
 }
 
+// A style's picture: repeated across over its colour, placed once at the bottom right, and
+// never outside its box. The tile is a 32-px checkerboard of 16-px squares.
+TEST_F(ViewTest, PaintsStylePicturesRepeatedAndPlacedWithinTheirBoxes) {
+  // A CSS string takes a backslash as an escape: the name as pages write them, with slashes.
+  const std::string tile = "url(\"Z:" KOLOMIR_VIEW_PAGES_DIR "/bg_tile.gif\")";
+  view_->LoadPage(Write("tiles.htm",
+                        "<body bgcolor=#ffffff style='margin:0'><div style='height:80px; "
+                        "background:#00ff00 " + tile + " repeat-x'></div><div style='margin-left:"
+                        "50px; width:100px; height:60px; background:#0000ff " + tile +
+                        " no-repeat right bottom'></div><div style='width:20px; height:10px; "
+                        "background-image:" + tile + "'></div>"));
+  const Bitmap32 shot = Shot();
+  auto at = [&](int x, int y) { return shot.At(1 + x, 1 + y); };  // inside the view's frame
+  const uint32_t light = 0xFFFAF0, dark = 0xF4ECD0;
+  struct Pixel {
+    int x, y;
+    uint32_t rgb;
+  } const pixels[] = {
+      {5, 5, light},      {20, 5, dark},       {37, 5, light},     {5, 20, dark},
+      {5, 40, 0x00FF00},  {200, 40, 0x00FF00}, {60, 90, 0x0000FF}, {120, 110, light},
+      {140, 110, dark},   {120, 130, dark},    {100, 130, 0x0000FF}, {160, 130, 0xFFFFFF},
+      {5, 145, light},    {18, 145, dark},     {25, 145, 0xFFFFFF}, {5, 152, 0xFFFFFF},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(at(p.x, p.y), p.rgb) << p.x << "," << p.y;
+}
+
 // Borders from styles as GDI draws them: dashes with the background under their gaps, the two
 // lines of double, collapsed cells sharing one line (a cell's WIDTH is its content's, as in
 // browsers), dots; a span's background under its text.

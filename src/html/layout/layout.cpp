@@ -100,7 +100,13 @@ void Layouter::Run(int width) {
   page_.height_ = std::max(box.y + box.pendingMargin + bodyPad[2], flow.bottom) + marginY;
   page_.links_ = styles_.links;
   page_.background_ = styles_.hasBackground ? styles_.background : settings_.defBackground;
-  page_.backgroundPicture_ = doc_.BackgroundPicture();
+  const Backdrop& backdrop = styles_.pageBackdrop;
+  page_.backgroundPicture_ = backdrop.picture;
+  if (!backdrop.picture.empty()) {
+    // The whole page is its area, as browsers place the root's picture.
+    page_.backgroundTile_ = TileOf(backdrop, {0, 0, width, page_.height_});
+    page_.backgroundRepeat_ = backdrop.repeat;
+  }
 }
 
 void Layouter::IdAnchor(int node, int y) {
@@ -139,11 +145,23 @@ void Layouter::LayoutFlow(int container, BlockBox& box) {
         if (std::optional<Attribute> name = doc_.Find(node, "name")) lines.AddAnchor(name->value);
       }
       if (std::optional<Attribute> id = doc_.Find(node, "id")) lines.AddAnchor(id->value);
+      if (descend && styles_.anyInlineSpacing && n.tag != Tag::kBr && n.tag != Tag::kImg)
+        lines.AddGap(node, false);
     } else if (display != Display::kNone) {
       lines.Finish();
       LayoutBlock(node, box);
     }
-    node = NextNode(doc_, node, container, descend);
+    const int next = NextNode(doc_, node, container, descend);
+    if (styles_.anyInlineSpacing) {
+      // The inline elements that end before the next node, innermost first: all that stand
+      // between this node and the container were entered (blocks have flows of their own).
+      const int open = next == kNoNode ? container : doc_.At(next).parent;
+      for (int e = node; e != kNoNode && e != open && e != container; e = doc_.At(e).parent) {
+        if (e != node || (descend && n.tag != Tag::kBr && n.tag != Tag::kImg))
+          lines.AddGap(e, true);
+      }
+    }
+    node = next;
   }
   lines.Finish();
 }
@@ -163,6 +181,8 @@ Layouter::Margins Layouter::BlockMargins(int node, int containing) {
     m.top = m.bottom = Px(em);
   } else if (tag == Tag::kForm) {
     m.bottom = Px(em);
+  } else if (tag == Tag::kHr) {
+    m.top = m.bottom = Px(em / 2);
   } else if (IsList(tag) && !IsList(parent) && parent != Tag::kLi && parent != Tag::kDd) {
     m.top = m.bottom = Px(em);
   }
@@ -201,7 +221,9 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     box.ResolveMargin();
     PlaceWaitingFloats(box);
   }
-  if (tag == Tag::kHr) return LayoutRule(node, box);
+  // A style's border or background replace a rule's 3D frame: it is then a box like a DIV's.
+  if (tag == Tag::kHr && !(BoxOf(node).flags & BoxStyle::kBorderSet) && !own.hasBackground)
+    return LayoutRule(node, box);
   if (table) {
     LayoutTable(node, box);
     if (tableMargins) box.AddMargin(MarginPx(own.marginBottom, box.right - box.left), true);
@@ -253,9 +275,12 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   const int minHeight = HeightPx(boxStyle.minHeight, node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t fill = 0, edges = 0;
-  if (style.hasBackground || padTop > 0 || border[0] > 0 || height > 0 || minHeight > 0)
+  const bool tiled = !styles_.backdrops.empty() && styles_.BackdropOf(node);
+  if (style.hasBackground || tiled || padTop > 0 || border[0] > 0 || height > 0 ||
+      minHeight > 0)
     box.ResolveMargin();
   if (style.hasBackground) fill = Reserve();
+  const size_t tiles = tiled ? Reserve() : kNoTiles;
   if (framed) edges = Reserve();
   int startY = box.y;
   box.y += border[0] + padTop;
@@ -304,6 +329,10 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
     item.box = {outer.left, startY, outer.right, box.y};
     item.paint = PaintIndex({0, style.background});
   }
+  if (tiled) {
+    box.ResolveMargin();
+    PutTiles(tiles, {outer.left, startY, outer.right, box.y}, node);
+  }
   if (framed) page_.items_[edges] = Edges(outer, node, border);
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
@@ -345,6 +374,7 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     y = next;
   }
   size_t fill = style.hasBackground ? Reserve() : 0;
+  const size_t tiles = ReserveTiles(node);
   const bool framed = border[0] + border[1] + border[2] + border[3] > 0;
   size_t edges = framed ? Reserve() : 0;
   IdAnchor(node, y);
@@ -369,6 +399,7 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
     item.box = painted;
     item.paint = PaintIndex({0, style.background});
   }
+  PutTiles(tiles, painted, node);
   if (framed) page_.items_[edges] = Edges(painted, node, border);
   bottom = std::min(bottom + margins.bottom, kMaxPageY);
   if (flow.floats.size() < 64)

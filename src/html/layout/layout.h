@@ -126,6 +126,15 @@ class Layouter {
   void PlaceWaitingFloats(BlockBox& box);
   void NextLine() { page_.StartLine(); }
   size_t Reserve();  // an empty slot to fill later with what must be painted under what follows
+  // A style's background picture: a slot for it when the node has one (else kNoTiles), then
+  // the picture across box in it (tiles.cpp).
+  static constexpr size_t kNoTiles = SIZE_MAX;
+  size_t ReserveTiles(int node) {
+    return styles_.backdrops.empty() || !styles_.BackdropOf(node) ? kNoTiles : Reserve();
+  }
+  void PutTiles(size_t slot, const Rect& box, int node);
+  // Where one tile of the picture stands in area; empty when it cannot be read.
+  Rect TileOf(const Backdrop& backdrop, const Rect& area);
   void AddAnchor(std::u16string_view name, int y) {
     page_.anchors_.push_back({std::u16string(name), y});
   }

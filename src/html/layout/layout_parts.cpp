@@ -80,6 +80,7 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
   auto height = number("height");
   const Style& style = StyleOf(node);
   if (style.width != 0) width = Length{std::abs(style.width), style.width < 0};
+  if (const int16_t given = BoxOf(node).height; given > 0) height = Length{given, false};
   std::optional<Attribute> src = doc_.Find(node, "src");
   std::optional<PictureSize> natural = src ? pictureSizes_.SizeOf(LinkTarget(*src)) : std::nullopt;
   image.broken = !natural;
@@ -237,6 +238,9 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   int x = left + (avail - w) / 2;
   if (align && EqualsIgnoreCase(Trim(align->value), "left")) x = left;
   if (align && EqualsIgnoreCase(Trim(align->value), "right")) x = right - w;
+  // A style's height is inside the rule's 3D frame.
+  const int height = BoxOf(node).height > 0 ? Px(BoxOf(node).height) : -1;
+  if (height >= 0) size = height + Px(2);
   DisplayItem item;
   item.kind = ItemKind::kRule;
   std::optional<Attribute> color = doc_.Find(node, "color");

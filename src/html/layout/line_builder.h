@@ -18,6 +18,8 @@ class LineBuilder {
   void AddImage(int node);
   void AddControl(int node);  // a form control, an inline box like a picture
   void AddBreak(int node);
+  // The margin and padding on an inline element's left or right side (inline_gaps.cpp).
+  void AddGap(int node, bool right);
   void AddAnchor(std::u16string_view name);  // the document's characters
   // Ends the last line; the box's y is then below everything placed.
   void Finish();
@@ -35,11 +37,15 @@ class LineBuilder {
       uint32_t textStart = 0;
       int node;  // pictures: the img element
     };
-    uint32_t textLength : 30 = 0;  // the page's text is far shorter
+    uint32_t textLength : 30 = 0;  // the page's text is far shorter; gaps: kLeftGap, kRightGap
     uint32_t picture : 1 = 0;
     uint32_t space : 1 = 0;  // a blank between words, which justified lines widen
   };
   static_assert(sizeof(Fragment) <= 20);
+  // An inline element's margin and padding on one side: a picture fragment of no picture.
+  static constexpr uint32_t kLeftGap = 1, kRightGap = 2;
+  static bool IsGap(const Fragment& f) { return f.picture && f.textLength != 0; }
+  void PlaceGap(const Fragment& f, int x, int baseline);
   FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
   void SetHeight(Fragment& f);

@@ -209,7 +209,9 @@ void LineBuilder::EmitLine(bool wrapped) {
       width += room * (spread + 1) / spaces - room * spread / spaces;
       ++spread;
     }
-    if (f.picture && lay_.Doc().At(f.node).tag != Tag::kImg &&
+    if (IsGap(f)) {
+      PlaceGap(f, x, baseline);
+    } else if (f.picture && lay_.Doc().At(f.node).tag != Tag::kImg &&
         ControlKindOf(lay_.Doc(), f.node) != ControlKind::kImage) {
       lay_.PlaceControl(f.node, lineRight_ - lineLeft_, x, baseline - f.ascent);
     } else if (f.picture) {

@@ -66,11 +66,13 @@ class TableLayout {
     // Slots only for what will be drawn: a large table has many cells.
     const Style& style = lay_.StyleOf(node_);
     size_t fill = style.hasBackground ? lay_.Reserve() : 0;
+    const size_t tiles = lay_.ReserveTiles(node_);
     size_t frame = grid_.border > 0 || grid_.styleFrame ? lay_.Reserve() : 0;
     int bottom = Rows() + grid_.FrameSide(2);
     Rect table{x_, top_, x_ + width_, bottom};
     if (style.hasBackground)
       page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
+    lay_.PutTiles(tiles, table, node_);
     if (grid_.styleFrame)
       page_.items_[frame] = lay_.Edges(table, node_, grid_.frame);
     else if (grid_.border > 0)
@@ -101,8 +103,11 @@ class TableLayout {
   int CellRight(const GridCell& cell) const {
     return colX_[cell.col + cell.colSpan] - grid_.spacing;
   }
+  int Tiled(const GridCell& cell) const {
+    return lay_.Styles().backdrops.empty() || !lay_.Styles().BackdropOf(cell.node) ? 0 : 1;
+  }
   size_t SlotsOf(const GridCell& cell) const {
-    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) +
+    return (lay_.StyleOf(cell.node).hasBackground ? 1 : 0) + Tiled(cell) +
            (grid_.CellFrame() || (lay_.BoxOf(cell.node).flags & BoxStyle::kBorderSet) ? 1 : 0);
   }
 
@@ -231,6 +236,7 @@ class TableLayout {
     size_t slot = place.slotBegin;
     if (style.hasBackground)
       page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
+    if (Tiled(cell)) lay_.PutTiles(slot++, box, cell.node);
     if (grid_.StyleEdges(lay_, cell))
       page_.items_[slot] = lay_.Edges(box, cell.node, grid_.CellEdges(lay_, cell));
     else if (grid_.CellFrame())

@@ -20,6 +20,8 @@ enum class ItemKind : uint8_t {
   kEdges,    // a style's border around box in color: `edges` holds the widths of the top, right,
              // bottom and left sides a byte each (top lowest), variant its BorderStyle
   kControl,  // a form control's face, its ControlLook in variant; kGroove: `width` holds the sides
+  kTiles,    // a style's background picture within box, Page::Tilings()[tiling]; variant: 1 it
+             // repeats across, 2 down
 };
 
 // How the pieces of a form control look, as the system draws its own controls.
@@ -64,9 +66,16 @@ struct DisplayItem {
     int picture;             // kPicture: index into Page::Pictures()
     int width;               // kBorder: frame width; kControl kGroove: its GrooveSide bits
     uint32_t edges;          // kEdges: side widths
+    int tiling;              // kTiles: index into Page::Tilings()
   };
   uint32_t paint = 0;  // index into the page's paints
 };
 static_assert(sizeof(DisplayItem) <= 28);
+
+// A background picture: one tile's place (the others follow it), the picture in Page::Pictures().
+struct Tiling {
+  int picture = 0;
+  Rect tile;
+};
 
 }  // namespace kolomir::html

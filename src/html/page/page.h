@@ -47,6 +47,11 @@ class Page {
   Color Background() const { return background_; }
   // The body's background picture to tile under everything, or empty.
   const std::string& BackgroundPicture() const { return backgroundPicture_; }
+  // Where one tile of it stands on the page, empty when it cannot be read; how it repeats (1
+  // across, 2 down).
+  const Rect& BackgroundTile() const { return backgroundTile_; }
+  int BackgroundRepeat() const { return backgroundRepeat_; }
+  const std::vector<Tiling>& Tilings() const { return tilings_; }
 
   // An item's font, colour and link.
   Paint PaintOf(const DisplayItem& item) const {
@@ -140,6 +145,9 @@ class Page {
   Color background_;
   std::string backgroundPicture_;
   std::vector<BandLevel> bands_;
+  Rect backgroundTile_;
+  int backgroundRepeat_ = 3;
+  std::vector<Tiling> tilings_;
 };
 
 Page LayoutPage(const Document& doc, const PageSettings& settings, FontMetrics& metrics,

@@ -47,6 +47,8 @@ const char* KindName(ItemKind kind) {
       return "edges";
     case ItemKind::kControl:
       return "control";
+    case ItemKind::kTiles:
+      return "tiles";
     default:
       return "none";
   }
@@ -64,6 +66,11 @@ std::string Page::Dump() const {
            std::to_string(b.Height());
     if (item.kind == ItemKind::kText) {
       out += " line=" + std::to_string(LineOf(i)) + " \"" + Utf8(TextOf(item)) + "\"";
+    } else if (item.kind == ItemKind::kTiles) {
+      const Tiling& t = tilings_[item.tiling];
+      out += " \"" + pictures_[t.picture] + "\" tile=" + std::to_string(t.tile.left) + "," +
+             std::to_string(t.tile.top) + " " + std::to_string(t.tile.Width()) + "x" +
+             std::to_string(t.tile.Height()) + " repeat=" + std::to_string(item.variant);
     } else if (item.kind == ItemKind::kPicture) {
       out += " \"" + pictures_[item.picture] + "\"" + (item.variant ? " broken" : "");
     } else {

@@ -1,5 +1,7 @@
 #include "html/page/painter.h"
 
+#include <algorithm>
+
 namespace kolomir::html {
 namespace {
 
@@ -52,6 +54,17 @@ void PaintItem(const Page& page, const DisplayItem& item, Painter& painter, int 
     case ItemKind::kBullet:
       painter.DrawBullet(box, item.variant, paint.color);
       break;
+    case ItemKind::kTiles: {
+      const Tiling& tiling = page.Tilings()[item.tiling];
+      const Rect area = Shifted({std::max(item.box.left, clip.left), std::max(item.box.top, clip.top),
+                                 std::min(item.box.right, clip.right),
+                                 std::min(item.box.bottom, clip.bottom)},
+                                scrollY);
+      if (area.Width() > 0 && area.Height() > 0)
+        painter.DrawTiles(area, Shifted(tiling.tile, scrollY), item.variant,
+                          page.Pictures()[tiling.picture]);
+      break;
+    }
     case ItemKind::kEdges:
       PaintEdges(box, item.edges, item.variant, paint.color, Shifted(clip, scrollY), painter);
       break;

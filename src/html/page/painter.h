@@ -28,6 +28,10 @@ class Painter {
   // A piece of a form control drawn as the system draws its controls (ControlLook); `sides`
   // are the GrooveSide bits of a groove.
   virtual void DrawControl(const Rect& box, ControlLook look, int sides) = 0;
+  // A picture repeated from `tile` (1 across, 2 down, else once), only within area. A painter
+  // that shows no pictures draws nothing.
+  virtual void DrawTiles(const Rect& /*area*/, const Rect& /*tile*/, int /*repeat*/,
+                         const std::string& /*name*/) {}
 };
 
 // Paints the items that meet `clip` (page coordinates) shifted by -scrollY. The background colour

@@ -26,7 +26,10 @@ struct PropertyName {
 constexpr PropertyName kProperties[] = {
     {"color", Property::kColor},
     {"background", Property::kBackground},
-    {"background-color", Property::kBackground},
+    {"background-color", Property::kBackgroundColor},
+    {"background-image", Property::kBackgroundImage},
+    {"background-repeat", Property::kBackgroundRepeat},
+    {"background-position", Property::kBackgroundPosition},
     {"font", Property::kFont},
     {"font-family", Property::kFontFamily},
     {"font-size", Property::kFontSize},
@@ -425,6 +428,7 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
       if (auto c = ParseColor(value)) style.color = *c;  // alpha taken as opaque
       break;
     case Property::kBackground:
+    case Property::kBackgroundColor:
       for (std::u16string_view word : Words(value)) {
         std::optional<Rgba> c = ParseColorAlpha(word);
         // A gradient is drawn as its first colour, so that text meant for it stays readable.

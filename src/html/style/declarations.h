@@ -71,6 +71,10 @@ enum class Property : uint8_t {
   kVerticalAlign,
   kListStyleType,
   kListStyle,
+  kBackgroundImage,
+  kBackgroundRepeat,
+  kBackgroundPosition,
+  kBackgroundColor,
 };
 
 struct Declaration {
@@ -105,5 +109,9 @@ std::optional<int16_t> CssWidth(std::u16string_view value, int emPx);
 std::vector<std::u16string_view> CssWords(std::u16string_view value);
 
 std::optional<int> CssLengthPx(std::u16string_view text, int emPx, int percentBase);
+
+// Background pictures: image, repeat and position, and those in the background shorthand, which
+// resets what it does not give (backdrops.cpp).
+void ApplyBackdrop(const Declaration& declaration, int emPx, Backdrop& backdrop);
 
 }  // namespace kolomir::html

@@ -182,6 +182,9 @@ class StyleComputer {
     style.background = set_.hasBackground ? set_.background : settings_.defBackground;
     remPx_ = font.sizePx;
     ApplyCss(Document::kBody, -1, font.sizePx, style, font);
+    set_.pageBackdrop = std::move(backdrop_);
+    backdrop_.picture.clear();
+    if (set_.pageBackdrop.picture.empty()) set_.pageBackdrop = {doc_.BackgroundPicture()};
     if (style.hasBackground) {
       set_.background = style.background;
       set_.hasBackground = true;
@@ -236,7 +239,8 @@ class StyleComputer {
     if (style.display) style.display = OwnDisplay(n.tag, own, style.display);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const bool frames =
-          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
+          n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg ||
+          n.tag == Tag::kHr;
       BoxStyle kept;
       kept.flags = box_.flags & ~BoxStyle::kColorSet;
       if (!frames) kept.flags &= ~BoxStyle::kBorderSet;
@@ -249,11 +253,22 @@ class StyleComputer {
     if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
       box_.flags &= ~BoxStyle::kBorderBox;
     if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
+    if (!backdrop_.picture.empty()) {
+      set_.backdrops.push_back({node, std::move(backdrop_)});
+      backdrop_.picture.clear();
+    }
     const int parentFont = set_.Of(n.parent).font;
     style.font = Intern(font, faceOf_[parentFont], parentFont);
     // Many elements (spans, links' inner tags, cells) look like their parent.
     if (style.hasBackground && InfoOf(n.tag).display == Display::kInline)
       set_.anyInlineBackground = true;
+    if ((style.display ? static_cast<Display>(style.display - 1) : own) == Display::kInline &&
+        ((style.marginLeft != Style::kNoMargin && style.marginLeft != 0) ||
+         (style.marginRight != Style::kNoMargin && style.marginRight != 0) ||
+         style.padding[1] != 0 || style.padding[3] != 0)) {
+      set_.anyInlineSpacing = true;
+      if (style.hasBackground) set_.anyInlineBackground = true;  // also where display makes it
+    }
     uint32_t parentStyle = set_.IndexOf(n.parent);
     SetStyle(node, Same(set_.styles[parentStyle], style) ? parentStyle : Share(style));
   }
@@ -300,6 +315,7 @@ class StyleComputer {
       if (!envOf_.empty() && parent >= 0) envOf_[node] = envOf_[parent];
       return;
     }
+    backdrop_ = Backdrop{};
     static const std::vector<const Declaration*> kNone;
     const std::vector<const Declaration*>& matched =
         cascade_.Empty() ? kNone : cascade_.Matching(node);
@@ -345,8 +361,12 @@ class StyleComputer {
       text = *value;
     }
     if (d.property == Property::kFontFamily) return Family(text, font);
-    if (!value && text.find(u"rem") == std::u16string_view::npos)
-      return ApplyDeclaration(d, parentSizePx, style, font, &box_);
+    if (!value && text.find(u"rem") == std::u16string_view::npos) {
+      ApplyDeclaration(d, parentSizePx, style, font, &box_);
+      if (d.property == Property::kBackground || d.property >= Property::kBackgroundImage)
+        ApplyBackdrop(d, parentSizePx, backdrop_);
+      return;
+    }
     // Lengths in rem are lengths in em of the html element's size (a value that has both takes
     // its em as rem too).
     Declaration resolved{d.property, d.important, std::u16string(text), {}};
@@ -356,6 +376,8 @@ class StyleComputer {
     const int own = font.sizePx;
     if (rem) font.sizePx = remPx_;
     ApplyDeclaration(resolved, rem ? remPx_ : parentSizePx, style, font, &box_);
+    if (d.property == Property::kBackground || d.property >= Property::kBackgroundImage)
+      ApplyBackdrop(resolved, rem ? remPx_ : parentSizePx, backdrop_);
     if (rem && !SetsFontSize(d)) font.sizePx = own;
   }
 
@@ -497,6 +519,7 @@ class StyleComputer {
   std::vector<int> envOf_;  // per node: its set, or -1; empty while the page has none
   Color linkColor_;
   BoxStyle box_;      // the element's, while its declarations are applied
+  Backdrop backdrop_;  // likewise
   int baseStep_ = 3;  // moved by basefont
   int remPx_ = 16;    // the html element's font size
 };

@@ -139,6 +139,16 @@ struct BoxStyle {
   }
   bool operator==(const BoxStyle&) const = default;
 };
+// A background picture from a style, kept beside the styles for the few elements that have one.
+// Not inherited.
+struct Backdrop {
+  std::string picture;  // as written (Windows-1250), relative to the page; empty for none
+  int16_t x = 0, y = 0;  // the picture's offset in pixels, or a percentage where flagged
+  uint8_t repeat = 3;    // 1 across, 2 down
+  uint8_t percent = 3;   // 1 x, 2 y
+  bool operator==(const Backdrop&) const = default;
+};
+
 // The most fonts (face, size and style together) one page makes: far more than pages use, and
 // each costs memory here, in the metrics and in the view. Past it, elements keep the font
 // around them (style.cpp).
@@ -168,6 +178,11 @@ struct StyleSet {
   bool anyInlineBackground = false;  // some inline element has a background
   std::vector<std::pair<int, BoxStyle>> boxes;  // by node, only those a style gave one
   const BoxStyle& BoxOf(int node) const;
+  std::vector<std::pair<int, Backdrop>> backdrops;  // by node, only those with a picture
+  const Backdrop* BackdropOf(int node) const;
+  // The body's (or the root's), tiled under the whole page; else its BACKGROUND attribute's.
+  Backdrop pageBackdrop;
+  bool anyInlineSpacing = false;  // some inline element has a margin or padding on its sides
 };
 
 static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf

@@ -24,7 +24,33 @@ class SheetReader {
     text = text.substr(0, std::min(text.size(), kMaxSheetBytes));
     out = DecodeBytes(text, SheetCharset(text, page_));
     std::replace(out.begin(), out.end(), kSheetMark, u' ');  // no sheet holds the mark
+    RebaseUrls(href, out);
     return true;
+  }
+
+  // A sheet's pictures are named from its folder; the page names them from its own. Only the
+  // rules' (after the first brace): the imports before them are named so already.
+  static void RebaseUrls(const std::string& href, std::u16string& text) {
+    const size_t folder = href.find_last_of("/\\") + 1;
+    if (folder == 0) return;
+    const std::u16string prefix = Cp1250ToUtf16(std::string_view(href).substr(0, folder));
+    std::u16string out;
+    size_t done = 0;
+    for (size_t at = text.find('{'); (at = text.find(u"url(", at)) != std::u16string::npos;) {
+      at += 4;
+      while (at < text.size() && (text[at] == ' ' || text[at] == '"' || text[at] == '\''))
+        ++at;
+      std::u16string_view rest = std::u16string_view(text).substr(at, 8);
+      if (rest.empty() || rest[0] == '/' || rest[0] == '\\' || rest[0] == ')' ||
+          rest.find(':') != std::u16string_view::npos || out.size() > 2 * kMaxSheetBytes)
+        continue;
+      out.append(text, done, at - done);
+      out += prefix;
+      done = at;
+    }
+    if (done == 0) return;
+    out.append(text, done);
+    text = std::move(out);
   }
 
   // The sheets that the @import rules at the head of text import (only there do they count),

@@ -86,6 +86,29 @@ void GdiPainter::DrawMissingPicture(const Rect& box, FontId font, Color color,
   RestoreDC(dc_, saved);
 }
 
+void GdiPainter::DrawTiles(const Rect& area, const Rect& tile, int repeat,
+                           const std::string& name) {
+  const PagePicture* picture = pictures_.Find(name);
+  const int width = tile.Width(), height = tile.Height();
+  if (!picture || picture->frames.empty() || width <= 0 || height <= 0) return;
+  // The first tile at or before the area's corner on each repeated axis.
+  auto first = [](int at, int from, int step) {
+    return from - (((from - at) % step) + step) % step;
+  };
+  const int x0 = repeat & 1 ? first(tile.left, area.left, width) : tile.left;
+  const int y0 = repeat & 2 ? first(tile.top, area.top, height) : tile.top;
+  const int x1 = repeat & 1 ? area.right : std::min(area.right, tile.right);
+  const int y1 = repeat & 2 ? area.bottom : std::min(area.bottom, tile.bottom);
+  int saved = SaveDC(dc_);
+  IntersectClipRect(dc_, area.left, area.top, area.right, area.bottom);
+  int budget = 1 << 16;  // tiles of a pixel over a whole screen: drawn no further
+  for (int y = y0; y < y1 && budget > 0; y += height) {
+    for (int x = x0; x < x1 && --budget > 0; x += width)
+      DrawScaled(*picture, Rect{x, y, x + width, y + height});
+  }
+  RestoreDC(dc_, saved);
+}
+
 void GdiPainter::DrawScaled(const PagePicture& picture, const Rect& box) {
   if (box.Width() <= 0 || box.Height() <= 0) return;
   const size_t index = picture.FrameIndexAt(elapsedMs_);

@@ -29,6 +29,7 @@ class GdiPainter : public Painter {
   void DrawFrame(const Rect& box, int width, Color light, Color dark) override;
   void DrawBullet(const Rect& box, int shape, Color color) override;
   void DrawControl(const Rect& box, ControlLook look, int sides) override;
+  void DrawTiles(const Rect& area, const Rect& tile, int repeat, const std::string& name) override;
 
   // A picture scaled into box.
   void DrawScaled(const PagePicture& picture, const Rect& box);

@@ -72,18 +72,15 @@ void ThtmlLite::PaintBackground(HDC dc, const RECT& dirty) {
   SetDCBrushColor(dc, RGB(color.r, color.g, color.b));
   FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
   if (!s.shown || s.shown->page->BackgroundPicture().empty()) return;
-  const PagePicture* tile = s.shown->pictures->Find(s.shown->page->BackgroundPicture());
-  if (!tile || tile->width <= 0 || tile->height <= 0 || tile->frames.empty()) return;
+  const Page& page = *s.shown->page;
+  Rect tile = page.BackgroundTile();
+  if (tile.Width() <= 0) return;
   GdiPainter painter(dc, s.fonts, *s.shown->pictures, GetTickCount() - s.loadTick,
                      s.dpi != kDefaultDpi);
-  const int width = std::max(1, ScaleToDpi(tile->width, s.dpi));
-  const int height = std::max(1, ScaleToDpi(tile->height, s.dpi));
-  int firstY = dirty.top - ((dirty.top + s.scrollY) % height);
-  int firstX = dirty.left - ((dirty.left + s.scrollX) % width);
-  for (int y = firstY; y < dirty.bottom; y += height) {
-    for (int x = firstX; x < dirty.right; x += width)
-      painter.DrawScaled(*tile, Rect{x, y, x + width, y + height});
-  }
+  tile = {tile.left - s.scrollX, tile.top - s.scrollY, tile.right - s.scrollX,
+          tile.bottom - s.scrollY};
+  painter.DrawTiles({dirty.left, dirty.top, dirty.right, dirty.bottom}, tile,
+                    page.BackgroundRepeat(), page.BackgroundPicture());
 }
 
 // htSingle: one pixel taken from each side of the window for the frame; the scroll bar is
