@@ -64,13 +64,6 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return done();
 }
 
-// Wine moves the real pointer only when the position it knows changes, and a fresh desktop
-// knows (0, 0) wherever the pointer is: a step away first makes the move to the corner real.
-void PointerToTheCorner() {
-  SetCursorPos(1, 1);
-  SetCursorPos(0, 0);
-}
-
 // Puts the pointer at (x, y) of the menu.
 std::function<void(HWND main)> PointerAt(int x, int y) {
   return [x, y](HWND main) {

@@ -66,14 +66,10 @@ POINT At(HWND main, POINT client) {
   return client;
 }
 
-// The pixel at probe once the menu has answered the pointer's move to screen. The pointer goes to
-// the screen's corner first: a move to where an earlier test left it is no move, and the menu
-// would see none. The menu's process answers on its own time, which on a loaded machine can be
-// well over a quarter of a second, so the screen is read until it shows what is expected or two
-// seconds have passed.
+// The pixel at probe once the menu has answered the pointer's move to screen: the menu's process
+// answers on its own time, which on a loaded machine can be well over a quarter of a second, so
+// the screen is read until it shows what is expected or two seconds have passed.
 COLORREF PixelAfterMove(POINT screen, POINT probe, COLORREF expected) {
-  SetCursorPos(0, 0);
-  Sleep(100);
   SetCursorPos(screen.x, screen.y);
   COLORREF seen = ScreenPixel(probe.x, probe.y);
   for (int waited = 0; seen != expected && waited < 2000; waited += 50) {
@@ -98,6 +94,10 @@ void Close(const MenuProcess& menu) {
 TEST(MenuButtons, OneHandCursorButtonPerEntryAtItsPosition) {
   DiscFolder disc;
   WriteMenuDisc(disc, 4);
+  // Wine gives a window that opens under the pointer a move of its own, and a move made while the
+  // menu takes that one is merged into it and lost: the menu would never see the pointer arrive on
+  // a button. So the menus whose hover is looked at open with the pointer away from them.
+  PointerToTheCorner();
   MenuProcess menu(disc);
   BoxWatcher boxes(menu.id());
   HWND main = menu.WaitForWindow(L"frmMain");
@@ -145,6 +145,7 @@ TEST(MenuButtons, EveryEncodingOfTheDescriptionShowsTheSameButtonsAndNoBox) {
     for (const wchar_t* base :
          {L"cdmenu\\zamknij", L"cdmenu\\gry_łódź", L"cdmenu\\narzędzia", L"cdmenu\\wyjście"})
       WriteButtonFiles(disc, base, ButtonFiles{80, 40, kIdle, kLit, {{0, 0, 40, 40}}});
+    PointerToTheCorner();
     MenuProcess menu(disc);
     BoxWatcher boxes(menu.id());
     HWND main = menu.WaitForWindow(L"frmMain");
@@ -191,6 +192,7 @@ TEST(MenuButtons, AMissingIdlePictureEndsTheButtonsAtItsEntry) {
   DiscFolder disc;
   WriteMenuDisc(disc, 5);
   std::filesystem::remove(disc.path() + L"cdmenu\\b3_0.bmp");
+  PointerToTheCorner();
   MenuProcess menu(disc);
   BoxWatcher boxes(menu.id());
   HWND main = menu.WaitForWindow(L"frmMain");

@@ -149,6 +149,11 @@ RECT WindowRect(HWND hwnd) {
   return r;
 }
 
+void PointerToTheCorner() {
+  SetCursorPos(1, 1);
+  SetCursorPos(0, 0);
+}
+
 void DragWithMouse(POINT from, int dx, int dy) {
   SetCursorPos(from.x, from.y);
   Sleep(100);

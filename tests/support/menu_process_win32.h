@@ -57,6 +57,10 @@ class MenuProcess {
 
 std::wstring KolomirExe();
 RECT WindowRect(HWND hwnd);
+// Puts the pointer in the screen's corner, away from where a menu opens. Wine moves the real
+// pointer only when the position it knows changes, and a fresh desktop knows (0, 0) wherever the
+// pointer is: a step away first makes the move to the corner real.
+void PointerToTheCorner();
 // Presses the left button at `from`, moves the pointer by (dx, dy) in four steps, releases it.
 void DragWithMouse(POINT from, int dx, int dy);
 COLORREF ScreenPixel(int x, int y);
