@@ -46,6 +46,10 @@ int Utf8Kind(std::string_view bytes) {
   bool multibyte = false;
   uint32_t code = 0;
   for (size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     const size_t length = Utf8Sequence(bytes, i, code);
     if (length == 0) return 0;
     multibyte |= length > 1;
@@ -86,6 +90,11 @@ std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
     out.reserve(bytes.size());
     uint32_t code = 0;
     for (size_t i = 0; i < bytes.size();) {
+      // Runs of ASCII, most of a page and all of most style sheets, go over at once.
+      size_t ascii = i;
+      while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+      out.append(bytes.begin() + i, bytes.begin() + ascii);
+      if ((i = ascii) == bytes.size()) break;
       const size_t length = Utf8Sequence(bytes, i, code);
       AppendUtf16(length ? code : 0xFFFD, out);
       i += length ? length : 1;
