@@ -25,15 +25,18 @@ void LineBuilder::AddText(int node) {
   const bool keepBlanks = mode == WhiteSpace::kPre || mode == WhiteSpace::kPreWrap;
   const bool keepLines = keepBlanks || mode == WhiteSpace::kPreLine;
   const bool wraps = mode != WhiteSpace::kPre && mode != WhiteSpace::kNowrap;
+  const TextTransform transform = style.textTransform;
   for (char16_t c : text) {
-    if (style.textTransform != TextTransform::kNone) {
-      c = TransformCase(c, style.textTransform, afterLetter_);
-      if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
+    if (transform != TextTransform::kNone) {
+      c = TransformCase(c, transform, afterLetter_);
+      if (c == 0xDF && transform == TextTransform::kUppercase) {
         AppendChar('S', node);  // the capital of sharp s is two letters
         c = 'S';
       }
     }
-    if (c >= 0xAD && IsInvisible(c)) {
+    if (c > u' ' && c < 0xA0) {
+      AppendChar(c, node);  // a letter or a sign, the same in every white-space mode
+    } else if (c >= 0xAD && IsInvisible(c)) {
       // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.
       if (wraps && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
     } else if (keepLines && (c == '\r' || c == '\n')) {

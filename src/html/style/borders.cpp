@@ -141,11 +141,12 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   style.flags |= BoxStyle::kBorderSet;
 }
 
-const BoxStyle& StyleSet::BoxOf(int node) const {
-  static const BoxStyle kNone;
+const BoxStyle StyleSet::kNoBox;
+
+const BoxStyle& StyleSet::FindBox(int node) const {
   auto found = std::lower_bound(boxes.begin(), boxes.end(), node,
                                 [](const auto& entry, int n) { return entry.first < n; });
-  return found != boxes.end() && found->first == node ? found->second : kNone;
+  return found != boxes.end() && found->first == node ? found->second : kNoBox;
 }
 
 }  // namespace kolomir::html
