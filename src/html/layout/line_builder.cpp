@@ -26,7 +26,10 @@ void LineBuilder::AddText(int node) {
   const bool keepLines = keepBlanks || mode == WhiteSpace::kPreLine;
   const bool wraps = mode != WhiteSpace::kPre && mode != WhiteSpace::kNowrap;
   const TextTransform transform = style.textTransform;
-  for (char16_t c : text) {
+  // A letter or a sign is the same in every white-space mode.
+  auto plain = [](char16_t c) { return c > u' ' && c != 0xA0 && !(c >= 0xAD && IsInvisible(c)); };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
     if (transform != TextTransform::kNone) {
       c = TransformCase(c, transform, afterLetter_);
       if (c == 0xDF && transform == TextTransform::kUppercase) {
@@ -34,8 +37,17 @@ void LineBuilder::AddText(int node) {
         c = 'S';
       }
     }
-    if (c > u' ' && c < 0xA0) {
-      AppendChar(c, node);  // a letter or a sign, the same in every white-space mode
+    if (plain(c)) {
+      AppendChar(c, node);
+      if (transform != TextTransform::kNone) continue;
+      // The rest of the word joins the fragment at once.
+      size_t end = i + 1;
+      while (end < text.size() && plain(text[end])) ++end;
+      const std::u16string_view rest = text.substr(i + 1, end - i - 1);
+      page_.text_.append(rest);
+      column_ += static_cast<int>(rest.size());
+      word_.back().textLength += static_cast<uint32_t>(rest.size());
+      i = end - 1;
     } else if (c >= 0xAD && IsInvisible(c)) {
       // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.
       if (wraps && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
