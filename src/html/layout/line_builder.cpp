@@ -26,8 +26,8 @@ void LineBuilder::AddText(int node) {
   const bool keepLines = keepBlanks || mode == WhiteSpace::kPreLine;
   const bool wraps = mode != WhiteSpace::kPre && mode != WhiteSpace::kNowrap;
   const TextTransform transform = style.textTransform;
-  // A letter or a sign is the same in every white-space mode.
-  auto plain = [](char16_t c) { return c > u' ' && c != 0xA0 && !(c >= 0xAD && IsInvisible(c)); };
+  // An ASCII letter or sign is the same in every white-space mode.
+  auto plain = [](char16_t c) { return c > u' ' && c < 0x7F; };
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
     if (transform != TextTransform::kNone) {
@@ -43,10 +43,9 @@ void LineBuilder::AddText(int node) {
       // The rest of the word joins the fragment at once.
       size_t end = i + 1;
       while (end < text.size() && plain(text[end])) ++end;
-      const std::u16string_view rest = text.substr(i + 1, end - i - 1);
-      page_.text_.append(rest);
-      column_ += static_cast<int>(rest.size());
-      word_.back().textLength += static_cast<uint32_t>(rest.size());
+      page_.text_.append(text.data() + i + 1, end - i - 1);
+      column_ += static_cast<int>(end - i - 1);
+      word_.back().textLength += static_cast<uint32_t>(end - i - 1);
       i = end - 1;
     } else if (c >= 0xAD && IsInvisible(c)) {
       // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.

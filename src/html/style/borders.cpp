@@ -141,12 +141,13 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
   style.flags |= BoxStyle::kBorderSet;
 }
 
-const BoxStyle StyleSet::kNoBox;
-
-const BoxStyle& StyleSet::FindBox(int node) const {
+const BoxStyle& StyleSet::BoxOf(int node) const {
+  static const BoxStyle kNone;
+  // Most pages give no element a box: the layout asks for every block and cell.
+  if (boxes.empty()) return kNone;
   auto found = std::lower_bound(boxes.begin(), boxes.end(), node,
                                 [](const auto& entry, int n) { return entry.first < n; });
-  return found != boxes.end() && found->first == node ? found->second : kNoBox;
+  return found != boxes.end() && found->first == node ? found->second : kNone;
 }
 
 }  // namespace kolomir::html

@@ -230,8 +230,7 @@ class StyleComputer {
     box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
     if (style.display) style.display = OwnDisplay(n.tag, own, style.display);
-    const bool boxed = !(box_ == BoxStyle{});  // most elements: no style spoke of boxes
-    if (boxed && box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
+    if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const bool frames =
           n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg;
       BoxStyle kept;
@@ -243,9 +242,9 @@ class StyleComputer {
       box_ = kept;
     }
     // Nor does "* {box-sizing: border-box}" where no size is given.
-    if (boxed && style.width == 0 && style.maxWidth == 0 && box_.height == 0)
+    if (style.width == 0 && style.maxWidth == 0 && box_.height == 0)
       box_.flags &= ~BoxStyle::kBorderBox;
-    if (boxed && !(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
+    if (!(box_ == BoxStyle{})) set_.boxes.push_back({node, box_});
     const int parentFont = set_.Of(n.parent).font;
     style.font = Intern(font, faceOf_[parentFont], parentFont);
     // Many elements (spans, links' inner tags, cells) look like their parent.

@@ -167,10 +167,7 @@ struct StyleSet {
   bool anyLineHeight = false;        // some style sets line-height: lines then look at it
   bool anyInlineBackground = false;  // some inline element has a background
   std::vector<std::pair<int, BoxStyle>> boxes;  // by node, only those a style gave one
-  // Most pages give no element a box: the layout asks for every block and cell.
-  const BoxStyle& BoxOf(int node) const { return boxes.empty() ? kNoBox : FindBox(node); }
-  const BoxStyle& FindBox(int node) const;
-  static const BoxStyle kNoBox;
+  const BoxStyle& BoxOf(int node) const;
 };
 
 static_assert(std::endian::native == std::endian::little);  // StyleSet::IndexOf
