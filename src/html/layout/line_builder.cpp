@@ -30,9 +30,9 @@ void LineBuilder::AddText(int node) {
   auto plain = [](char16_t c) { return c > u' ' && c < 0x7F; };
   for (size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
-    if (transform != TextTransform::kNone) {
-      c = TransformCase(c, transform, afterLetter_);
-      if (c == 0xDF && transform == TextTransform::kUppercase) {
+    if (style.textTransform != TextTransform::kNone) {
+      c = TransformCase(c, style.textTransform, afterLetter_);
+      if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
         AppendChar('S', node);  // the capital of sharp s is two letters
         c = 'S';
       }
