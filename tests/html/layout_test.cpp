@@ -40,6 +40,7 @@ TEST(LayoutTest, LinesBreakAtBlanksToFitTheWidth) {
       {"averyveryverylongword x", 80, {"averyveryverylongword", "x"}},  // it overflows whole
       {"<nobr>aaa bbb ccc</nobr> d", 40, {"aaa bbb ccc", "d"}},
       {"<pre>a  b\tc\n\n  d</pre>", 20, {"a  b    c", "  d"}},
+      {"<pre>abc\tx za&eacute;o\tq</pre>", 200, {"abc     x za\xE9o  q"}},  // columns of words
       {"a&nbsp;b c", 24, {"a b", "c"}},
       {"  lead and trail  ", 200, {"lead and trail"}},
   };

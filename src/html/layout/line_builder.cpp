@@ -25,7 +25,11 @@ void LineBuilder::AddText(int node) {
   const bool keepBlanks = mode == WhiteSpace::kPre || mode == WhiteSpace::kPreWrap;
   const bool keepLines = keepBlanks || mode == WhiteSpace::kPreLine;
   const bool wraps = mode != WhiteSpace::kPre && mode != WhiteSpace::kNowrap;
-  for (char16_t c : text) {
+  const TextTransform transform = style.textTransform;
+  // An ASCII letter or sign is the same in every white-space mode.
+  auto plain = [](char16_t c) { return c > u' ' && c < 0x7F; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
     if (style.textTransform != TextTransform::kNone) {
       c = TransformCase(c, style.textTransform, afterLetter_);
       if (c == 0xDF && style.textTransform == TextTransform::kUppercase) {
@@ -33,7 +37,17 @@ void LineBuilder::AddText(int node) {
         c = 'S';
       }
     }
-    if (c >= 0xAD && IsInvisible(c)) {
+    if (plain(c)) {
+      AppendChar(c, node);
+      if (transform != TextTransform::kNone) continue;
+      // The rest of the word joins the fragment at once.
+      size_t end = i + 1;
+      while (end < text.size() && plain(text[end])) ++end;
+      page_.text_.append(text.data() + i + 1, end - i - 1);
+      column_ += static_cast<int>(end - i - 1);
+      word_.back().textLength += static_cast<uint32_t>(end - i - 1);
+      i = end - 1;
+    } else if (c >= 0xAD && IsInvisible(c)) {
       // Where a line may break: at a soft hyphen (a hyphen shows there) or a zero-width space.
       if (wraps && IsSoftBreak(c)) NoteSoftBreak(node, c == 0xAD);
     } else if (keepLines && (c == '\r' || c == '\n')) {

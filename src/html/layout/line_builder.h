@@ -48,7 +48,14 @@ class LineBuilder {
   void PlaceGap(const Fragment& f, int x, int baseline);
   FontId FontOf(const Fragment& f) { return lay_.Font(lay_.StyleOf(f.style).font); }
   void AppendChar(char16_t c, int styleNode);
-  void SetHeight(Fragment& f);
+  // The fragment's height about the baseline, raised or lowered by vertical-align. Most
+  // fragments have the style of the one before, whose height is kept.
+  void SetHeight(Fragment& f) {
+    if (f.style != heightStyle_) MeasureHeight(f.style);
+    f.ascent = heightAscent_;
+    f.descent = heightDescent_;
+  }
+  void MeasureHeight(int styleNode);
   void NoteSpace(int styleNode);
   void NoteSoftBreak(int styleNode, bool hyphen);
   void AddHyphen();
@@ -83,6 +90,9 @@ class LineBuilder {
   int hyphenStyle_ = 0;
   int column_ = 0;  // characters on the line, for tabs in preformatted text
   bool afterLetter_ = false;  // the text so far ends in a letter (text-transform: capitalize)
+  int heightStyle_ = -1;      // the style node SetHeight measured last
+  int16_t heightAscent_ = 0;
+  int16_t heightDescent_ = 0;
   std::vector<std::u16string_view> anchors_;
   std::vector<int> pendingFloats_;
 };

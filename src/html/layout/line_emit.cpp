@@ -73,13 +73,14 @@ void LineBuilder::AddControl(int node) {
   CommitWord();
 }
 
-// The fragment's height about the baseline, raised or lowered by vertical-align.
-void LineBuilder::SetHeight(Fragment& f) {
-  FontInfo info = lay_.Info(FontOf(f));
-  int shift = lay_.StyleOf(f.style).verticalAlign != 0 ? lay_.BaselineShift(f.style) : 0;
+void LineBuilder::MeasureHeight(int styleNode) {
+  const Style& style = lay_.StyleOf(styleNode);
+  const int shift = style.verticalAlign != 0 ? lay_.BaselineShift(styleNode) : 0;
+  FontInfo info = lay_.Info(lay_.Font(style.font));
   // Fonts are at most a few thousand pixels high, shifts far less: both fit.
-  f.ascent = static_cast<int16_t>(info.ascent + shift);
-  f.descent = static_cast<int16_t>(info.descent - shift);
+  heightStyle_ = styleNode;
+  heightAscent_ = static_cast<int16_t>(info.ascent + shift);
+  heightDescent_ = static_cast<int16_t>(info.descent - shift);
 }
 
 void LineBuilder::PlaceFloat(int node, int y) {

@@ -29,7 +29,17 @@ class WidthWalk {
     const bool collapse = mode == WhiteSpace::kNormal || mode == WhiteSpace::kPreLine;
     const bool wraps = collapse || mode == WhiteSpace::kPreWrap;
     const TextTransform transform = style.textTransform;
-    for (char16_t c : lay_.Doc().TextOf(node)) {
+    auto plain = [](char16_t c) { return c > u' ' && c < 0x7F; };
+    const std::u16string_view text = lay_.Doc().TextOf(node);
+    for (size_t i = 0; i < text.size(); ++i) {
+      char16_t c = text[i];
+      if (transform == TextTransform::kNone && plain(c)) {  // the rest of the word at once
+        size_t end = i + 1;
+        while (end < text.size() && plain(text[end])) ++end;
+        piece_.append(text.data() + i, end - i);
+        i = end - 1;
+        continue;
+      }
       if (transform != TextTransform::kNone) {
         c = TransformCase(c, transform, afterLetter_);
         if (c == 0xDF && transform == TextTransform::kUppercase) {

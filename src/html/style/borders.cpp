@@ -143,6 +143,8 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
 
 const BoxStyle& StyleSet::BoxOf(int node) const {
   static const BoxStyle kNone;
+  // Most pages give no element a box: the layout asks for every block and cell.
+  if (boxes.empty()) return kNone;
   auto found = std::lower_bound(boxes.begin(), boxes.end(), node,
                                 [](const auto& entry, int n) { return entry.first < n; });
   return found != boxes.end() && found->first == node ? found->second : kNone;
