@@ -71,6 +71,8 @@ enum class Property : uint8_t {
   kVerticalAlign,
   kListStyleType,
   kListStyle,
+  kOverflow,
+  kPosition,
 };
 
 struct Declaration {
