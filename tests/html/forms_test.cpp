@@ -109,6 +109,15 @@ const DumpCase kControls[] = {
      "control 0,19 100x17 #000000\n"
      "control 82,21 16x13 #000000 v6\n"
      "text 4,21 6x13 line=-1 \"a\"\n"},
+    {"a style's background fills the face inside the frame, under the style's text colour",
+     "<input type=submit value=Go style='background:#317bff; color:#fff'>"
+     "<input size=1 value=a style='background:#222; color:#eee'>",
+     "control 0,0 28x19 #000000 v1\n"
+     "fill 2,2 24x15 #317bff\n"
+     "text 8,3 12x13 line=-1 \"Go\"\n"
+     "control 28,0 43x19 #000000\n"
+     "fill 30,2 39x15 #222222\n"
+     "text 32,3 6x13 line=-1 \"a\"\n"},
     {"controls wrap like words, beside the text's baseline", "ab <input size=1> cd <input size=1>",
      "text 0,1 24x16 line=0 \"ab \"\n"
      "control 24,0 43x19 #000000\n"

@@ -193,6 +193,48 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
   }
 }
 
+// A block with overflow other than visible, or positioned absolute or fixed, holds the floats
+// inside it: its background takes them in and what follows starts below them. Without, the
+// floats hang out of a block of no height (a dark menu bar of floated items loses its colour).
+TEST(LayoutBoxesTest, OwnFormattingContextHoldsItsFloats) {
+  const DumpCase cases[] = {
+      {"<div style='overflow:hidden; background:red'><span style='float:left'>ab</span></div>c",
+       100,
+       "page 100x32\n"
+       "fill 0,0 100x16 #ff0000\n"
+       "text 0,0 16x16 line=0 \"ab\"\n"
+       "text 0,16 8x16 line=1 \"c\"\n"},
+      {"<div style='position:fixed; background:red; padding-bottom:2px'>"
+       "<div style='float:left'>ab</div><div style='float:left'>cd</div></div><p "
+       "style='margin:0'>e</p>",
+       100,
+       "page 100x34\n"
+       "fill 0,0 100x18 #ff0000\n"
+       "text 0,0 16x16 line=0 \"ab\"\n"
+       "text 16,0 16x16 line=1 \"cd\"\n"
+       "text 0,18 8x16 line=2 \"e\"\n"},
+      // overflow:visible and position:relative keep the floats hanging out.
+      {"<div style='overflow:auto; overflow:visible; position:relative; background:red'>"
+       "<span style='float:left'>ab</span></div>c",
+       100,
+       "page 100x16\n"
+       "fill 0,0 100x0 #ff0000\n"
+       "text 0,0 16x16 line=0 \"ab\"\n"
+       "text 16,0 8x16 line=1 \"c\"\n"},
+      // A float beside the block from outside it does not make it taller.
+      {"<div style='float:left; height:40px'>ab</div><div style='overflow:hidden'>cd</div>e",
+       100,
+       "page 100x40\n"
+       "text 0,0 16x16 line=0 \"ab\"\n"
+       "text 16,0 16x16 line=1 \"cd\"\n"
+       "text 16,16 8x16 line=2 \"e\"\n"},
+  };
+  for (const DumpCase& c : cases) {
+    auto laid = Lay(c.page, c.width);
+    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
+  }
+}
+
 // What each way of writing a border leaves: the widths of the sides and the colour drawn.
 TEST(LayoutBoxesTest, BorderDeclarationsAsPagesWriteThem) {
   struct Case {

@@ -94,6 +94,13 @@ Layouter::ControlBox Layouter::Control(int node, int availWidth, int x, int y, b
   int left = x + frame + padding, right = box.right - frame - padding;
   const bool button = kind == ControlKind::kButton || kind == ControlKind::kFile;
   AddControlPiece(box, button ? ControlLook::kButton : ControlLook::kField);
+  if (style.hasBackground) {  // the author's face: a light text colour meant for it stays readable
+    DisplayItem fill;
+    fill.kind = ItemKind::kFill;
+    fill.box = {box.left + frame, box.top + frame, box.right - frame, box.bottom - frame};
+    fill.paint = PaintIndex({0, style.background});
+    page_.items_.push_back(fill);
+  }
   if (button) left = std::max(left, (box.left + box.right - metrics_.TextWidth(font, text)) / 2);
   if (kind == ControlKind::kSelect) {
     right -= Px(kDropButton);

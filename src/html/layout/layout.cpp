@@ -301,7 +301,14 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   }
   const bool item = DisplayOf(node) == Display::kListItem;
   if (item) StartListItem(node, inner);
+  const int floatsBottom = box.flow->bottom;
   LayoutFlow(node, inner);
+  // A block with its own formatting context grows to hold the floats placed inside it.
+  if ((boxStyle.flags & (BoxStyle::kClipped | BoxStyle::kPositioned)) &&
+      box.flow->bottom > floatsBottom) {
+    inner.ResolveMargin();
+    inner.y = std::max(inner.y, box.flow->bottom);
+  }
   if (item && marker_ && marker_->node == node) {
     EmitMarker(inner.y + inner.pendingMargin + Info(Font(style.font)).ascent);
   }

@@ -104,6 +104,15 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
       if (EqualsIgnoreCase(value, "border-box")) style.flags |= BoxStyle::kBorderBox;
       if (EqualsIgnoreCase(value, "content-box")) style.flags &= ~BoxStyle::kBorderBox;
       return;
+    case Property::kOverflow:
+      style.flags = EqualsIgnoreCase(value, "visible") ? style.flags & ~BoxStyle::kClipped
+                                                       : style.flags | BoxStyle::kClipped;
+      return;
+    case Property::kPosition:
+      style.flags = EqualsIgnoreCase(value, "absolute") || EqualsIgnoreCase(value, "fixed")
+                        ? style.flags | BoxStyle::kPositioned
+                        : style.flags & ~BoxStyle::kPositioned;
+      return;
     case Property::kHeight:
     case Property::kMinHeight:
     case Property::kMinWidth:

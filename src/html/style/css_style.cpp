@@ -85,6 +85,8 @@ constexpr PropertyName kProperties[] = {
     {"vertical-align", Property::kVerticalAlign},
     {"list-style-type", Property::kListStyleType},
     {"list-style", Property::kListStyle},
+    {"overflow", Property::kOverflow},
+    {"position", Property::kPosition},
 };
 
 struct Generic {
@@ -478,7 +480,8 @@ void ApplyDeclaration(const Declaration& d, int parentPx, Style& style, FontDesc
       ApplyText(d, style, font);
       break;
     default:
-      if (d.property == Property::kDisplay || d.property >= Property::kLetterSpacing)
+      if (d.property == Property::kDisplay ||
+          (d.property >= Property::kLetterSpacing && d.property <= Property::kListStyle))
         ApplyTextProperty(d, style, font);
       else
         ApplyBox(d, style, font.sizePx, box);

@@ -75,6 +75,8 @@ enum class Property : uint8_t {
   kBackgroundRepeat,
   kBackgroundPosition,
   kBackgroundColor,
+  kOverflow,
+  kPosition,
 };
 
 struct Declaration {

@@ -130,6 +130,9 @@ struct BoxStyle {
   static constexpr uint8_t kBorderSet = 2;  // a style spoke of borders (a cell's replace its frame)
   static constexpr uint8_t kCollapse = 4;
   static constexpr uint8_t kBorderBox = 8;  // width and height include padding and border
+  // overflow other than visible, position absolute or fixed: the block holds its floats
+  static constexpr uint8_t kClipped = 16;
+  static constexpr uint8_t kPositioned = 32;
   BorderStyle SideStyle(int side) const {
     return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
   }
