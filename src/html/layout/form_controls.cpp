@@ -88,7 +88,7 @@ Layouter::ControlBox Layouter::Control(int node, int availWidth, int x, int y, b
   c.width = std::clamp(c.width, 0, kMaxSide);
   c.height = std::clamp(c.height, 0, kMaxSide);
   c.ascent = std::clamp(c.ascent, 0, c.height);
-  if (!place) return c;
+  if (!place || style.invisible) return c;
 
   const Rect box{x, y, x + c.width, y + c.height};
   int left = x + frame + padding, right = box.right - frame - padding;

@@ -332,15 +332,15 @@ void Layouter::LayoutBlock(int node, BlockBox& box) {
   if (style.hasBackground) {
     box.ResolveMargin();
     DisplayItem& item = page_.items_[fill];
-    item.kind = ItemKind::kFill;
+    item.kind = style.invisible ? ItemKind::kNone : ItemKind::kFill;  // its room stays
     item.box = {outer.left, startY, outer.right, box.y};
     item.paint = PaintIndex({0, style.background});
   }
   if (tiled) {
     box.ResolveMargin();
-    PutTiles(tiles, {outer.left, startY, outer.right, box.y}, node);
+    PutTiles(style.invisible ? kNoTiles : tiles, {outer.left, startY, outer.right, box.y}, node);
   }
-  if (framed) page_.items_[edges] = Edges(outer, node, border);
+  if (framed && !style.invisible) page_.items_[edges] = Edges(outer, node, border);
   box.AddMargin(margins.bottom, margins.bottomFromStyle);
 }
 
@@ -402,12 +402,12 @@ void Layouter::LayoutFloatBlock(int node, const Margins& margins, int width, Blo
   const Rect painted{x + margins.left, y + margins.top, x + outer - margins.right, bottom};
   if (style.hasBackground) {
     DisplayItem& item = page_.items_[fill];
-    item.kind = ItemKind::kFill;
+    item.kind = style.invisible ? ItemKind::kNone : ItemKind::kFill;  // its room stays
     item.box = painted;
     item.paint = PaintIndex({0, style.background});
   }
-  PutTiles(tiles, painted, node);
-  if (framed) page_.items_[edges] = Edges(painted, node, border);
+  PutTiles(style.invisible ? kNoTiles : tiles, painted, node);
+  if (framed && !style.invisible) page_.items_[edges] = Edges(painted, node, border);
   bottom = std::min(bottom + margins.bottom, kMaxPageY);
   if (flow.floats.size() < 64)
     flow.floats.push_back({{x, y, x + outer, bottom}, style.floatSide != 2});

@@ -134,6 +134,7 @@ Layouter::ImageBox Layouter::ImageBoxOf(int node, int availWidth) {
 
 void Layouter::PlacePicture(int node, const ImageBox& image, int x, int y) {
   const Style& style = StyleOf(node);
+  if (style.invisible) return;  // its room is kept by the caller
   int left = x + image.hspace;
   int top = y + image.vspace;
   Rect outer{left, top, left + image.width + 2 * image.border,
@@ -190,7 +191,7 @@ void Layouter::EmitMarker(int baseline) {
   Marker marker = *marker_;
   marker_.reset();
   const Style& style = StyleOf(marker.node);
-  if (style.listType == ListType::kNone) return;
+  if (style.listType == ListType::kNone || style.invisible) return;
   FontId font = Font(style.font);
   FontInfo info = Info(font);
   DisplayItem item;

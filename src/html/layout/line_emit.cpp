@@ -247,6 +247,7 @@ void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) 
     if (lay_.DisplayOf(node) != Display::kInline) return;
     const Style& style = lay_.StyleOf(node);
     if (style.floatSide) return;  // a floated one paints its box
+    if (style.invisible) return;
     if (!style.hasBackground) continue;
     DisplayItem item;
     item.kind = ItemKind::kFill;
@@ -262,6 +263,7 @@ void LineBuilder::InlineFill(const Fragment& f, int x, int width, int baseline) 
 // (a trailing blank draws nothing).
 void LineBuilder::PlaceText(const Fragment& f, int x, int width, int baseline, bool join) {
   const Style& style = lay_.StyleOf(f.style);
+  if (style.invisible) return;  // hidden text keeps its room
   auto& items = page_.items_;
   const FontId font = FontOf(f);
   const uint32_t paint = lay_.PaintIndex({font, style.color, style.link});

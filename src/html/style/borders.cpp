@@ -90,6 +90,23 @@ void FourSides(Property property, std::u16string_view value, int emPx, BoxStyle&
   }
 }
 
+// clip: rect(top right bottom left), with or without commas, that leaves at most a pixel.
+bool ClippedAway(std::u16string_view value, int emPx) {
+  if (value.size() < 6 || !EqualsIgnoreCase(value.substr(0, 5), "rect(") || value.back() != ')')
+    return false;
+  std::u16string inside(value.substr(5, value.size() - 6));
+  std::replace(inside.begin(), inside.end(), u',', u' ');
+  std::vector<std::u16string_view> words = CssWords(inside);
+  if (words.size() != 4) return false;
+  int at[4];
+  for (int i = 0; i < 4; ++i) {
+    auto px = CssLengthPx(words[i], emPx, 0);
+    if (!px) return false;
+    at[i] = *px;
+  }
+  return at[1] - at[3] <= 1 && at[2] - at[0] <= 1;
+}
+
 }  // namespace
 
 void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
@@ -112,6 +129,15 @@ void ApplyBorder(const Declaration& d, int emPx, BoxStyle& style) {
       style.flags = EqualsIgnoreCase(value, "absolute") || EqualsIgnoreCase(value, "fixed")
                         ? style.flags | BoxStyle::kPositioned
                         : style.flags & ~BoxStyle::kPositioned;
+      return;
+    case Property::kLeft:
+    case Property::kTop:
+    case Property::kRight:
+      // Where "skip to the content" links and the like are put out of sight.
+      if (auto at = CssLengthPx(value, emPx, 0); at && *at <= -1000) style.flags |= BoxStyle::kOffScreen;
+      return;
+    case Property::kClip:
+      if (ClippedAway(value, emPx)) style.flags |= BoxStyle::kOffScreen;
       return;
     case Property::kHeight:
     case Property::kMinHeight:

@@ -87,6 +87,11 @@ constexpr PropertyName kProperties[] = {
     {"list-style", Property::kListStyle},
     {"overflow", Property::kOverflow},
     {"position", Property::kPosition},
+    {"visibility", Property::kVisibility},
+    {"left", Property::kLeft},
+    {"top", Property::kTop},
+    {"right", Property::kRight},
+    {"clip", Property::kClip},
 };
 
 struct Generic {
@@ -303,6 +308,11 @@ void ApplyBox(const Declaration& d, Style& style, int emPx, BoxStyle* box) {
       if (EqualsIgnoreCase(value, "right")) style.clear = 2;
       if (EqualsIgnoreCase(value, "both")) style.clear = 3;
       if (EqualsIgnoreCase(value, "none")) style.clear = 0;
+      return;
+    case Property::kVisibility:
+      if (EqualsIgnoreCase(value, "hidden") || EqualsIgnoreCase(value, "collapse"))
+        style.invisible = true;
+      if (EqualsIgnoreCase(value, "visible")) style.invisible = false;
       return;
     default:
       if (box) ApplyBorder(d, emPx, *box);

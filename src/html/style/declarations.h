@@ -77,6 +77,11 @@ enum class Property : uint8_t {
   kBackgroundColor,
   kOverflow,
   kPosition,
+  kVisibility,
+  kLeft,
+  kTop,
+  kRight,
+  kClip,
 };
 
 struct Declaration {

@@ -207,6 +207,16 @@ class StyleComputer {
     return static_cast<uint8_t>(static_cast<uint8_t>(display) + 1);
   }
   void Attributes(int node, Tag tag, Style& style, FontDescription& font);
+  // A positioned element put far off the page, clipped to nothing or shrunk to a pixel with
+  // its overflow hidden is out of sight in browsers: it neither shows nor takes room.
+  void OutOfSight(Style& style) {
+    const uint8_t flags = box_.flags;
+    box_.flags &= ~BoxStyle::kOffScreen;
+    if (!(flags & BoxStyle::kPositioned)) return;
+    const bool dot = (flags & BoxStyle::kClipped) && style.width > 0 && style.width <= 1 &&
+                     box_.height > 0 && box_.height <= 1;
+    if ((flags & BoxStyle::kOffScreen) || dot) style.hidden = true;
+  }
   void FontAttributes(int node, Tag tag, Style& style, FontDescription& font);
 
   void Element(int node) {
@@ -237,6 +247,7 @@ class StyleComputer {
     box_ = BoxStyle{};
     ApplyCss(node, n.parent, parentSizePx, style, font);
     if (style.display) style.display = OwnDisplay(n.tag, own, style.display);
+    OutOfSight(style);
     if (box_.borderStyles == 0) {  // "border: 0" on every element (a reset) keeps nothing
       const bool frames =
           n.tag == Tag::kTd || n.tag == Tag::kTh || n.tag == Tag::kTable || n.tag == Tag::kImg ||

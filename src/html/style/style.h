@@ -77,7 +77,8 @@ struct Style {
   Color background;
   // Small fields share bytes: a style is held once per different style of a page.
   bool hasBackground : 1 = false;                          // not inherited
-  TextTransform textTransform : 3 = TextTransform::kNone;  // inherited
+  TextTransform textTransform : 2 = TextTransform::kNone;  // inherited
+  bool invisible : 1 = false;  // visibility: hidden or collapse, inherited: keeps its room
   // display from a style, as Display + 1; 0 keeps the element's own. Not inherited.
   uint8_t display : 4 = 0;
   Align align : 4 = Align::kLeft;
@@ -133,6 +134,8 @@ struct BoxStyle {
   // overflow other than visible, position absolute or fixed: the block holds its floats
   static constexpr uint8_t kClipped = 16;
   static constexpr uint8_t kPositioned = 32;
+  // left, top or right far outside the page, or clipped to nothing: out of sight if positioned
+  static constexpr uint8_t kOffScreen = 64;
   BorderStyle SideStyle(int side) const {
     return static_cast<BorderStyle>((borderStyles >> (4 * side)) & 15);
   }
