@@ -45,6 +45,12 @@ TEST(LayoutOutOfSightTest, HiddenElementsKeepTheirRoomAndDrawNothing) {
       {"<div style='float:left; width:20px; background:red; visibility:hidden'>f</div>g",
        "page 100x16\n"
        "text 20,0 8x16 line=1 \"g\"\n"},
+      {"<table border=1 bgcolor=red style='visibility:hidden'><tr><td>a<td bgcolor=blue "
+       "style='visibility:visible'>b</table><hr style='visibility:hidden'>",
+       "page 100x44\n"
+       "fill 17,3 12x20 #0000ff\n"
+       "border 17,3 12x20 #dfdfdf v1\n"
+       "text 19,5 8x16 line=1 \"b\"\n"},
       {"<input value=ab style='visibility:hidden'>c",
        "page 100x35\n"
        "text 0,19 8x16 line=1 \"c\"\n"},

@@ -243,7 +243,7 @@ void Layouter::LayoutRule(int node, BlockBox& box) {
   const int height = BoxOf(node).height > 0 ? Px(BoxOf(node).height) : -1;
   if (height >= 0) size = height + Px(2);
   DisplayItem item;
-  item.kind = ItemKind::kRule;
+  item.kind = StyleOf(node).invisible ? ItemKind::kNone : ItemKind::kRule;
   std::optional<Attribute> color = doc_.Find(node, "color");
   item.variant = doc_.Find(node, "noshade") || color ? 0 : 1;
   item.paint = PaintIndex(

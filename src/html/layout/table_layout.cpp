@@ -70,10 +70,12 @@ class TableLayout {
     size_t frame = grid_.border > 0 || grid_.styleFrame ? lay_.Reserve() : 0;
     int bottom = Rows() + grid_.FrameSide(2);
     Rect table{x_, top_, x_ + width_, bottom};
-    if (style.hasBackground)
+    if (style.hasBackground && !style.invisible)
       page_.items_[fill] = Fill(table, lay_.PaintIndex({0, style.background}));
-    lay_.PutTiles(tiles, table, node_);
-    if (grid_.styleFrame)
+    lay_.PutTiles(style.invisible ? Layouter::kNoTiles : tiles, table, node_);
+    if (style.invisible)
+      page_.items_[frame] = DisplayItem{};
+    else if (grid_.styleFrame)
       page_.items_[frame] = lay_.Edges(table, node_, grid_.frame);
     else if (grid_.border > 0)
       page_.items_[frame] = Frame(table, grid_.border, false, lay_.PaintIndex({0, kFrameLight}));
@@ -234,6 +236,7 @@ class TableLayout {
     Rect box{CellLeft(cell), place.top, CellRight(cell), place.top + height};
     const Style& style = lay_.StyleOf(cell.node);
     size_t slot = place.slotBegin;
+    if (style.invisible) return;  // its slots stay empty
     if (style.hasBackground)
       page_.items_[slot++] = Fill(box, lay_.PaintIndex({0, style.background}));
     if (Tiled(cell)) lay_.PutTiles(slot++, box, cell.node);
