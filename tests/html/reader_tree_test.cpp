@@ -44,6 +44,12 @@ TEST(ReaderTreeTest, ElementsWithTheirRolesAndText) {
        "<style>.x{display:none}</style><p class=x>ukryte <a href=h.htm>h</a>"
        "<script>var a;</script><p><a href=v.htm>widoczny</a>",
        "document \"\"\n  paragraph \"widoczny\"\n    link #1 \"widoczny\"\n"},
+      {"what is put out of sight for screen readers is read, unless also not displayed",
+       "<a href=#m style='position:absolute; left:-9999px'>Skip</a><p>Tekst"
+       "<span style='position:absolute; clip:rect(0 0 0 0)'> ukryty</span>"
+       "<p style='position:absolute; top:-9999px; display:none'>nie",
+       "document \"\"\n  paragraph \"Skip\"\n    link #0 \"Skip\"\n"
+       "  paragraph \"Tekst ukryty\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -83,7 +83,7 @@ class ReaderTreeBuilder {
     const int owner = owner_[n.parent];
     const Style& style = styles_.Of(i);
     owner_[i] = owner;
-    if (owner == kSkipped || style.hidden || InfoOf(n.tag).display == Display::kNone) {
+    if (owner == kSkipped || (style.hidden && style.hidden != Style::kOutOfSight) || InfoOf(n.tag).display == Display::kNone) {
       owner_[i] = kSkipped;
       return;
     }

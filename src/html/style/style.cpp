@@ -215,7 +215,7 @@ class StyleComputer {
     if (!(flags & BoxStyle::kPositioned)) return;
     const bool dot = (flags & BoxStyle::kClipped) && style.width > 0 && style.width <= 1 &&
                      box_.height > 0 && box_.height <= 1;
-    if ((flags & BoxStyle::kOffScreen) || dot) style.hidden = true;
+    if (((flags & BoxStyle::kOffScreen) || dot) && !style.hidden) style.hidden = Style::kOutOfSight;
   }
   void FontAttributes(int node, Tag tag, Style& style, FontDescription& font);
 

@@ -98,7 +98,10 @@ struct Style {
   int16_t marginBottom = kNoMargin;
   int16_t marginLeft = kNoMargin;
   int16_t textIndent = 0;   // the first line of each block, inherited
-  bool hidden = false;      // display: none
+  // display: none (1), or positioned out of sight (kOutOfSight): not laid out either way,
+  // but screen readers still read what is put out of sight for them.
+  uint8_t hidden = 0;
+  static constexpr uint8_t kOutOfSight = 2;
   bool paddingSet = false;  // a style gave padding (a cell's then replaces cellpadding)
   // Inherited: 0 normal, > 0 pixels, < 0 a multiple of the font size in hundredths.
   // No padding bytes: styles compare and hash as bytes.
