@@ -42,7 +42,11 @@ Cascade::Cascade(const Document& doc, const MediaView& media) : doc_(doc), budge
 void Cascade::IndexRules() {
   byTag_.resize(256);
   for (uint32_t i = 0; i < sheets_.rules.size(); ++i) {
-    const Compound& key = sheets_.rules[i].selector.compounds.front();
+    const auto& compounds = sheets_.rules[i].selector.compounds;
+    // A rule for :hover and its kind never matches: not worth a candidate on every element.
+    if (std::any_of(compounds.begin(), compounds.end(), [](const Compound& c) { return c.never; }))
+      continue;
+    const Compound& key = compounds.front();
     if (key.id >= 0) {
       byId_[key.id].push_back(i);
     } else if (!key.classes.empty()) {

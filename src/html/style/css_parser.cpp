@@ -120,7 +120,10 @@ class SheetReader {
       prelude.remove_prefix(std::min(comma + 1, prelude.size()));
     }
     if (selectors.empty()) return;
-    std::vector<Declaration> declarations = ParseDeclarations(WithoutComments(body));
+    // Most blocks hold no comment: read them in place, not copied.
+    std::vector<Declaration> declarations = body.find(u"/*") == std::u16string_view::npos
+                                                ? ParseDeclarations(body)
+                                                : ParseDeclarations(WithoutComments(body));
     if (declarations.empty()) return;
     uint32_t block = static_cast<uint32_t>(into_.blocks.size());
     into_.blocks.push_back(std::move(declarations));

@@ -86,11 +86,13 @@ class SelectorReader {
       any = true;
     } else if (std::u16string_view name = Name(); !name.empty()) {
       if (name.size() > kMaxName) return false;
-      std::string lower;
-      for (char16_t c : name)
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32)
-                                             : (c < 0x80 ? static_cast<char>(c) : '?'));
-      const TagInfo& info = LookupTag(lower);
+      char lower[kMaxName];
+      for (size_t i = 0; i < name.size(); ++i) {
+        char16_t c = name[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32)
+                                        : (c < 0x80 ? static_cast<char>(c) : '?');
+      }
+      const TagInfo& info = LookupTag(std::string_view(lower, name.size()));
       if (info.tag == Tag::kUnknown) return false;  // no such element is ever in the tree
       compound.anyTag = false;
       compound.tag = info.tag;
@@ -247,13 +249,13 @@ class SelectorReader {
 
 }  // namespace
 
-int Atoms::Intern(std::u16string_view name) {
-  auto [it, added] = numbers_.try_emplace(std::u16string(name), static_cast<int>(numbers_.size()));
+int Atoms::Intern(std::u16string name) {
+  auto [it, added] = numbers_.try_emplace(std::move(name), static_cast<int>(numbers_.size()));
   return it->second;
 }
 
-int Atoms::Find(std::u16string_view name) const {
-  auto it = numbers_.find(std::u16string(name));
+int Atoms::Find(const std::u16string& name) const {
+  auto it = numbers_.find(name);
   return it == numbers_.end() ? -1 : it->second;
 }
 

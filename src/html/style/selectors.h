@@ -20,9 +20,9 @@ namespace kolomir::html {
 // Class and id names as small numbers, so that matching compares integers.
 class Atoms {
  public:
-  int Intern(std::u16string_view name);
+  int Intern(std::u16string name);
   // The number of a name already interned, or -1.
-  int Find(std::u16string_view name) const;
+  int Find(const std::u16string& name) const;
 
  private:
   std::unordered_map<std::u16string, int> numbers_;
