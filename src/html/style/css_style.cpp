@@ -110,8 +110,12 @@ constexpr std::string_view kWindowsFaces =
     "franklin gothic medium|garamond|symbol|wingdings|webdings|candara|constantia|corbel";
 
 std::optional<Property> PropertyOf(std::u16string_view name) {
+  if (name.empty()) return std::nullopt;
+  // Length and first letter first: most of the table is passed over without a call.
+  char16_t first = name[0] >= 'A' && name[0] <= 'Z' ? name[0] + 32 : name[0];
   for (const PropertyName& p : kProperties) {
-    if (EqualsIgnoreCase(name, p.name)) return p.property;
+    if (p.name.size() == name.size() && p.name[0] == first && EqualsIgnoreCase(name, p.name))
+      return p.property;
   }
   return std::nullopt;
 }
