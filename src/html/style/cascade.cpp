@@ -22,7 +22,7 @@ void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& ou
            text[i] != '\r')
       ++i;
     if (i == start) break;
-    int atom = atoms.Find(LowerAscii(text.substr(start, i - start)));
+    int atom = atoms.Find(text.substr(start, i - start));
     if (atom >= 0 && ++taken <= 32) out.push_back(atom);
   }
 }
@@ -66,7 +66,7 @@ void Cascade::ReadKeys() {
     if (nodes[i].tag == Tag::kText) continue;
     keys_[i].classBegin = static_cast<uint32_t>(classes_.size());
     doc_.ForEachAttribute(static_cast<int>(i), [&](const Attribute& a) {
-      if (a.name == u"id") keys_[i].id = sheets_.atoms.Find(LowerAscii(Trim(a.value)));
+      if (a.name == u"id") keys_[i].id = sheets_.atoms.Find(Trim(a.value));
       if (a.name == u"class") AddWords(a.value, sheets_.atoms, classes_);
     });
     keys_[i].classCount = static_cast<uint32_t>(classes_.size()) - keys_[i].classBegin;

@@ -112,10 +112,10 @@ class SelectorReader {
       if (c == ':') {
         if (!ReadPseudoClass(name, compound)) return false;
       } else if (c == '#') {
-        compound.id = atoms_.Intern(LowerAscii(name));
+        compound.id = atoms_.Intern(name);
       } else {
         if (compound.classes.size() >= kMaxClasses) return false;
-        compound.classes.push_back(atoms_.Intern(LowerAscii(name)));
+        compound.classes.push_back(atoms_.Intern(name));
       }
       any = true;
     }
@@ -249,13 +249,25 @@ class SelectorReader {
 
 }  // namespace
 
-int Atoms::Intern(std::u16string name) {
-  auto [it, added] = numbers_.try_emplace(std::move(name), static_cast<int>(numbers_.size()));
-  return it->second;
+// Lowered into a buffer kept between calls: a name already known costs no copy.
+const std::u16string& Atoms::Lowered(std::u16string_view name) const {
+  lowered_.assign(name);
+  for (char16_t& c : lowered_) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char16_t>(c + 32);
+  }
+  return lowered_;
 }
 
-int Atoms::Find(const std::u16string& name) const {
-  auto it = numbers_.find(name);
+int Atoms::Intern(std::u16string_view name) {
+  const std::u16string& lower = Lowered(name);
+  if (auto it = numbers_.find(lower); it != numbers_.end()) return it->second;
+  int number = static_cast<int>(numbers_.size());
+  numbers_.emplace(lower, number);
+  return number;
+}
+
+int Atoms::Find(std::u16string_view name) const {
+  auto it = numbers_.find(Lowered(name));
   return it == numbers_.end() ? -1 : it->second;
 }
 
