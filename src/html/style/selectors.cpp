@@ -259,11 +259,7 @@ const std::u16string& Atoms::Lowered(std::u16string_view name) const {
 }
 
 int Atoms::Intern(std::u16string_view name) {
-  const std::u16string& lower = Lowered(name);
-  if (auto it = numbers_.find(lower); it != numbers_.end()) return it->second;
-  int number = static_cast<int>(numbers_.size());
-  numbers_.emplace(lower, number);
-  return number;
+  return numbers_.try_emplace(Lowered(name), static_cast<int>(numbers_.size())).first->second;
 }
 
 int Atoms::Find(std::u16string_view name) const {
