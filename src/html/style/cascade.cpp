@@ -22,7 +22,7 @@ void AddWords(std::u16string_view text, const Atoms& atoms, std::vector<int>& ou
            text[i] != '\r')
       ++i;
     if (i == start) break;
-    int atom = atoms.Find(LowerAscii(text.substr(start, i - start)));
+    int atom = atoms.Find(text.substr(start, i - start));
     if (atom >= 0 && ++taken <= 32) out.push_back(atom);
   }
 }
@@ -42,7 +42,11 @@ Cascade::Cascade(const Document& doc, const MediaView& media) : doc_(doc), budge
 void Cascade::IndexRules() {
   byTag_.resize(256);
   for (uint32_t i = 0; i < sheets_.rules.size(); ++i) {
-    const Compound& key = sheets_.rules[i].selector.compounds.front();
+    const auto& compounds = sheets_.rules[i].selector.compounds;
+    // A rule for :hover and its kind never matches: not worth a candidate on every element.
+    if (std::any_of(compounds.begin(), compounds.end(), [](const Compound& c) { return c.never; }))
+      continue;
+    const Compound& key = compounds.front();
     if (key.id >= 0) {
       byId_[key.id].push_back(i);
     } else if (!key.classes.empty()) {
@@ -62,7 +66,7 @@ void Cascade::ReadKeys() {
     if (nodes[i].tag == Tag::kText) continue;
     keys_[i].classBegin = static_cast<uint32_t>(classes_.size());
     doc_.ForEachAttribute(static_cast<int>(i), [&](const Attribute& a) {
-      if (a.name == u"id") keys_[i].id = sheets_.atoms.Find(LowerAscii(Trim(a.value)));
+      if (a.name == u"id") keys_[i].id = sheets_.atoms.Find(Trim(a.value));
       if (a.name == u"class") AddWords(a.value, sheets_.atoms, classes_);
     });
     keys_[i].classCount = static_cast<uint32_t>(classes_.size()) - keys_[i].classBegin;

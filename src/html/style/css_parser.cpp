@@ -111,7 +111,9 @@ class SheetReader {
     size_t bodyEnd = end > open + 1 && text_[end - 1] == '}' ? end - 1 : end;
     std::u16string_view body = text_.substr(open + 1, bodyEnd - open - 1);
     pos_ = end;
-    std::vector<Selector> selectors;
+    // Kept between rules, so that a rule costs no new list.
+    std::vector<Selector>& selectors = selectors_;
+    selectors.clear();
     // Selectors count against the cap as they are read: a list of millions is never kept.
     while (!prelude.empty() && into_.rules.size() + selectors.size() < kMaxStyleRules) {
       size_t comma = ListComma(prelude);
@@ -120,7 +122,10 @@ class SheetReader {
       prelude.remove_prefix(std::min(comma + 1, prelude.size()));
     }
     if (selectors.empty()) return;
-    std::vector<Declaration> declarations = ParseDeclarations(WithoutComments(body));
+    // Most blocks hold no comment: read them in place, not copied.
+    std::vector<Declaration> declarations = body.find(u"/*") == std::u16string_view::npos
+                                                ? ParseDeclarations(body)
+                                                : ParseDeclarations(WithoutComments(body));
     if (declarations.empty()) return;
     uint32_t block = static_cast<uint32_t>(into_.blocks.size());
     into_.blocks.push_back(std::move(declarations));
@@ -168,6 +173,7 @@ class SheetReader {
   const MediaView& media_;
   int depth_;
   size_t pos_ = 0;
+  std::vector<Selector> selectors_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Declarations: "name: value; ..." pairs, the properties the engine draws. Shared by the style
 // attribute and style sheets.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "html/style/declarations.h"
@@ -23,7 +24,7 @@ struct PropertyName {
   Property property;
 };
 
-constexpr PropertyName kProperties[] = {
+constexpr PropertyName kPropertyList[] = {
     {"color", Property::kColor},
     {"background", Property::kBackground},
     {"background-color", Property::kBackgroundColor},
@@ -114,9 +115,34 @@ constexpr std::string_view kWindowsFaces =
     "ms sans serif|microsoft sans serif|ms serif|lucida sans unicode|book antiqua|century gothic|"
     "franklin gothic medium|garamond|symbol|wingdings|webdings|candara|constantia|corbel";
 
+// The table sorted by first letter when compiled, with where each letter's names begin: a
+// name is compared only with those that share its letter.
+constexpr auto kProperties = [] {
+  std::array<PropertyName, std::size(kPropertyList)> sorted{};
+  std::copy(std::begin(kPropertyList), std::end(kPropertyList), sorted.begin());
+  std::sort(sorted.begin(), sorted.end(), [](const PropertyName& a, const PropertyName& b) {
+    return a.name[0] < b.name[0];
+  });
+  return sorted;
+}();
+
+constexpr auto kLetterStart = [] {
+  std::array<uint8_t, 27> start{};
+  for (int letter = 0; letter <= 26; ++letter) {
+    size_t i = 0;
+    while (i < kProperties.size() && kProperties[i].name[0] < 'a' + letter) ++i;
+    start[letter] = static_cast<uint8_t>(i);
+  }
+  return start;
+}();
+
 std::optional<Property> PropertyOf(std::u16string_view name) {
-  for (const PropertyName& p : kProperties) {
-    if (EqualsIgnoreCase(name, p.name)) return p.property;
+  if (name.empty()) return std::nullopt;
+  char16_t first = name[0] >= 'A' && name[0] <= 'Z' ? name[0] + 32 : name[0];
+  if (first < 'a' || first > 'z') return std::nullopt;
+  for (size_t i = kLetterStart[first - 'a']; i < kLetterStart[first - 'a' + 1]; ++i) {
+    const PropertyName& p = kProperties[i];
+    if (p.name.size() == name.size() && EqualsIgnoreCase(name, p.name)) return p.property;
   }
   return std::nullopt;
 }

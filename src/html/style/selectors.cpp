@@ -86,11 +86,13 @@ class SelectorReader {
       any = true;
     } else if (std::u16string_view name = Name(); !name.empty()) {
       if (name.size() > kMaxName) return false;
-      std::string lower;
-      for (char16_t c : name)
-        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32)
-                                             : (c < 0x80 ? static_cast<char>(c) : '?'));
-      const TagInfo& info = LookupTag(lower);
+      char lower[kMaxName];
+      for (size_t i = 0; i < name.size(); ++i) {
+        char16_t c = name[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32)
+                                        : (c < 0x80 ? static_cast<char>(c) : '?');
+      }
+      const TagInfo& info = LookupTag(std::string_view(lower, name.size()));
       if (info.tag == Tag::kUnknown) return false;  // no such element is ever in the tree
       compound.anyTag = false;
       compound.tag = info.tag;
@@ -110,10 +112,10 @@ class SelectorReader {
       if (c == ':') {
         if (!ReadPseudoClass(name, compound)) return false;
       } else if (c == '#') {
-        compound.id = atoms_.Intern(LowerAscii(name));
+        compound.id = atoms_.Intern(name);
       } else {
         if (compound.classes.size() >= kMaxClasses) return false;
-        compound.classes.push_back(atoms_.Intern(LowerAscii(name)));
+        compound.classes.push_back(atoms_.Intern(name));
       }
       any = true;
     }
@@ -247,13 +249,21 @@ class SelectorReader {
 
 }  // namespace
 
+// Lowered into a buffer kept between calls: a name already known costs no copy.
+const std::u16string& Atoms::Lowered(std::u16string_view name) const {
+  lowered_.assign(name);
+  for (char16_t& c : lowered_) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char16_t>(c + 32);
+  }
+  return lowered_;
+}
+
 int Atoms::Intern(std::u16string_view name) {
-  auto [it, added] = numbers_.try_emplace(std::u16string(name), static_cast<int>(numbers_.size()));
-  return it->second;
+  return numbers_.try_emplace(Lowered(name), static_cast<int>(numbers_.size())).first->second;
 }
 
 int Atoms::Find(std::u16string_view name) const {
-  auto it = numbers_.find(std::u16string(name));
+  auto it = numbers_.find(Lowered(name));
   return it == numbers_.end() ? -1 : it->second;
 }
 

@@ -17,7 +17,8 @@
 
 namespace kolomir::html {
 
-// Class and id names as small numbers, so that matching compares integers.
+// Class and id names as small numbers, so that matching compares integers. Names are taken
+// ignoring ASCII case.
 class Atoms {
  public:
   int Intern(std::u16string_view name);
@@ -25,7 +26,10 @@ class Atoms {
   int Find(std::u16string_view name) const;
 
  private:
+  const std::u16string& Lowered(std::u16string_view name) const;
+
   std::unordered_map<std::u16string, int> numbers_;
+  mutable std::u16string lowered_;
 };
 
 // [name], [name=value], [name^=value] (begins), $= (ends), *= (contains).
