@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -113,6 +114,19 @@ inline std::vector<const DisplayItem*> Items(const Page& page, ItemKind kind) {
     if (item.kind == kind) found.push_back(&item);
   }
   return found;
+}
+
+// A small page laid out at a width, and the whole dump it must give.
+struct DumpCase {
+  const char* page;
+  int width;
+  const char* dump;
+};
+
+inline void ExpectDumps(std::span<const DumpCase> cases) {
+  for (const DumpCase& c : cases) {
+    EXPECT_EQ(Lay(c.page, c.width)->page.Dump(), c.dump) << c.page;
+  }
 }
 
 }  // namespace kolomir::html::testing

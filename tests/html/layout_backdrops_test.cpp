@@ -11,11 +11,8 @@ namespace {
 
 using testing::Lay;
 
-struct DumpCase {
-  const char* page;
-  int width;
-  const char* dump;
-};
+using testing::DumpCase;
+using testing::ExpectDumps;
 
 TEST(LayoutBackdropsTest, PicturesTakeTheirPlaceInTheBox) {
   const DumpCase cases[] = {
@@ -75,10 +72,7 @@ TEST(LayoutBackdropsTest, PicturesTakeTheirPlaceInTheBox) {
        "tiles 50,0 16x16 \"pic.gif\" tile=50,-14 40x30 repeat=0\n"
        "text 50,0 16x16 line=1 \"bb\"\n"},
   };
-  for (const DumpCase& c : cases) {
-    auto laid = Lay(c.page, c.width);
-    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
-  }
+  ExpectDumps(cases);
 }
 
 // The body's picture covers the page from its top left corner; a sheet in a folder names its

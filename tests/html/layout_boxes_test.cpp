@@ -11,11 +11,8 @@ namespace {
 
 using testing::Lay;
 
-struct DumpCase {
-  const char* page;
-  int width;
-  const char* dump;
-};
+using testing::DumpCase;
+using testing::ExpectDumps;
 
 TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
   const DumpCase cases[] = {
@@ -187,10 +184,7 @@ TEST(LayoutBoxesTest, StylesBoxesTakeTheirRoom) {
        "text 5,5 8x16 line=0 \"a\"\n"
        "text 10,30 8x16 line=1 \"b\"\n"},  // no room beside the float in its 30 px
   };
-  for (const DumpCase& c : cases) {
-    auto laid = Lay(c.page, c.width);
-    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
-  }
+  ExpectDumps(cases);
 }
 
 // A block with overflow other than visible, or positioned absolute or fixed, holds the floats
@@ -229,10 +223,7 @@ TEST(LayoutBoxesTest, OwnFormattingContextHoldsItsFloats) {
        "text 16,0 16x16 line=1 \"cd\"\n"
        "text 16,16 8x16 line=2 \"e\"\n"},
   };
-  for (const DumpCase& c : cases) {
-    auto laid = Lay(c.page, c.width);
-    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
-  }
+  ExpectDumps(cases);
 }
 
 // What each way of writing a border leaves: the widths of the sides and the colour drawn.

@@ -10,11 +10,8 @@ namespace {
 
 using testing::Lay;
 
-struct DumpCase {
-  const char* page;
-  int width;
-  const char* dump;
-};
+using testing::DumpCase;
+using testing::ExpectDumps;
 
 TEST(LayoutInlineBoxesTest, SidesOfInlineElementsTakeRoom) {
   const DumpCase cases[] = {
@@ -52,10 +49,7 @@ TEST(LayoutInlineBoxesTest, SidesOfInlineElementsTakeRoom) {
        "text 0,0 8x16 line=0 \"a\"\n"
        "text 18,0 8x16 line=0 \"b\"\n"},
   };
-  for (const DumpCase& c : cases) {
-    auto laid = Lay(c.page, c.width);
-    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
-  }
+  ExpectDumps(cases);
 }
 
 TEST(LayoutInlineBoxesTest, RulesAndPicturesTakeTheirStyleSize) {
@@ -83,10 +77,7 @@ TEST(LayoutInlineBoxesTest, RulesAndPicturesTakeTheirStyleSize) {
        "page 302x63\n"
        "picture 0,0 80x60 \"pic.gif\"\n"},
   };
-  for (const DumpCase& c : cases) {
-    auto laid = Lay(c.page, c.width);
-    EXPECT_EQ(laid->page.Dump(), c.dump) << c.page;
-  }
+  ExpectDumps(cases);
 }
 
 }  // namespace

@@ -11,17 +11,8 @@ namespace {
 using testing::Lay;
 using testing::LayWithSheets;
 
-struct DumpCase {
-  const char* page;
-  int width;
-  const char* dump;
-};
-
-void ExpectDumps(std::span<const DumpCase> cases) {
-  for (const DumpCase& c : cases) {
-    EXPECT_EQ(Lay(c.page, c.width)->page.Dump(), c.dump) << c.page;
-  }
-}
+using testing::DumpCase;
+using testing::ExpectDumps;
 
 TEST(StyleTextTest, WhiteSpaceKeepsBlanksAndLinesAsAsked) {
   const DumpCase cases[] = {
